@@ -1,0 +1,209 @@
+#include "dravin_dlg.h"
+
+#include "dravin/resources/dravin_resources.h"
+#include "shell/format.h"
+#include "shell/journal.h"
+#include "shell/picture.h"
+
+#include <cmath>
+
+using namespace dravin;
+
+namespace {
+
+// The calculator picture's click rectangle: a little wider and higher than the picture.
+shell::Rect CalculatorRect(shell::Size picture)
+{
+    return {570, 140, 575 + picture.width, 145 + picture.height};
+}
+
+// The drag turns the load by this angle per pixel of pointer height.
+constexpr double kRadiansPerPixel = 0.006;
+// Highest deflection (1 radian from the vertical) and the lowest a raised load returns to.
+constexpr double kHighestAngle = 0.570796;
+constexpr double kLowestAngle = 1.270796;
+
+}  // namespace
+
+CDravinDlg::CDravinDlg(shell::Services& services)
+    : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
+      m_aSpokeEnds(dravin::PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
+      m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
+      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
+{
+    services.SeedRandom();
+}
+
+void CDravinDlg::OnInitDialog()
+{
+    shell::Dialog::OnInitDialog();
+    for (int id : {IDC_RESTART, IDC_SAVE_RESULTS, IDC_FIX_TIME, IDC_START})
+        Enable(id, false);
+    SetIcon(kIconId);
+}
+
+void CDravinDlg::DoDataExchange(shell::DataExchange& exchange)
+{
+    exchange.Float(IDC_MASS, m_pendulum.m_fMass);
+    exchange.Float(IDC_RADIUS, m_pendulum.m_fRadius);
+    for (int row = 1; row <= 5; ++row) {
+        exchange.Text(kT10Ids[row], m_strT10[row]);
+        exchange.Text(kT20Ids[row], m_strT20[row]);
+        exchange.Text(kTsrIds[row], m_strTsr[row]);
+        exchange.Text(kJIds[row], m_strJ[row]);
+    }
+    exchange.Float(IDC_DISTANCE, m_pendulum.m_fDistance, 0.1f, 0.2f);
+}
+
+void CDravinDlg::OnCommand(int id)
+{
+    switch (id) {
+    case IDC_UPDATE:
+        return OnUpdate();
+    case IDC_START:
+        return OnStart();
+    case IDC_FIX_TIME:
+        return OnFixTime();
+    case IDC_RESTART:
+        return OnRestart();
+    case IDC_SAVE_RESULTS:
+        return OnSaveResults();
+    default:
+        return shell::Dialog::OnCommand(id);
+    }
+}
+
+void CDravinDlg::Enable(int id, bool enable)
+{
+    GetDlgItem(id).EnableWindow(enable);
+}
+
+void CDravinDlg::ReadTable()
+{
+    for (int row = 1; row <= 5; ++row) {
+        m_strT10[row] = GetDlgItem(kT10Ids[row]).GetWindowText();
+        m_strT20[row] = GetDlgItem(kT20Ids[row]).GetWindowText();
+        m_strTsr[row] = GetDlgItem(kTsrIds[row]).GetWindowText();
+        m_strJ[row] = GetDlgItem(kJIds[row]).GetWindowText();
+    }
+}
+
+void CDravinDlg::OnUpdate()
+{
+    // A refused value has been explained to the student; the lab waits for a good one.
+    if (!UpdateData(true))
+        return;
+    m_nStage = -1;
+    InvalidateRect();
+    Enable(IDC_UPDATE, false);
+}
+
+void CDravinDlg::OnLButtonDown(shell::Point point)
+{
+    if (shell::PtInRect(CalculatorRect(m_calculator.GetSize()), point))
+        GetServices().platform.StartCalculator();
+    if (m_nStage != -2 && !m_pendulum.m_bRunning &&
+        shell::PtInRect(dravin::PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
+        m_nAnchorY = point.y;
+        m_nStage = 1;
+        m_bDragging = true;
+    }
+}
+
+void CDravinDlg::OnMouseMove(shell::Point point)
+{
+    if (!m_bDragging)
+        return;
+    const float angle = m_pendulum.m_fAngle;
+    const float turned = static_cast<float>(angle - (m_nAnchorY - point.y) * kRadiansPerPixel);
+    const bool raising = turned < angle;
+    const bool accepted = raising ? std::sin(turned) > std::sin(kHighestAngle)
+                                  : turned > angle && std::sin(turned) < std::sin(kLowestAngle);
+    if (!accepted)
+        return;
+    m_pendulum.SetAngle(turned);
+    m_nAnchorY = point.y;
+    InvalidateRect();
+}
+
+void CDravinDlg::OnLButtonUp(shell::Point)
+{
+    if (m_bDragging && m_pendulum.m_nRuns != dravin::PendulumModel::kMaxRuns) {
+        m_nStage = 3;
+        Enable(IDC_START, true);
+    }
+    m_bDragging = false;
+    InvalidateRect();
+}
+
+void CDravinDlg::OnStart()
+{
+    if (!UpdateData(true))
+        return;
+    UpdateData(false);
+    m_pendulum.StartRun(GetServices().random);
+    Enable(IDC_START, false);
+    Enable(IDC_FIX_TIME, true);
+    m_nStage = 4;
+    RequestStep();
+    InvalidateRect();
+}
+
+void CDravinDlg::Step()
+{
+    const auto result = m_pendulum.StepPendulum(GetServices().clock);
+    if (result == dravin::PendulumModel::StepResult::StoppedByItself) {
+        Enable(IDC_START, false);
+        if (m_pendulum.m_nRuns >= dravin::PendulumModel::kMaxRuns)
+            Enable(IDC_RESTART, true);
+    }
+    if (m_pendulum.m_bRunning)
+        RequestStep();
+}
+
+void CDravinDlg::OnFixTime()
+{
+    if (m_pendulum.m_nWatch == 1) {
+        // Show m, L and r as the run uses them; what is typed in the table stays.
+        ReadTable();
+        UpdateData(false);
+        m_pendulum.FirstFix();
+        return;
+    }
+    Enable(IDC_FIX_TIME, false);
+    const bool lastRun = m_pendulum.m_nRuns == dravin::PendulumModel::kMaxRuns;
+    if (lastRun) {
+        Enable(IDC_RESTART, true);
+        Enable(IDC_SAVE_RESULTS, true);
+    } else {
+        Enable(IDC_START, true);
+    }
+    m_pendulum.SecondFix(GetServices().random);
+    m_nStage = lastRun ? 10 : 0;
+    InvalidateRect();
+}
+
+void CDravinDlg::OnRestart()
+{
+    m_pendulum.Reset();
+    m_nStage = -2;
+    for (int id : {IDC_RESTART, IDC_SAVE_RESULTS, IDC_FIX_TIME, IDC_START})
+        Enable(id, false);
+    Enable(IDC_UPDATE, true);
+    InvalidateRect();
+}
+
+void CDravinDlg::OnSaveResults()
+{
+    ReadTable();
+    shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Dravin", [this](const std::string& opening) {
+        const dravin::PendulumModel& p = m_pendulum;
+        std::string block = opening;
+        for (int row = 1; row <= p.m_nRuns; ++row)
+            block += "\n" + shell::Printf("N%d | m=%.2f L=%.2f r=%.2f t1=%.2f t2=%.2f n1=10 n2=20 T10=%s T20=%s Tsr=%s J=%s", row,
+                                          p.m_aMass[row], p.m_aDistance[row], p.m_aRadius[row], p.m_aT1[row], p.m_aT2[row],
+                                          m_strT10[row].c_str(), m_strT20[row].c_str(), m_strTsr[row].c_str(),
+                                          m_strJ[row].c_str());
+        return block + "\n";
+    });
+}

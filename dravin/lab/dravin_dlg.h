@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dravin/model/pendulum_model.h"
+#include "shell/dialog.h"
+
+#include <array>
+#include <string>
+
+// The physical-pendulum lab: its dialog, procedure and results table. The swing is the
+// pendulum model's; the drawing is in dravin_scene.cpp.
+class CDravinDlg final : public shell::Dialog {
+public:
+    // The swing's pace: one model step per tick, about 1.9 s per oscillation.
+    static constexpr double kStepsPerSecond = 100;
+
+    explicit CDravinDlg(shell::Services& services);
+
+    // Draws the whole scene onto a surface of the client area's size.
+    void DrawScene(shell::Canvas& dc);
+
+    dravin::PendulumModel m_pendulum;
+    int m_nStage = -2;  // selects the hint lines
+    bool m_bDragging = false;
+    int m_nAnchorY = 0;  // pointer height the drag last moved the load from
+
+    // The typed results table, rows 1..5 (index 0 unused).
+    std::array<std::string, 6> m_strT10;
+    std::array<std::string, 6> m_strT20;
+    std::array<std::string, 6> m_strTsr;
+    std::array<std::string, 6> m_strJ;
+
+protected:
+    void OnInitDialog() override;
+    void DoDataExchange(shell::DataExchange& exchange) override;
+    void OnCommand(int id) override;
+    void OnPaint(shell::Canvas& surface) override;
+    void OnLButtonDown(shell::Point point) override;
+    void OnMouseMove(shell::Point point) override;
+    void OnLButtonUp(shell::Point point) override;
+
+private:
+    void OnUpdate();
+    void OnStart();
+    void OnFixTime();
+    void OnRestart();
+    void OnSaveResults();
+    // One step of the swing, in the paint the step clock has made due.
+    void Step();
+    // Takes what is typed in the results table into its strings.
+    void ReadTable();
+    void Enable(int id, bool enable);
+
+    std::array<shell::Point, 4> m_aSpokeEnds;  // where the spokes end in this frame
+    shell::Canvas m_table;       // bitmap 129
+    shell::Canvas m_calculator;  // bitmap 130
+};

@@ -1,0 +1,107 @@
+// The pendulum lab's picture: disc, spokes and load, the hint panel, the stopwatches, the
+// program's columns of the results table and the calculator.
+
+#include "dravin_dlg.h"
+
+#include "dravin/resources/dravin_resources.h"
+#include "hints.h"
+#include "shell/format.h"
+
+namespace {
+
+using shell::Rgb;
+
+constexpr shell::Color kHintBackground = Rgb(255, 255, 225);  // the desktop's tooltip colour
+constexpr shell::Color kDialogGray = Rgb(192, 192, 192);
+constexpr shell::Color kBlack = Rgb(0, 0, 0);
+constexpr shell::Color kWhite = Rgb(255, 255, 255);
+constexpr shell::Color kIdleText = Rgb(128, 128, 128);
+
+const shell::Brush kHintBrush = shell::SolidBrush(kHintBackground);
+const shell::Brush kDarkGrayBrush = shell::SolidBrush(Rgb(150, 150, 150));
+const shell::Brush kLightGrayBrush = shell::SolidBrush(Rgb(200, 200, 200));
+constexpr shell::Pen kThickPen{shell::PenStyle::Solid, 4, kBlack};
+
+constexpr shell::Point kAxle{175, 135};
+constexpr shell::Point kTableAt{0, 375};
+constexpr shell::Point kCalculatorAt{570, 140};
+
+}  // namespace
+
+void CDravinDlg::OnPaint(shell::Canvas& surface)
+{
+    // The spokes show the angle from before this paint's step, the load the angle after it.
+    m_aSpokeEnds = dravin::PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
+    if (m_pendulum.m_bRunning && TakeStep())
+        Step();
+
+    const shell::Size client = GetClientSize();
+    surface.SelectBrush(shell::stock::kLightGrayBrush);
+    surface.PatBlt(0, 0, client.width, client.height);
+    const shell::Size table = m_table.GetSize();
+    surface.BitBlt(kTableAt.x, kTableAt.y, table.width, table.height, m_table, 0, 0);
+    const shell::Size calculator = m_calculator.GetSize();
+    surface.BitBlt(kCalculatorAt.x, kCalculatorAt.y, calculator.width, calculator.height, m_calculator, 0, 0);
+    DrawScene(surface);
+}
+
+void CDravinDlg::DrawScene(shell::Canvas& dc)
+{
+    const dravin::PendulumModel& p = m_pendulum;
+
+    // Hint panel, outlined with the pen the last frame left selected.
+    dc.SelectBrush(kHintBrush);
+    dc.Rectangle(355, 2, 790, 130);
+
+    dc.SelectPen(kThickPen);
+    dc.SelectBrush(kLightGrayBrush);
+    dc.Ellipse(60, 20, 290, 250);
+    dc.SelectBrush(kDarkGrayBrush);
+    dc.Ellipse(p.m_rcLoad);
+    dc.SelectBrush(kLightGrayBrush);
+    dc.Ellipse(167, 127, 185, 145);
+
+    dc.SelectBrush(shell::stock::kWhiteBrush);
+    dc.SelectPen(shell::stock::kBlackPen);
+    for (const shell::Point end : m_aSpokeEnds) {
+        dc.MoveTo(kAxle.x, kAxle.y);
+        dc.LineTo(end.x, end.y);
+    }
+    // The load again, thin-outlined, over the spokes.
+    dc.SelectBrush(kDarkGrayBrush);
+    dc.Ellipse(p.m_rcLoad);
+
+    if (p.m_nRuns > 0 && !p.m_bRunning) {
+        dc.SetBkColor(kWhite);
+        for (int row = 1; row <= p.m_nRuns; ++row) {
+            const int y = 435 + 20 * (row - 1);
+            dc.TextOut(88, y, shell::Printf("%.2f", p.m_aMass[row]));
+            dc.TextOut(143, y, shell::Printf("%.2f", p.m_aDistance[row]));
+            dc.TextOut(185, y, shell::Printf("%.2f", p.m_aRadius[row]));
+            dc.TextOut(240, y, shell::Printf("%.2f", p.m_aT1[row]));
+            dc.TextOut(310, y, shell::Printf("%.2f", p.m_aT2[row]));
+            dc.TextOut(380, y, "10");
+            dc.TextOut(435, y, "20");
+        }
+    }
+
+    dc.SetBkColor(kDialogGray);
+    if (p.m_bRunning) {
+        dc.SetTextColor(kBlack);
+        dc.TextOut(300, 275, shell::Printf("Время 10 колебаний %d мин. %d сек.", p.m_nMin1, p.m_nSec1));
+        dc.TextOut(300, 320, shell::Printf("Время 20 колебаний %d мин. %d сек.", p.m_nMin2, p.m_nSec2));
+    } else {
+        dc.SetTextColor(kIdleText);
+        dc.TextOut(300, 275, "Время 10 колебаний 0 мин. 0 сек.");
+        dc.TextOut(300, 320, "Время 20 колебаний 0 мин. 0 сек.");
+    }
+
+    dc.SetBkColor(kHintBackground);
+    dc.SetTextColor(kBlack);
+    const auto lines = dravin::HintLines(m_nStage);
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        dc.TextOut(400, 30 + 20 * static_cast<int>(line), lines[line]);
+
+    dc.SetBkColor(kDialogGray);
+    dc.TextOut(536, 170, "Калькулятор");
+}

@@ -1,0 +1,85 @@
+#include "dravin_resources.h"
+
+namespace dravin {
+
+namespace {
+
+using shell::ControlKind;
+using shell::ControlSpec;
+using shell::IDC_STATIC;
+
+std::vector<ControlSpec> MainControls()
+{
+    std::vector<ControlSpec> controls{
+        {IDC_CONTROL_GROUP, ControlKind::GroupBox, "Управление лаб. работой", 416, 81, 106, 67},
+        {IDC_START, ControlKind::PushButton, "Начать", 447, 93, 50, 14},
+        {IDC_RESTART, ControlKind::PushButton, "Сначала", 447, 111, 50, 14},
+        // The first letter of this caption is the Latin capital C, as the program has always shown it.
+        {IDC_SAVE_RESULTS, ControlKind::PushButton, "Cохранить результат", 432, 129, 82, 14},
+        {IDC_FIX_TIME, ControlKind::PushButton, "Зафиксировать время", 232, 142, 91, 14},
+        {IDC_CONSTANTS_GROUP, ControlKind::GroupBox, "Постоянные величины", 353, 147, 170, 83},
+        {1011, ControlKind::Label, "масса m груза", 360, 163, 50, 8},
+        {IDC_MASS, ControlKind::Edit, "", 462, 159, 40, 14},
+        {1013, ControlKind::Label, ", кг", 509, 162, 12, 8},
+        {IDC_STATIC, ControlKind::Label, "Расстояние между осями, L", 360, 181, 96, 8},
+        {IDC_DISTANCE, ControlKind::Edit, "", 462, 178, 40, 14},
+        {1019, ControlKind::Label, ", м", 510, 183, 10, 8},
+        {1012, ControlKind::Label, "радиус r груза", 360, 201, 49, 8},
+        {IDC_RADIUS, ControlKind::Edit, "", 462, 196, 40, 14},
+        {1014, ControlKind::Label, ", м", 509, 200, 10, 8},
+        {IDC_UPDATE, ControlKind::PushButton, "Обновить", 471, 215, 50, 14},
+    };
+    constexpr std::array<int, 6> rowY{0, 262, 277, 291, 306, 320};
+    struct Column {
+        const std::array<int, 6>& ids;
+        int x, cx;
+        bool fourthRowHigher;  // rows 4 of the last two columns stand one unit higher
+    };
+    const Column columns[] = {{kT10Ids, 311, 50, false}, {kT20Ids, 362, 49, false}, {kTsrIds, 412, 53, true}, {kJIds, 466, 53, true}};
+    for (const Column& column : columns)
+        for (int row = 1; row <= 5; ++row)
+            controls.push_back({column.ids[row], ControlKind::Edit, "", column.x,
+                                row == 4 && column.fourthRowHigher ? 305 : rowY[row], column.cx, 14});
+    return controls;
+}
+
+}  // namespace
+
+const shell::DialogResource& MainDialogResource()
+{
+    static const shell::DialogResource resource{
+        .caption = "Dravin",
+        .cx = 533,
+        .cy = 356,
+        // Enter in a field must not close the lab and lose its runs.
+        .enterIsOk = false,
+        .controls = MainControls(),
+    };
+    return resource;
+}
+
+const shell::StudentDialogResource& StudentDialogResource()
+{
+    static const shell::StudentDialogResource resource{
+        .dialog =
+            {
+                .caption = "Введите пожалуйста Вашу фамилию и группу",
+                .cx = 223,
+                .cy = 117,
+                .controls =
+                    {
+                        {IDC_STATIC, ControlKind::Label, "Фамилия :", 42, 37, 38, 8},
+                        {1018, ControlKind::Edit, "", 81, 36, 92, 14},
+                        {IDC_STATIC, ControlKind::Label, "Группа:", 50, 59, 26, 8},
+                        {1019, ControlKind::Edit, "", 112, 55, 61, 14},
+                        {1020, ControlKind::PushButton, "OK", 86, 96, 50, 14},
+                    },
+            },
+        .surnameId = 1018,
+        .groupId = 1019,
+        .okId = 1020,
+    };
+    return resource;
+}
+
+}  // namespace dravin

@@ -1,0 +1,99 @@
+#include "application.h"
+
+#include "system_services.h"
+#include "typeface.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <clocale>
+
+namespace shell {
+
+namespace {
+
+// The program's name, version, look and numeric format, common to both shapes.
+void SetUpApplication(QApplication& application, const char* name)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationVersion("1.0.0.1");
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(DialogFont());
+    QApplication::setWindowIcon(QIcon(":/icons/128.svg"));
+    (void)application;
+}
+
+// The about box: the program's icon, its name and version, and OK.
+class CAboutBox final : public Dialog {
+public:
+    CAboutBox(const std::string& name, Services& services) : Dialog(Resource(name), services) {}
+
+private:
+    static DialogResource Resource(const std::string& name)
+    {
+        return {"About " + name,
+                235,
+                55,
+                true,
+                std::nullopt,
+                true,
+                true,
+                {{IDC_STATIC, ControlKind::Icon, "128", 11, 17, 20, 20},
+                 {IDC_STATIC, ControlKind::Label, name + " Version 1.0", 40, 10, 119, 8},
+                 {IDOK, ControlKind::DefPushButton, "OK", 178, 7, 50, 14}}};
+    }
+};
+
+// The frame of a document/view program: caption, system menu, sizing border and maximise
+// box, no minimise box; the File and Help menus.
+class MainFrame final : public QMainWindow {
+public:
+    MainFrame(const DocumentProgram& program, View& view, Services& services)
+    {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+        QMenu* file = menuBar()->addMenu("&File");
+        if (program.separatorBeforeExit)
+            file->addSeparator();
+        file->addAction("E&xit", this, &QWidget::close);
+        QMenu* help = menuBar()->addMenu("&Help");
+        const std::string name = program.name;
+        help->addAction(QString("&About %1...").arg(program.name), this, [name, &services] { CAboutBox(name, services).DoModal(); });
+        setCentralWidget(view.Widget());
+        const QRect screen = QApplication::primaryScreen()->geometry();
+        setGeometry(0, 0, screen.width() + program.extraWidth, screen.height() + program.extraHeight);
+    }
+};
+
+}  // namespace
+
+int RunDialogProgram(int argc, char** argv, const char* name,
+                     const std::function<std::unique_ptr<Dialog>(Services&)>& makeMainDialog)
+{
+    QApplication application(argc, argv);
+    SetUpApplication(application, name);
+    const std::unique_ptr<Dialog> dialog = makeMainDialog(SystemServices());
+    dialog->DoModal();
+    return 0;
+}
+
+int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
+{
+    QApplication application(argc, argv);
+    SetUpApplication(application, program.name);
+    Services& services = SystemServices();
+    const std::unique_ptr<View> view = program.makeView(services);
+    MainFrame frame(program, *view, services);
+    view->OnInitialUpdate();
+    frame.showMaximized();
+    frame.setWindowTitle(QString::fromUtf8(program.title));
+    view->UpdateWindow();
+    return QApplication::exec();
+}
+
+}  // namespace shell

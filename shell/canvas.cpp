@@ -1,0 +1,388 @@
+#include "canvas.h"
+
+#include "typeface.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+QColor ToQColor(Color color)
+{
+    return QColor(color.r, color.g, color.b);
+}
+
+Color FromQRgb(QRgb rgb)
+{
+    return Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// Normalised bounding box: the platform swaps reversed corners.
+QRect BoundingBox(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+}
+
+QFont QtFont(const Font& font)
+{
+    if (font.height == 0 && font.weight == 400)
+        return SurfaceFont();
+    // The height asked for is the character cell; the face's cell is about 1.3 em.
+    const int cell = font.height != 0 ? std::abs(font.height) : SurfaceFont().pixelSize() * 13 / 10;
+    QFont qfont = UiFont(std::max(1, static_cast<int>(std::lround(cell / 1.3))), font.weight);
+    if (font.width > 0) {
+        const int natural = QFontMetrics(qfont).averageCharWidth();
+        if (natural > 0)
+            qfont.setStretch(std::clamp(font.width * 100 / natural, 50, 200));
+    }
+    return qfont;
+}
+
+}  // namespace
+
+struct Canvas::Impl {
+    QImage image;
+    QPainter painter;
+    Pen pen = stock::kBlackPen;
+    Brush brush = stock::kWhiteBrush;
+    Font font;
+    QFont qfont = SurfaceFont();
+    Color textColor{0, 0, 0};
+    Color bkColor{255, 255, 255};
+    BkMode bkMode = BkMode::Opaque;
+    QPoint position;
+
+    QPainter& Painter()
+    {
+        if (!painter.isActive()) {
+            painter.begin(&image);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
+        return painter;
+    }
+
+    void Finish()
+    {
+        if (painter.isActive())
+            painter.end();
+    }
+
+    double Ratio() const { return image.devicePixelRatio(); }
+
+    // Fills a rectangle of client pixels with the selected brush (hatching over the
+    // background colour unless the background is transparent).
+    void FillRect(const QRectF& rect)
+    {
+        QPainter& p = Painter();
+        switch (brush.style) {
+        case BrushStyle::Hollow:
+            return;
+        case BrushStyle::Solid:
+            p.fillRect(rect, ToQColor(brush.color));
+            return;
+        case BrushStyle::BackDiagonalHatch:
+            if (bkMode == BkMode::Opaque)
+                p.fillRect(rect, ToQColor(bkColor));
+            p.fillRect(rect, QBrush(ToQColor(brush.color), Qt::BDiagPattern));
+            return;
+        }
+    }
+
+    QPen QtPen() const
+    {
+        if (pen.style == PenStyle::Null)
+            return Qt::NoPen;
+        QPen qpen(ToQColor(pen.color), std::max(1, pen.width));
+        qpen.setStyle(pen.style == PenStyle::Dash ? Qt::DashLine : pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+        qpen.setCapStyle(Qt::FlatCap);
+        qpen.setJoinStyle(Qt::MiterJoin);
+        return qpen;
+    }
+
+    QBrush QtBrush() const
+    {
+        switch (brush.style) {
+        case BrushStyle::Hollow:
+            return Qt::NoBrush;
+        case BrushStyle::Solid:
+            return QBrush(ToQColor(brush.color));
+        case BrushStyle::BackDiagonalHatch:
+            return QBrush(ToQColor(brush.color), Qt::BDiagPattern);
+        }
+        return Qt::NoBrush;
+    }
+
+    // One line from a to b without its end pixel.
+    void Line(QPoint a, QPoint b)
+    {
+        if (pen.style == PenStyle::Null || a == b)
+            return;
+        QPainter& p = Painter();
+        const int width = std::max(1, pen.width);
+        const int before = (width - 1) / 2;
+        if (pen.style == PenStyle::Solid && (a.y() == b.y() || a.x() == b.x())) {
+            // Axis-aligned lines are exact pixel runs: from a up to, not including, b.
+            QRect run;
+            if (a.y() == b.y()) {
+                const int from = a.x() < b.x() ? a.x() : b.x() + 1;
+                run = QRect(from, a.y() - before, std::abs(b.x() - a.x()), width);
+            } else {
+                const int from = a.y() < b.y() ? a.y() : b.y() + 1;
+                run = QRect(a.x() - before, from, width, std::abs(b.y() - a.y()));
+            }
+            p.fillRect(run, ToQColor(pen.color));
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QtPen());
+        p.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+};
+
+Canvas::Canvas(Size size, double devicePixelRatio) : m_impl(std::make_unique<Impl>())
+{
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    m_impl->image = QImage(static_cast<int>(std::ceil(size.width * ratio)), static_cast<int>(std::ceil(size.height * ratio)),
+                           QImage::Format_RGB32);
+    m_impl->image.setDevicePixelRatio(ratio);
+    m_impl->image.fill(Qt::white);
+}
+
+Canvas::~Canvas()
+{
+    if (m_impl)
+        m_impl->Finish();
+}
+
+Canvas::Canvas(Canvas&&) noexcept = default;
+Canvas& Canvas::operator=(Canvas&&) noexcept = default;
+
+Canvas Canvas::FromImage(const QImage& image)
+{
+    Canvas canvas(Size{1, 1});
+    canvas.m_impl->image = image;
+    return canvas;
+}
+
+Size Canvas::GetSize() const
+{
+    const QSizeF size = m_impl->image.deviceIndependentSize();
+    return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
+}
+
+double Canvas::DevicePixelRatio() const
+{
+    return m_impl->Ratio();
+}
+
+Pen Canvas::SelectPen(const Pen& pen)
+{
+    return std::exchange(m_impl->pen, pen);
+}
+
+Brush Canvas::SelectBrush(const Brush& brush)
+{
+    return std::exchange(m_impl->brush, brush);
+}
+
+Font Canvas::SelectFont(const Font& font)
+{
+    m_impl->qfont = QtFont(font);
+    return std::exchange(m_impl->font, font);
+}
+
+Color Canvas::SetTextColor(Color color)
+{
+    return std::exchange(m_impl->textColor, color);
+}
+
+Color Canvas::SetBkColor(Color color)
+{
+    return std::exchange(m_impl->bkColor, color);
+}
+
+BkMode Canvas::SetBkMode(BkMode mode)
+{
+    return std::exchange(m_impl->bkMode, mode);
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom)
+{
+    const QRect box = BoundingBox(left, top, right, bottom);
+    if (box.isEmpty())
+        return;
+    if (m_impl->pen.style == PenStyle::Null) {
+        m_impl->FillRect(QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1));
+        return;
+    }
+    m_impl->FillRect(QRectF(box));
+    QPainter& p = m_impl->Painter();
+    p.setPen(m_impl->QtPen());
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom)
+{
+    const QRect box = BoundingBox(left, top, right, bottom);
+    if (box.isEmpty())
+        return;
+    QPainter& p = m_impl->Painter();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (m_impl->brush.style == BrushStyle::BackDiagonalHatch && m_impl->bkMode == BkMode::Opaque) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ToQColor(m_impl->bkColor));
+        p.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+    }
+    p.setBrush(m_impl->QtBrush());
+    p.setPen(m_impl->QtPen());
+    if (m_impl->pen.style == PenStyle::Null)
+        p.drawEllipse(QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1));
+    else
+        p.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    m_impl->position = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    m_impl->Line(m_impl->position, QPoint(x, y));
+    m_impl->position = QPoint(x, y);
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text)
+{
+    if (text.empty())
+        return;
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics(m_impl->qfont);
+    QPainter& p = m_impl->Painter();
+    if (m_impl->bkMode == BkMode::Opaque)
+        p.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()), ToQColor(m_impl->bkColor));
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(m_impl->qfont);
+    p.setPen(ToQColor(m_impl->textColor));
+    p.drawText(QPoint(x, y + metrics.ascent()), line);
+}
+
+Size Canvas::GetTextExtent(std::string_view text) const
+{
+    const QFontMetrics metrics(m_impl->qfont);
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return {metrics.horizontalAdvance(line), metrics.height()};
+}
+
+bool Canvas::FloodFill(int x, int y, Color border)
+{
+    m_impl->Finish();
+    QImage& image = m_impl->image;
+    const double ratio = m_impl->Ratio();
+    const QPoint seed(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+    if (!image.rect().contains(seed))
+        return false;
+    const QRgb borderRgb = ToQColor(border).rgb();
+    const QRgb start = image.pixel(seed);
+    // A pixel stops the fill when it is nearer the border colour than the colour the fill
+    // started on, so that the smoothed edges of curves hold it as well as the exact colour.
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    const auto isBorder = [&](QRgb pixel) { return distance(pixel, borderRgb) < distance(pixel, start); };
+    if (distance(start, borderRgb) == 0)
+        return false;
+
+    // Mark the region first, then paint it with the brush (which may be a pattern).
+    QImage mask(image.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    std::vector<QPoint> stack{seed};
+    while (!stack.empty()) {
+        const QPoint point = stack.back();
+        stack.pop_back();
+        if (!image.rect().contains(point) || mask.constScanLine(point.y())[point.x()] != 0 || isBorder(image.pixel(point)))
+            continue;
+        mask.scanLine(point.y())[point.x()] = 255;
+        stack.push_back({point.x() + 1, point.y()});
+        stack.push_back({point.x() - 1, point.y()});
+        stack.push_back({point.x(), point.y() + 1});
+        stack.push_back({point.x(), point.y() - 1});
+    }
+    QImage fill(image.size(), QImage::Format_ARGB32_Premultiplied);
+    fill.setDevicePixelRatio(ratio);
+    fill.fill(Qt::transparent);
+    {
+        QPainter fillPainter(&fill);
+        if (m_impl->brush.style == BrushStyle::BackDiagonalHatch && m_impl->bkMode == BkMode::Opaque)
+            fillPainter.fillRect(fill.rect(), ToQColor(m_impl->bkColor));
+        fillPainter.fillRect(QRectF(QPointF(0, 0), fill.deviceIndependentSize()), m_impl->QtBrush());
+        fillPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QImage alpha = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        alpha.setDevicePixelRatio(ratio);
+        fillPainter.drawImage(QPointF(0, 0), alpha);
+    }
+    QPainter& p = m_impl->Painter();
+    p.drawImage(QPointF(0, 0), fill);
+    return true;
+}
+
+void Canvas::PatBlt(int x, int y, int width, int height, PatternOp op)
+{
+    const QRectF rect(x, y, width, height);
+    switch (op) {
+    case PatternOp::PatCopy:
+        m_impl->FillRect(rect);
+        return;
+    case PatternOp::Whiteness:
+        m_impl->Painter().fillRect(rect, Qt::white);
+        return;
+    case PatternOp::Blackness:
+        m_impl->Painter().fillRect(rect, Qt::black);
+        return;
+    }
+}
+
+void Canvas::BitBlt(int x, int y, int width, int height, const Canvas& source, int sourceX, int sourceY)
+{
+    StretchBlt(x, y, width, height, source, sourceX, sourceY, width, height);
+}
+
+void Canvas::StretchBlt(int x, int y, int width, int height, const Canvas& source, int sourceX, int sourceY,
+                        int sourceWidth, int sourceHeight)
+{
+    const QImage& pixels = source.Image();
+    const double ratio = source.DevicePixelRatio();
+    QPainter& p = m_impl->Painter();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, width != sourceWidth || height != sourceHeight);
+    p.drawImage(QRectF(x, y, width, height), pixels,
+                QRectF(sourceX * ratio, sourceY * ratio, sourceWidth * ratio, sourceHeight * ratio));
+}
+
+Color Canvas::GetPixel(int x, int y) const
+{
+    const QImage& image = Image();
+    const double ratio = m_impl->Ratio();
+    const QPoint point(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+    if (!image.rect().contains(point))
+        return {};
+    return FromQRgb(image.pixel(point));
+}
+
+const QImage& Canvas::Image() const
+{
+    m_impl->Finish();
+    return m_impl->image;
+}
+
+}  // namespace shell

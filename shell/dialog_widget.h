@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dialog.h"
+#include "window_host.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QButtonGroup;
+
+namespace shell {
+
+// The toolkit dialog behind a Dialog: builds the controls of the template at their pixel
+// places and passes paint, mouse, keys and commands on.
+class DialogWidget final : public QDialog {
+public:
+    DialogWidget(Dialog& dialog, WindowHost& host, const DialogResource& resource);
+
+    QWidget* Control(int id) const;
+    int DefaultButton() const { return m_defaultButton; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void AddControl(const ControlSpec& spec);
+
+    Dialog& m_dialog;
+    WindowHost& m_host;
+    bool m_enterIsOk;
+    bool m_escapeIsCancel;
+    int m_defaultButton = 0;
+    QButtonGroup* m_radioGroup = nullptr;
+    std::map<int, QWidget*> m_controls;
+};
+
+}  // namespace shell

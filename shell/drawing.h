@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+struct Color {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+constexpr Color Rgb(int r, int g, int b)
+{
+    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+}
+
+enum class PenStyle { Solid, Dash, Dot, Null };
+
+// A pen: solid pens of any width; a null pen draws no outline.
+struct Pen {
+    PenStyle style = PenStyle::Solid;
+    int width = 1;
+    Color color{};
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+enum class BrushStyle { Solid, BackDiagonalHatch, Hollow };
+
+// A brush: solid, hatched with lines rising to the right, or hollow (no fill).
+struct Brush {
+    BrushStyle style = BrushStyle::Solid;
+    Color color{255, 255, 255};
+    friend bool operator==(const Brush&, const Brush&) = default;
+};
+
+inline Brush SolidBrush(Color color) { return {BrushStyle::Solid, color}; }
+inline Brush HatchBrush(Color color) { return {BrushStyle::BackDiagonalHatch, color}; }
+
+// The platform's stock objects.
+namespace stock {
+inline constexpr Pen kBlackPen{PenStyle::Solid, 1, Color{0, 0, 0}};
+inline constexpr Pen kNullPen{PenStyle::Null, 1, Color{0, 0, 0}};
+inline constexpr Brush kWhiteBrush{BrushStyle::Solid, Color{255, 255, 255}};
+inline constexpr Brush kLightGrayBrush{BrushStyle::Solid, Color{192, 192, 192}};
+inline constexpr Brush kHollowBrush{BrushStyle::Hollow, Color{0, 0, 0}};
+}  // namespace stock
+
+// A font request. Height is the character cell in pixels (0: the surface's default size),
+// width the average character width (0: natural), weight 400 regular, 700 bold. The face
+// is a wish: every font of the suite is drawn in the suite's one compact Cyrillic face.
+struct Font {
+    int height = 0;
+    int width = 0;
+    int weight = 400;
+    std::string face;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class BkMode { Opaque, Transparent };
+
+// Raster operations of PatBlt.
+enum class PatternOp { PatCopy, Whiteness, Blackness };
+
+}  // namespace shell

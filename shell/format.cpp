@@ -1,0 +1,69 @@
+#include "format.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+// The C library formats with the "C" numeric locale unless told otherwise; make sure of it
+// once, since a toolkit may have switched to the user's locale (decimal commas) at start-up.
+void UseDecimalPoint()
+{
+    static const bool done = [] {
+        std::setlocale(LC_NUMERIC, "C");
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+std::string Printf(const char* format, ...)
+{
+    UseDecimalPoint();
+    std::va_list args;
+    va_start(args, format);
+    std::va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    if (length > 0)
+        std::vsnprintf(text.data(), text.size() + 1, format, args);
+    va_end(args);
+    return text;
+}
+
+std::string FormatDialogFloat(double value)
+{
+    return Printf("%.6g", value);
+}
+
+std::optional<double> ParseDialogNumber(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    std::string number(text);
+    for (char& c : number)
+        if (c == ',')
+            c = '.';
+    if (!number.empty() && number.front() == '+')
+        number.erase(0, 1);
+    double value = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (number.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace shell

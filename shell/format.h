@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// printf-style formatting of the labs' literal formats ("%.2f", "%d мин. %d сек." ...);
+// numbers always with a decimal point, whatever the user's locale.
+std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A float as the dialog fields show it: six significant digits, no trailing zeros (1, 0.02, 0.15).
+std::string FormatDialogFloat(double value);
+
+// A number typed into a dialog field: blanks around it allowed, a decimal point or comma.
+// Returns nothing when the text is not a finite number.
+std::optional<double> ParseDialogNumber(std::string_view text);
+
+}  // namespace shell

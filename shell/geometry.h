@@ -1,0 +1,36 @@
+#pragma once
+
+namespace shell {
+
+// A point in client pixels, y growing downwards.
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// A rectangle in client pixels: left and top edges inside, right and bottom edges outside.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Hit test of a sensitive area: left and top edges inside, right and bottom outside.
+inline bool PtInRect(const Rect& rect, Point point)
+{
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+}  // namespace shell

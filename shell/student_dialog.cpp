@@ -1,0 +1,21 @@
+#include "student_dialog.h"
+
+namespace shell {
+
+CStudentDlg::CStudentDlg(const StudentDialogResource& resource, Services& services)
+    : Dialog(resource.dialog, services), m_surnameId(resource.surnameId), m_groupId(resource.groupId), m_okId(resource.okId)
+{
+}
+
+void CStudentDlg::DoDataExchange(DataExchange& exchange)
+{
+    exchange.Text(m_surnameId, m_strSurname);
+    exchange.Text(m_groupId, m_strGroup);
+}
+
+void CStudentDlg::OnCommand(int id)
+{
+    Dialog::OnCommand(id == m_okId ? IDOK : id);
+}
+
+}  // namespace shell

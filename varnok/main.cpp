@@ -1,0 +1,9 @@
+#include "shell/application.h"
+#include "varnok/lab/varnok_view.h"
+
+int main(int argc, char** argv)
+{
+    return shell::RunDocumentProgram(argc, argv,
+                                     {"Varnok", "Лабораторная работа №8", 30, 30, false,
+                                      [](shell::Services& services) { return std::make_unique<CVarnokView>(services); }});
+}
