@@ -91,7 +91,7 @@ struct Canvas::Impl {
         case BrushStyle::BackDiagonalHatch:
             if (bkMode == BkMode::Opaque)
                 p.fillRect(rect, ToQColor(bkColor));
-            p.fillRect(rect, QBrush(ToQColor(brush.color), Qt::BDiagPattern));
+            p.fillRect(rect, QtBrush());
             return;
         }
     }
@@ -114,8 +114,19 @@ struct Canvas::Impl {
             return Qt::NoBrush;
         case BrushStyle::Solid:
             return QBrush(ToQColor(brush.color));
-        case BrushStyle::BackDiagonalHatch:
-            return QBrush(ToQColor(brush.color), Qt::BDiagPattern);
+        case BrushStyle::BackDiagonalHatch: {
+            // An 8-pixel cell crossed by one line rising to the right, drawn at the surface's
+            // ratio so that cells and lines keep their client size on high-density surfaces.
+            const int ratio = std::max(1, static_cast<int>(std::lround(Ratio())));
+            QImage cell(8 * ratio, 8 * ratio, QImage::Format_ARGB32_Premultiplied);
+            cell.fill(Qt::transparent);
+            for (int i = 0; i < 8; ++i)
+                for (int dy = 0; dy < ratio; ++dy)
+                    for (int dx = 0; dx < ratio; ++dx)
+                        cell.setPixelColor((7 - i) * ratio + dx, i * ratio + dy, ToQColor(brush.color));
+            cell.setDevicePixelRatio(ratio);
+            return QBrush(cell);
+        }
         }
         return Qt::NoBrush;
     }

@@ -5,8 +5,6 @@
 #include "shell/journal.h"
 #include "shell/picture.h"
 
-#include <cmath>
-
 using namespace dravin;
 
 namespace {
@@ -116,9 +114,8 @@ void CDravinDlg::OnMouseMove(shell::Point point)
         return;
     const float angle = m_pendulum.m_fAngle;
     const float turned = static_cast<float>(angle - (m_nAnchorY - point.y) * kRadiansPerPixel);
-    const bool raising = turned < angle;
-    const bool accepted = raising ? std::sin(turned) > std::sin(kHighestAngle)
-                                  : turned > angle && std::sin(turned) < std::sin(kLowestAngle);
+    // The load stays to the right of the axle, where a larger angle is a lower load.
+    const bool accepted = turned < angle ? turned > kHighestAngle : turned > angle && turned < kLowestAngle;
     if (!accepted)
         return;
     m_pendulum.SetAngle(turned);

@@ -1,0 +1,115 @@
+#include "dravin_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace dravin_testing {
+namespace {
+
+// Answers the registration dialog once it is open: types the names and presses OK, or
+// presses Escape to cancel it.
+void AnswerStudentDialog(const QString& surname, const QString& group, bool accept = true)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+        ASSERT_EQ(edits.size(), 2);
+        edits[0]->setText(surname);
+        edits[1]->setText(group);
+        if (!accept) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "OK")
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+struct DravinJournalTest : DravinTest {
+    // Two recorded runs with their typed results, the save button open to the student.
+    void RecordTwoRuns()
+    {
+        PendulumModel& p = dlg.m_pendulum;
+        p.m_nRuns = 2;
+        p.m_aMass[1] = 1.0f, p.m_aDistance[1] = 0.15f, p.m_aRadius[1] = 0.02f, p.m_aT1[1] = 19.37f, p.m_aT2[1] = 38.05f;
+        p.m_aMass[2] = 0.5f, p.m_aDistance[2] = 0.2f, p.m_aRadius[2] = 0.025f, p.m_aT1[2] = 20.0f, p.m_aT2[2] = 40.99f;
+        Type(kT10Ids[1], "1.94");
+        Type(kT20Ids[1], "1.9");
+        Type(kTsrIds[1], "1,92");
+        Type(kJIds[1], "0.031");
+        dlg.GetDlgItem(IDC_SAVE_RESULTS).EnableWindow(true);
+    }
+
+    std::filesystem::path Journal() const { return lab.platform.fizikaDir / "Dravin" / "results.txt"; }
+
+    std::string JournalBytes() const
+    {
+        std::ifstream in(Journal(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+// "Иванов, группа Ф-11" and "2002/3/5  9:7:0" in Windows-1251.
+const std::string kHeader = "\r\n\xC8\xE2\xE0\xED\xEE\xE2, \xE3\xF0\xF3\xEF\xEF\xE0 \xD4-11\r\n2002/3/5  9:7:0";
+const std::string kRow1 = "\r\nN1 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10=1.94 T20=1.9 Tsr=1,92 J=0.031";
+const std::string kRow2 = "\r\nN2 | m=0.50 L=0.20 r=0.03 t1=20.00 t2=40.99 n1=10 n2=20 T10= T20= Tsr= J=";
+
+TEST_F(DravinJournalTest, BlockHoldsTheRecordedRunsByteForByte)
+{
+    RecordTwoRuns();
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n");
+    EXPECT_TRUE(lab.platform.messages.empty());
+
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n" + kHeader + kRow1 + kRow2 + "\r\n")
+        << "a second save appends the block again";
+}
+
+TEST_F(DravinJournalTest, CancelledDialogStillSavesWithoutNames)
+{
+    RecordTwoRuns();
+    AnswerStudentDialog("Петров", "Ф-12", false);
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_EQ(JournalBytes(), "\r\n, \xE3\xF0\xF3\xEF\xEF\xE0 \r\n2002/3/5  9:7:0" + kRow1 + kRow2 + "\r\n");
+}
+
+TEST_F(DravinJournalTest, FiveRunsOfTheRealProcedureMakeFiveRecords)
+{
+    Click(IDC_UPDATE);
+    for (int run = 1; run <= 5; ++run)
+        DoRun(30, 30);
+    ASSERT_TRUE(Enabled(IDC_SAVE_RESULTS));
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    const std::string journal = JournalBytes();
+    for (const char* record : {"\r\nN1 | m=1.00 L=0.15 r=0.02 t1=", "\r\nN5 | m=1.00"})
+        EXPECT_NE(journal.find(record), std::string::npos) << record;
+    EXPECT_EQ(journal.find("N6"), std::string::npos);
+    EXPECT_EQ(journal.substr(journal.size() - 2), "\r\n");
+}
+
+TEST_F(DravinJournalTest, UnwritableFolderIsReportedAndTheSaveCanBeTriedAgain)
+{
+    RecordTwoRuns();
+    std::ofstream(lab.platform.fizikaDir) << "a file where the folder should be";
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    ASSERT_EQ(lab.platform.messages.size(), 1u);
+    EXPECT_NE(lab.platform.messages[0].find(Journal().string()), std::string::npos) << lab.platform.messages[0];
+    EXPECT_TRUE(Enabled(IDC_SAVE_RESULTS));
+    EXPECT_EQ(dlg.m_pendulum.m_nRuns, 2);
+    EXPECT_EQ(Shown(kT10Ids[1]), "1.94");
+
+    std::filesystem::remove(lab.platform.fizikaDir);
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n");
+}
+
+}  // namespace
+}  // namespace dravin_testing

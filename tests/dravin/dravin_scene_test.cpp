@@ -1,0 +1,68 @@
+#include "dravin_fixture.h"
+
+namespace dravin_testing {
+namespace {
+
+QColor At(const QImage& screen, int x, int y)
+{
+    return screen.pixelColor(QPoint(x, y) * screen.devicePixelRatio());
+}
+
+// The darkest pixel of a client rectangle, by its red component.
+int Darkest(const QImage& screen, const QRect& area)
+{
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, At(screen, x, y).red());
+    return darkest;
+}
+
+const QRect kRow1(88, 435, 40, 16);
+const QRect kStopwatch1(300, 275, 200, 16);
+
+TEST_F(DravinTest, LoadHangsOverTheRimAtRest)
+{
+    const QImage screen = Screen();
+    EXPECT_EQ(At(screen, 174, 255), QColor(150, 150, 150)) << "the load, over its spoke";
+    EXPECT_LT(At(screen, 174, 220).red(), 40) << "the load's outline at the top of its square";
+    EXPECT_EQ(At(screen, 120, 135), QColor(200, 200, 200)) << "the disc";
+    EXPECT_EQ(At(screen, 176, 131), QColor(200, 200, 200)) << "the axle";
+    EXPECT_EQ(At(screen, 20, 300), QColor(192, 192, 192)) << "the dialog's background";
+    EXPECT_EQ(At(screen, 360, 10), QColor(255, 255, 225)) << "the hint panel";
+    EXPECT_LT(At(screen, 120, 78).red(), 150) << "a spoke towards (94, 51)";
+}
+
+TEST_F(DravinTest, RowsShowOnlyWhileNothingSwingsAndTheWatchesGoGreyAfterAFix)
+{
+    Click(IDC_UPDATE);
+    DoRun(150, 150);
+    QImage screen = Screen();
+    EXPECT_LT(Darkest(screen, kRow1), 60) << "row 1 is drawn";
+    EXPECT_GT(Darkest(screen, kStopwatch1), 100) << "the stopwatch lines are grey zeros";
+    EXPECT_LT(Darkest(screen, kStopwatch1), 160);
+
+    lab.random.Push({0, 0, 0, 0, 0});
+    DragLoadUp(95);
+    Click(IDC_START);
+    Frames(5);
+    screen = Screen();
+    EXPECT_EQ(Darkest(screen, kRow1), 255) << "no rows while the pendulum swings";
+    EXPECT_LT(Darkest(screen, kStopwatch1), 60) << "the running stopwatch is black";
+}
+
+TEST_F(DravinTest, SceneIsSharpOnHighDensityScreens)
+{
+    shell::Canvas surface(shell::Size{800, 579}, 2.0);
+    dlg.DrawScene(surface);
+    const QImage& image = surface.Image();
+    ASSERT_EQ(image.width(), 1600);
+    // The hint panel's 1-pixel outline covers two device pixels and no more.
+    EXPECT_EQ(image.pixelColor(1000, 3), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(1000, 4), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(1000, 5), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(1000, 6), QColor(255, 255, 225));
+}
+
+}  // namespace
+}  // namespace dravin_testing

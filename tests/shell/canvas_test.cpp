@@ -1,0 +1,136 @@
+#include "shell/canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using shell::Canvas;
+using shell::Color;
+using shell::Rgb;
+
+constexpr Color kWhite = Rgb(255, 255, 255);
+constexpr Color kBlack = Rgb(0, 0, 0);
+constexpr Color kRed = Rgb(255, 0, 0);
+
+// Every rule holds in client pixels whatever the device pixel ratio.
+class CanvasRules : public ::testing::TestWithParam<double> {
+protected:
+    Canvas canvas{shell::Size{40, 30}, GetParam()};
+};
+
+TEST_P(CanvasRules, RectangleLeavesOutItsRightAndBottomEdges)
+{
+    canvas.SelectBrush(shell::SolidBrush(kRed));
+    canvas.Rectangle(5, 5, 15, 12);
+    EXPECT_EQ(canvas.GetPixel(5, 5), kBlack) << "outline on the left and top edges";
+    EXPECT_EQ(canvas.GetPixel(14, 11), kBlack) << "outline on the last pixels inside";
+    EXPECT_EQ(canvas.GetPixel(6, 6), kRed);
+    EXPECT_EQ(canvas.GetPixel(13, 10), kRed);
+    EXPECT_EQ(canvas.GetPixel(15, 8), kWhite);
+    EXPECT_EQ(canvas.GetPixel(10, 12), kWhite);
+}
+
+TEST_P(CanvasRules, NullPenFillsOnePixelShort)
+{
+    canvas.SelectPen(shell::stock::kNullPen);
+    canvas.SelectBrush(shell::SolidBrush(kRed));
+    canvas.Rectangle(5, 5, 15, 12);
+    EXPECT_EQ(canvas.GetPixel(5, 5), kRed);
+    EXPECT_EQ(canvas.GetPixel(13, 10), kRed);
+    EXPECT_EQ(canvas.GetPixel(14, 8), kWhite);
+    EXPECT_EQ(canvas.GetPixel(8, 11), kWhite);
+}
+
+TEST_P(CanvasRules, LinesStopBeforeTheirEndPixel)
+{
+    canvas.MoveTo(2, 3);
+    canvas.LineTo(10, 3);
+    canvas.LineTo(10, 9);
+    canvas.LineTo(4, 9);
+    EXPECT_EQ(canvas.GetPixel(2, 3), kBlack);
+    EXPECT_EQ(canvas.GetPixel(9, 3), kBlack);
+    EXPECT_EQ(canvas.GetPixel(10, 3), kBlack) << "start pixel of the second line";
+    EXPECT_EQ(canvas.GetPixel(10, 8), kBlack);
+    EXPECT_EQ(canvas.GetPixel(5, 9), kBlack) << "a line drawn leftwards";
+    EXPECT_EQ(canvas.GetPixel(4, 9), kWhite) << "the last end pixel is left out";
+    EXPECT_EQ(canvas.GetPixel(11, 3), kWhite);
+}
+
+TEST_P(CanvasRules, EllipseFillsItsBoxButNotTheCorners)
+{
+    canvas.SelectBrush(shell::SolidBrush(kRed));
+    canvas.Ellipse(0, 0, 21, 21);
+    EXPECT_EQ(canvas.GetPixel(10, 10), kRed);
+    EXPECT_LT(canvas.GetPixel(0, 10).r, 128) << "the outline, smoothed, on the box's left edge";
+    EXPECT_EQ(canvas.GetPixel(1, 1), kWhite);
+    EXPECT_EQ(canvas.GetPixel(21, 10), kWhite);
+}
+
+TEST_P(CanvasRules, TextHasAnOpaqueOrTransparentBackground)
+{
+    canvas.SetBkColor(kRed);
+    canvas.TextOut(2, 2, "Ж");
+    EXPECT_EQ(canvas.GetPixel(2, 2), kRed) << "the cell's top-left corner is background";
+    const shell::Size cell = canvas.GetTextExtent("Ж");
+    EXPECT_GT(cell.width, 4);
+    EXPECT_GT(cell.height, 8);
+
+    canvas.SetBkMode(shell::BkMode::Transparent);
+    canvas.TextOut(20, 2, "Ж");
+    EXPECT_EQ(canvas.GetPixel(20, 2), kWhite);
+}
+
+TEST_P(CanvasRules, FloodFillStopsAtTheBorderColour)
+{
+    canvas.SelectBrush(shell::stock::kHollowBrush);
+    canvas.Rectangle(5, 5, 20, 20);
+    canvas.SelectBrush(shell::SolidBrush(kRed));
+    EXPECT_TRUE(canvas.FloodFill(10, 10, kBlack));
+    EXPECT_EQ(canvas.GetPixel(6, 6), kRed);
+    EXPECT_EQ(canvas.GetPixel(18, 18), kRed);
+    EXPECT_EQ(canvas.GetPixel(5, 5), kBlack);
+    EXPECT_EQ(canvas.GetPixel(25, 25), kWhite);
+    EXPECT_FALSE(canvas.FloodFill(5, 5, kBlack)) << "a fill that starts on the border";
+}
+
+TEST_P(CanvasRules, HatchedBrushDrawsLinesOverTheBackground)
+{
+    canvas.SelectPen(shell::stock::kNullPen);
+    canvas.SetBkColor(kWhite);
+    canvas.SelectBrush(shell::HatchBrush(Rgb(0, 0, 100)));
+    canvas.PatBlt(0, 0, 40, 30);
+    int hatched = 0;
+    for (int x = 0; x < 16; ++x)
+        hatched += canvas.GetPixel(x, 8) == Rgb(0, 0, 100);
+    EXPECT_GE(hatched, 1);
+    EXPECT_LE(hatched, 8);
+}
+
+TEST_P(CanvasRules, BlitsCopyAndStretch)
+{
+    Canvas source(shell::Size{4, 4}, GetParam());
+    source.SelectBrush(shell::SolidBrush(kRed));
+    source.PatBlt(0, 0, 2, 4);
+    canvas.BitBlt(10, 10, 4, 4, source, 0, 0);
+    EXPECT_EQ(canvas.GetPixel(10, 10), kRed);
+    EXPECT_EQ(canvas.GetPixel(12, 10), kWhite);
+    canvas.StretchBlt(20, 0, 8, 8, source, 0, 0, 4, 4);
+    EXPECT_EQ(canvas.GetPixel(21, 5), kRed);
+    EXPECT_EQ(canvas.GetPixel(26, 5), kWhite);
+    canvas.PatBlt(0, 0, 40, 30, shell::PatternOp::Blackness);
+    EXPECT_EQ(canvas.GetPixel(39, 29), kBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatios, CanvasRules, ::testing::Values(1.0, 2.0));
+
+TEST(CanvasSharpness, HighDensitySurfaceKeepsItsClientSize)
+{
+    Canvas canvas(shell::Size{800, 579}, 2.0);
+    EXPECT_EQ(canvas.GetSize(), (shell::Size{800, 579}));
+    canvas.MoveTo(0, 10);
+    canvas.LineTo(100, 10);
+    EXPECT_EQ(canvas.GetPixel(50, 10), kBlack);
+    EXPECT_EQ(canvas.GetPixel(50, 11), kWhite) << "a 1-pixel line stays one client pixel thick";
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "shell/journal.h"
+#include "tests/support/fake_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(JournalBlockOpening, HeaderAndUnpaddedDate)
+{
+    EXPECT_EQ(shell::JournalBlockOpening("Иванов", "Ф-11", {2002, 3, 5, 9, 7, 0}), "\nИванов, группа Ф-11\n2002/3/5  9:7:0");
+    EXPECT_EQ(shell::JournalBlockOpening("", "", {2026, 12, 24, 23, 59, 59}), "\n, группа \n2026/12/24  23:59:59");
+    EXPECT_EQ(shell::JournalBlockOpening("Иванов\r\nПётр", "Ф\n11", {2002, 3, 5, 9, 7, 0}),
+              "\nИванов  Пётр, группа Ф 11\n2002/3/5  9:7:0")
+        << "a pasted line break stays on the header's line";
+}
+
+TEST(AppendToJournal, CreatesFoldersAndAppendsInTheCodePage)
+{
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.Path() / "fizika" / "Dravin" / "results.txt";
+    EXPECT_FALSE(shell::AppendToJournal(file, "\nА\n"));
+    EXPECT_FALSE(shell::AppendToJournal(file, "\nБ中\n"));
+    EXPECT_EQ(ReadBytes(file), "\r\n\xC0\r\n\r\n\xC1?\r\n");
+}
+
+TEST(AppendToJournal, ReportsAFileThatCannotBeWritten)
+{
+    testing_support::TemporaryFolder folder;
+    std::ofstream(folder.Path() / "fizika") << "a file where the folder should be";
+    const auto file = folder.Path() / "fizika" / "Dravin" / "results.txt";
+    const std::optional<std::string> failure = shell::AppendToJournal(file, "\nА\n");
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find(file.string()), std::string::npos) << *failure;
+}
+
+}  // namespace
