@@ -15,7 +15,10 @@ public:
 
     explicit CDravinDlg(shell::Services& services);
 
-    // Draws the whole scene onto a surface of the client area's size.
+    // Draws the whole picture onto a surface of the client area's size: background, the
+    // table and calculator pictures, then the scene.
+    void DrawFrame(shell::Canvas& surface);
+    // Draws the apparatus, hints, stopwatches and results rows.
     void DrawScene(shell::Canvas& dc);
 
     dravin::PendulumModel m_pendulum;

@@ -34,8 +34,12 @@ void CDravinDlg::OnPaint(shell::Canvas& surface)
     m_aSpokeEnds = dravin::PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
     if (m_pendulum.m_bRunning && TakeStep())
         Step();
+    DrawFrame(surface);
+}
 
-    const shell::Size client = GetClientSize();
+void CDravinDlg::DrawFrame(shell::Canvas& surface)
+{
+    const shell::Size client = surface.GetSize();
     surface.SelectBrush(shell::stock::kLightGrayBrush);
     surface.PatBlt(0, 0, client.width, client.height);
     const shell::Size table = m_table.GetSize();
