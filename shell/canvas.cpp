@@ -101,7 +101,6 @@ struct Canvas::Impl {
         if (pen.style == PenStyle::Null)
             return Qt::NoPen;
         QPen qpen(ToQColor(pen.color), std::max(1, pen.width));
-        qpen.setStyle(pen.style == PenStyle::Dash ? Qt::DashLine : pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
         qpen.setCapStyle(Qt::FlatCap);
         qpen.setJoinStyle(Qt::MiterJoin);
         return qpen;
@@ -139,7 +138,7 @@ struct Canvas::Impl {
         QPainter& p = Painter();
         const int width = std::max(1, pen.width);
         const int before = (width - 1) / 2;
-        if (pen.style == PenStyle::Solid && (a.y() == b.y() || a.x() == b.x())) {
+        if (a.y() == b.y() || a.x() == b.x()) {
             // Axis-aligned lines are exact pixel runs: from a up to, not including, b.
             QRect run;
             if (a.y() == b.y()) {

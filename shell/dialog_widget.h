@@ -18,7 +18,6 @@ public:
     DialogWidget(Dialog& dialog, WindowHost& host, const DialogResource& resource);
 
     QWidget* Control(int id) const;
-    int DefaultButton() const { return m_defaultButton; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

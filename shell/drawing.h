@@ -17,7 +17,7 @@ constexpr Color Rgb(int r, int g, int b)
     return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
 }
 
-enum class PenStyle { Solid, Dash, Dot, Null };
+enum class PenStyle { Solid, Null };
 
 // A pen: solid pens of any width; a null pen draws no outline.
 struct Pen {

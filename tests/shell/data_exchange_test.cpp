@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kMass = 10, kLength = 11, kName = 12, kCheck = 13, kFirstRadio = 14, kSecondRadio = 15;
+constexpr int kMass = 10, kLength = 11, kName = 12, kCheck = 13, kFirstRadio = 14, kSecondRadio = 15, kSlider = 16, kHidden = 17;
 
 // A dialog with one field of every kind the labs exchange.
 class FieldsDialog final : public shell::Dialog {
@@ -18,8 +18,15 @@ public:
     std::string name = "Петров";
     int checked = 1;
     int radio = 1;
+    std::vector<int> sliderPositions;
 
 protected:
+    void OnHScroll(int id, int position) override
+    {
+        if (id == kSlider)
+            sliderPositions.push_back(position);
+    }
+
     void DoDataExchange(shell::DataExchange& exchange) override
     {
         exchange.Float(kMass, mass);
@@ -41,7 +48,9 @@ private:
                              {kName, ControlKind::Edit, "", 10, 50, 80, 14},
                              {kCheck, ControlKind::CheckBox, "Гравитация", 100, 10, 80, 10},
                              {kFirstRadio, ControlKind::RadioButton, "Упругий", 100, 30, 80, 10, shell::kGroupStart},
-                             {kSecondRadio, ControlKind::RadioButton, "Неупругий", 100, 45, 80, 10}}};
+                             {kSecondRadio, ControlKind::RadioButton, "Неупругий", 100, 45, 80, 10},
+                             {kSlider, ControlKind::Slider, "", 10, 70, 100, 15},
+                             {kHidden, ControlKind::PushButton, "Сначала", 120, 70, 50, 14, shell::kHidden}}};
     }
 };
 
@@ -115,6 +124,29 @@ TEST_F(DataExchangeTest, RefusedValueStopsTheExchangeAndChangesNothing)
         EXPECT_EQ(dialog.name, "Петров") << "fields after the refused one are not read";
         EXPECT_EQ(Shown(kLength), c.length) << "what the student typed stays to be corrected";
     }
+}
+
+TEST_F(DataExchangeTest, SliderReportsWhereTheStudentMovesIt)
+{
+    shell::DialogItem slider = dialog.GetDlgItem(kSlider);
+    slider.SetRange(10, 30);
+    slider.SetPos(10);
+    EXPECT_TRUE(dialog.sliderPositions.empty()) << "setting it from the program is no notification";
+    slider.Widget()->setFocus();
+    QTest::keyClick(slider.Widget(), Qt::Key_Right);
+    QTest::keyClick(slider.Widget(), Qt::Key_End);
+    EXPECT_EQ(dialog.sliderPositions, (std::vector<int>{11, 30}));
+    EXPECT_EQ(slider.GetPos(), 30);
+}
+
+TEST_F(DataExchangeTest, ControlsShowAndHide)
+{
+    shell::DialogItem button = dialog.GetDlgItem(kHidden);
+    EXPECT_FALSE(button.IsWindowVisible());
+    button.ShowWindow(true);
+    EXPECT_TRUE(button.IsWindowVisible());
+    button.SetWindowText("Повторить");
+    EXPECT_EQ(button.GetWindowText(), "Повторить");
 }
 
 }  // namespace
