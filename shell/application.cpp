@@ -1,10 +1,10 @@
 #include "application.h"
 
+#include "toolkit_text.h"
 #include "system_services.h"
 #include "typeface.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,7 +24,7 @@ void SetUpApplication(QApplication& application, const char* name)
     QApplication::setApplicationVersion("1.0.0.1");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(DialogFont());
-    QApplication::setWindowIcon(QIcon(":/icons/128.svg"));
+    QApplication::setWindowIcon(ProgramIcon(128));
     (void)application;
 }
 

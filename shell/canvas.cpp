@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include "toolkit_text.h"
 #include "typeface.h"
 
 #include <QFontMetrics>
@@ -277,7 +278,7 @@ void Canvas::TextOut(int x, int y, std::string_view text)
 {
     if (text.empty())
         return;
-    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString line = ToQString(text);
     const QFontMetrics metrics(m_impl->qfont);
     QPainter& p = m_impl->Painter();
     if (m_impl->bkMode == BkMode::Opaque)
@@ -291,7 +292,7 @@ void Canvas::TextOut(int x, int y, std::string_view text)
 Size Canvas::GetTextExtent(std::string_view text) const
 {
     const QFontMetrics metrics(m_impl->qfont);
-    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString line = ToQString(text);
     return {metrics.horizontalAdvance(line), metrics.height()};
 }
 

@@ -1,5 +1,6 @@
 #include "system_services.h"
 
+#include "toolkit_text.h"
 #include "environment.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ public:
     void ShowMessage(std::string_view text) override
     {
         QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(),
-                             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                             ToQString(text));
     }
 
 private:

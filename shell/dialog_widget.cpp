@@ -1,0 +1,167 @@
+#include "dialog_widget.h"
+
+#include "toolkit_text.h"
+#include "typeface.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace shell {
+
+DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResource& resource)
+    : m_dialog(dialog), m_host(host), m_enterIsOk(resource.enterIsOk), m_escapeIsCancel(resource.escapeIsCancel)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (resource.captionBar)
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    else
+        flags |= Qt::FramelessWindowHint;
+    setWindowFlags(flags);
+    setWindowTitle(ToQString(resource.caption));
+    setFont(DialogFont());
+    const Size size = MapDialogSize(resource.cx, resource.cy);
+    setFixedSize(size.width, size.height);
+    if (resource.position) {
+        const Size origin = MapDialogSize(resource.position->x, resource.position->y);
+        move(origin.width, origin.height);
+    }
+    for (const ControlSpec& spec : resource.controls)
+        AddControl(spec);
+}
+
+void DialogWidget::AddControl(const ControlSpec& spec)
+{
+    const QString text = ToQString(spec.text);
+    if (spec.kind != ControlKind::RadioButton)
+        m_radioGroup = nullptr;
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        if (spec.kind == ControlKind::DefPushButton) {
+            button->setDefault(true);
+            m_defaultButton = spec.id;
+        }
+        connect(button, &QPushButton::clicked, this, [this, id = spec.id] { m_dialog.OnCommand(id); });
+        control = button;
+        break;
+    }
+    case ControlKind::GroupBox:
+        control = new QGroupBox(text, this);
+        control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        break;
+    case ControlKind::Label: {
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        control = label;
+        break;
+    }
+    case ControlKind::Edit:
+        control = new QLineEdit(this);
+        break;
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(text, this);
+        connect(box, &QCheckBox::clicked, this, [this, id = spec.id] { m_dialog.OnCommand(id); });
+        control = box;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(text, this);
+        // Radio buttons exclude each other within a group: a run of them that the template
+        // starts with a group mark, or that another kind of control ends.
+        if (m_radioGroup == nullptr || (spec.style & kGroupStart) != 0)
+            m_radioGroup = new QButtonGroup(this);
+        m_radioGroup->addButton(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, id = spec.id] { m_dialog.OnCommand(id); });
+        control = radio;
+        break;
+    }
+    case ControlKind::Slider: {
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        connect(slider, &QSlider::valueChanged, this, [this, id = spec.id](int position) { m_dialog.OnHScroll(id, position); });
+        control = slider;
+        break;
+    }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(this);
+        label->setPixmap(ProgramIcon(std::stoi(spec.text)).pixmap(32, 32));
+        control = label;
+        break;
+    }
+    }
+    const Rect place = MapDialogRect({spec.x, spec.y, spec.x + spec.cx, spec.y + spec.cy});
+    control->setFont(DialogFont());
+    // A label is as high as a line of the face at least, so that no descender is cut off.
+    const int height = spec.kind == ControlKind::Label ? std::max(place.Height(), control->fontMetrics().height()) : place.Height();
+    control->setGeometry(place.left, place.top, place.Width(), height);
+    control->setVisible((spec.style & kHidden) == 0);
+    control->setEnabled((spec.style & kDisabled) == 0);
+    if (spec.id != IDC_STATIC)
+        m_controls[spec.id] = control;
+}
+
+QWidget* DialogWidget::Control(int id) const
+{
+    const auto it = m_controls.find(id);
+    return it != m_controls.end() ? it->second : nullptr;
+}
+
+void DialogWidget::paintEvent(QPaintEvent*)
+{
+    m_host.Paint();
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_host.MousePress(event);
+}
+
+void DialogWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    m_host.MouseMove(event);
+}
+
+void DialogWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_host.MouseRelease(event);
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_defaultButton != 0)
+            m_dialog.OnCommand(m_defaultButton);
+        else if (m_enterIsOk)
+            m_dialog.OnCommand(IDOK);
+        return;
+    case Qt::Key_Escape:
+        if (m_escapeIsCancel)
+            m_dialog.OnCommand(IDCANCEL);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void DialogWidget::reject()
+{
+    // The close box.
+    m_dialog.OnCommand(IDCANCEL);
+}
+
+}  // namespace shell
