@@ -1,7 +1,7 @@
 #include "application.h"
 
-#include "toolkit_text.h"
 #include "system_services.h"
+#include "toolkit_text.h"
 #include "typeface.h"
 
 #include <QApplication>

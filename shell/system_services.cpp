@@ -1,7 +1,7 @@
 #include "system_services.h"
 
-#include "toolkit_text.h"
 #include "environment.h"
+#include "toolkit_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
