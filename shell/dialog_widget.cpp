@@ -59,6 +59,9 @@ void DialogWidget::AddControl(const ControlSpec& spec)
     }
     case ControlKind::GroupBox:
         control = new QGroupBox(text, this);
+        // The caption sits in the frame's top line, which runs at half the caption's height.
+        control->setStyleSheet("QGroupBox { border: 1px solid #9a9a9a; margin-top: 0.5em; }"
+                               "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
         control->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
     case ControlKind::Label: {
