@@ -80,6 +80,17 @@ TEST_P(CanvasRules, TextHasAnOpaqueOrTransparentBackground)
     EXPECT_EQ(canvas.GetPixel(20, 2), kWhite);
 }
 
+TEST_P(CanvasRules, SelectedFontSetsTheCharacterCell)
+{
+    const shell::Size standard = canvas.GetTextExtent("Абсолютно упругий удар");
+    canvas.SelectFont({.height = 30, .width = 12, .weight = 700, .face = "Arial Cyr"});
+    const shell::Size title = canvas.GetTextExtent("Абсолютно упругий удар");
+    EXPECT_NEAR(title.height, 30, 3);
+    EXPECT_NEAR(title.width / 22.0, 12, 2.5) << "average character width";
+    canvas.SelectFont({});
+    EXPECT_EQ(canvas.GetTextExtent("Абсолютно упругий удар"), standard) << "back to the surface's own font";
+}
+
 TEST_P(CanvasRules, FloodFillStopsAtTheBorderColour)
 {
     canvas.SelectBrush(shell::stock::kHollowBrush);
