@@ -34,26 +34,26 @@ DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResourc
         const Size origin = MapDialogSize(resource.position->x, resource.position->y);
         move(origin.width, origin.height);
     }
-    for (const ControlSpec& spec : resource.controls)
-        AddControl(spec);
+    for (const ControlSpec& entry : resource.controls)
+        AddControl(entry);
 }
 
-void DialogWidget::AddControl(const ControlSpec& spec)
+void DialogWidget::AddControl(const ControlSpec& entry)
 {
-    const QString text = ToQString(spec.text);
-    if (spec.kind != ControlKind::RadioButton)
+    const QString text = ToQString(entry.text);
+    if (entry.kind != ControlKind::RadioButton)
         m_radioGroup = nullptr;
     QWidget* control = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        if (spec.kind == ControlKind::DefPushButton) {
+        if (entry.kind == ControlKind::DefPushButton) {
             button->setDefault(true);
-            m_defaultButton = spec.id;
+            m_defaultButton = entry.id;
         }
-        connect(button, &QPushButton::clicked, this, [this, id = spec.id] { m_dialog.OnCommand(id); });
+        connect(button, &QPushButton::clicked, this, [this, id = entry.id] { m_dialog.OnCommand(id); });
         control = button;
         break;
     }
@@ -77,7 +77,7 @@ void DialogWidget::AddControl(const ControlSpec& spec)
         break;
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(text, this);
-        connect(box, &QCheckBox::clicked, this, [this, id = spec.id] { m_dialog.OnCommand(id); });
+        connect(box, &QCheckBox::clicked, this, [this, id = entry.id] { m_dialog.OnCommand(id); });
         control = box;
         break;
     }
@@ -85,35 +85,35 @@ void DialogWidget::AddControl(const ControlSpec& spec)
         auto* radio = new QRadioButton(text, this);
         // Radio buttons exclude each other within a group: a run of them that the template
         // starts with a group mark, or that another kind of control ends.
-        if (m_radioGroup == nullptr || (spec.style & kGroupStart) != 0)
+        if (m_radioGroup == nullptr || (entry.style & kGroupStart) != 0)
             m_radioGroup = new QButtonGroup(this);
         m_radioGroup->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, id = spec.id] { m_dialog.OnCommand(id); });
+        connect(radio, &QRadioButton::clicked, this, [this, id = entry.id] { m_dialog.OnCommand(id); });
         control = radio;
         break;
     }
     case ControlKind::Slider: {
         auto* slider = new QSlider(Qt::Horizontal, this);
-        connect(slider, &QSlider::valueChanged, this, [this, id = spec.id](int position) { m_dialog.OnHScroll(id, position); });
+        connect(slider, &QSlider::valueChanged, this, [this, id = entry.id](int position) { m_dialog.OnHScroll(id, position); });
         control = slider;
         break;
     }
     case ControlKind::Icon: {
         auto* label = new QLabel(this);
-        label->setPixmap(ProgramIcon(std::stoi(spec.text)).pixmap(32, 32));
+        label->setPixmap(ProgramIcon(std::stoi(entry.text)).pixmap(32, 32));
         control = label;
         break;
     }
     }
-    const Rect place = MapDialogRect({spec.x, spec.y, spec.x + spec.cx, spec.y + spec.cy});
+    const Rect place = MapDialogRect({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy});
     control->setFont(DialogFont());
     // A label is as high as a line of the face at least, so that no descender is cut off.
-    const int height = spec.kind == ControlKind::Label ? std::max(place.Height(), control->fontMetrics().height()) : place.Height();
+    const int height = entry.kind == ControlKind::Label ? std::max(place.Height(), control->fontMetrics().height()) : place.Height();
     control->setGeometry(place.left, place.top, place.Width(), height);
-    control->setVisible((spec.style & kHidden) == 0);
-    control->setEnabled((spec.style & kDisabled) == 0);
-    if (spec.id != IDC_STATIC)
-        m_controls[spec.id] = control;
+    control->setVisible((entry.style & kHidden) == 0);
+    control->setEnabled((entry.style & kDisabled) == 0);
+    if (entry.id != IDC_STATIC)
+        m_controls[entry.id] = control;
 }
 
 QWidget* DialogWidget::Control(int id) const

@@ -28,7 +28,7 @@ protected:
     void reject() override;
 
 private:
-    void AddControl(const ControlSpec& spec);
+    void AddControl(const ControlSpec& entry);
 
     Dialog& m_dialog;
     WindowHost& m_host;
