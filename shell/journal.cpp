@@ -48,7 +48,7 @@ std::optional<std::string> AppendToJournal(const std::filesystem::path& file, st
     return std::nullopt;
 }
 
-bool SaveResultsToJournal(Services& services, const StudentDialogResource& resource, const std::string& labFolder,
+void SaveResultsToJournal(Services& services, const StudentDialogResource& resource, const std::string& labFolder,
                           const std::function<std::string(const std::string& opening)>& makeBlock)
 {
     CStudentDlg student(resource, services);
@@ -58,7 +58,6 @@ bool SaveResultsToJournal(Services& services, const StudentDialogResource& resou
         AppendToJournal(services.platform.FizikaDir() / labFolder / "results.txt", block);
     if (failure)
         services.platform.ShowMessage(*failure);
-    return !failure;
 }
 
 }  // namespace shell

@@ -33,8 +33,8 @@ struct StudentDialogResource {
 // One save of a lab's results: asks for surname and group (Cancel leaves them empty and
 // still saves), builds the block from the opening and appends it to
 // <the fizika folder>/<labFolder>/results.txt. On failure the student is told, with the
-// file's name, and nothing of the lab changes. Returns true when the block was written.
-bool SaveResultsToJournal(Services& services, const StudentDialogResource& resource, const std::string& labFolder,
+// file's name, and nothing of the lab changes.
+void SaveResultsToJournal(Services& services, const StudentDialogResource& resource, const std::string& labFolder,
                           const std::function<std::string(const std::string& opening)>& makeBlock);
 
 }  // namespace shell

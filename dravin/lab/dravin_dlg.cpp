@@ -25,7 +25,7 @@ constexpr double kLowestAngle = 1.270796;
 
 CDravinDlg::CDravinDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
-      m_aSpokeEnds(dravin::PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
+      m_aSpokeEnds(PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
       m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
       m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
 {
@@ -101,7 +101,7 @@ void CDravinDlg::OnLButtonDown(shell::Point point)
     if (shell::PtInRect(CalculatorRect(m_calculator.GetSize()), point))
         GetServices().platform.StartCalculator();
     if (m_nStage != -2 && !m_pendulum.m_bRunning &&
-        shell::PtInRect(dravin::PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
+        shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
         m_nAnchorY = point.y;
         m_nStage = 1;
         m_bDragging = true;
@@ -125,7 +125,7 @@ void CDravinDlg::OnMouseMove(shell::Point point)
 
 void CDravinDlg::OnLButtonUp(shell::Point)
 {
-    if (m_bDragging && m_pendulum.m_nRuns != dravin::PendulumModel::kMaxRuns) {
+    if (m_bDragging && m_pendulum.m_nRuns != PendulumModel::kMaxRuns) {
         m_nStage = 3;
         Enable(IDC_START, true);
     }
@@ -149,9 +149,9 @@ void CDravinDlg::OnStart()
 void CDravinDlg::Step()
 {
     const auto result = m_pendulum.StepPendulum(GetServices().clock);
-    if (result == dravin::PendulumModel::StepResult::StoppedByItself) {
+    if (result == PendulumModel::StepResult::StoppedByItself) {
         Enable(IDC_START, false);
-        if (m_pendulum.m_nRuns >= dravin::PendulumModel::kMaxRuns)
+        if (m_pendulum.m_nRuns >= PendulumModel::kMaxRuns)
             Enable(IDC_RESTART, true);
     }
     if (m_pendulum.m_bRunning)
@@ -168,7 +168,7 @@ void CDravinDlg::OnFixTime()
         return;
     }
     Enable(IDC_FIX_TIME, false);
-    const bool lastRun = m_pendulum.m_nRuns == dravin::PendulumModel::kMaxRuns;
+    const bool lastRun = m_pendulum.m_nRuns == PendulumModel::kMaxRuns;
     if (lastRun) {
         Enable(IDC_RESTART, true);
         Enable(IDC_SAVE_RESULTS, true);
@@ -194,7 +194,7 @@ void CDravinDlg::OnSaveResults()
 {
     ReadTable();
     shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Dravin", [this](const std::string& opening) {
-        const dravin::PendulumModel& p = m_pendulum;
+        const PendulumModel& p = m_pendulum;
         std::string block = opening;
         for (int row = 1; row <= p.m_nRuns; ++row)
             block += "\n" + shell::Printf("N%d | m=%.2f L=%.2f r=%.2f t1=%.2f t2=%.2f n1=10 n2=20 T10=%s T20=%s Tsr=%s J=%s", row,
