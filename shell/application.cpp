@@ -16,8 +16,9 @@ namespace shell {
 
 namespace {
 
-// The program's name, version, look and numeric format, common to both shapes.
-void SetUpApplication(QApplication& application, const char* name)
+// The program's name, version, look and numeric format, common to both shapes. The toolkit
+// takes the user's locale at start-up; numbers stay with a decimal point, as files expect.
+void SetUpApplication(const char* name)
 {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(name);
@@ -25,7 +26,6 @@ void SetUpApplication(QApplication& application, const char* name)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(DialogFont());
     QApplication::setWindowIcon(ProgramIcon(128));
-    (void)application;
 }
 
 // The about box: the program's icon, its name and version, and OK.
@@ -76,7 +76,7 @@ int RunDialogProgram(int argc, char** argv, const char* name,
                      const std::function<std::unique_ptr<Dialog>(Services&)>& makeMainDialog)
 {
     QApplication application(argc, argv);
-    SetUpApplication(application, name);
+    SetUpApplication(name);
     const std::unique_ptr<Dialog> dialog = makeMainDialog(SystemServices());
     dialog->DoModal();
     return 0;
@@ -85,7 +85,7 @@ int RunDialogProgram(int argc, char** argv, const char* name,
 int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
 {
     QApplication application(argc, argv);
-    SetUpApplication(application, program.name);
+    SetUpApplication(program.name);
     Services& services = SystemServices();
     const std::unique_ptr<View> view = program.makeView(services);
     MainFrame frame(program, *view, services);

@@ -1,32 +1,14 @@
 #include "format.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace shell {
 
-namespace {
-
-// The C library formats with the "C" numeric locale unless told otherwise; make sure of it
-// once, since a toolkit may have switched to the user's locale (decimal commas) at start-up.
-void UseDecimalPoint()
-{
-    static const bool done = [] {
-        std::setlocale(LC_NUMERIC, "C");
-        return true;
-    }();
-    (void)done;
-}
-
-}  // namespace
-
 std::string Printf(const char* format, ...)
 {
-    UseDecimalPoint();
     std::va_list args;
     va_start(args, format);
     std::va_list copy;

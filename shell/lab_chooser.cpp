@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <clocale>
 
 namespace shell {
 
@@ -36,7 +35,6 @@ constexpr LabEntry kLabs[] = {
 int RunLabChooser(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Физический практикум");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(UiFont(15));
