@@ -2,6 +2,7 @@
 // device pixel ratio 1 and 2. Target: under 1 ms at ratio 2.
 
 #include "dravin/lab/dravin_dlg.h"
+#include "shell/qt/canvas_impl.h"
 #include "shell/system_services.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ void DravinFrame(benchmark::State& state)
     for (auto _ : state) {
         dlg.m_pendulum.StepPendulum(shell::SystemServices().clock);
         dlg.DrawFrame(surface);
-        benchmark::DoNotOptimize(surface.Image().constBits());
+        benchmark::DoNotOptimize(surface.Internal().Pixels().constBits());
     }
 }
 BENCHMARK(DravinFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

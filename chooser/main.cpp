@@ -1,6 +1,6 @@
-#include "shell/lab_chooser.h"
+#include "chooser_window.h"
 
 int main(int argc, char** argv)
 {
-    return shell::RunLabChooser(argc, argv);
+    return RunLabChooser(argc, argv);
 }

@@ -1,16 +1,24 @@
 #include "application.h"
 
+#include "environment.h"
+#include "qt/toolkit_text.h"
+#include "qt/typeface.h"
+#include "qt/window_host.h"
 #include "system_services.h"
-#include "toolkit_text.h"
-#include "typeface.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace shell {
 
@@ -28,6 +36,38 @@ void SetUpApplication(const char* name)
     QApplication::setWindowIcon(ProgramIcon(128));
 }
 
+// The start-up measure: once the main window has painted its first frame, the program
+// prints its peak memory and ends.
+class FirstFrameReport final : public QObject {
+public:
+    static void Watch(QWidget* window)
+    {
+        if (FirstFrameReportWanted())
+            window->installEventFilter(new FirstFrameReport(window));
+    }
+
+private:
+    explicit FirstFrameReport(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] { Report(); });
+        return false;
+    }
+
+    [[noreturn]] static void Report()
+    {
+        long peakKb = 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0)
+                peakKb = std::strtol(line.c_str() + 6, nullptr, 10);
+        std::fprintf(stderr, "first frame painted; peak resident memory %ld kB\n", peakKb);
+        std::_Exit(0);
+    }
+};
+
 // The about box: the program's icon, its name and version, and OK.
 class CAboutBox final : public Dialog {
 public:
@@ -36,24 +76,21 @@ public:
 private:
     static DialogResource Resource(const std::string& name)
     {
-        return {"About " + name,
-                235,
-                55,
-                true,
-                std::nullopt,
-                true,
-                true,
-                {{IDC_STATIC, ControlKind::Icon, "128", 11, 17, 20, 20},
-                 {IDC_STATIC, ControlKind::Label, name + " Version 1.0", 40, 10, 119, 8},
-                 {IDOK, ControlKind::DefPushButton, "OK", 178, 7, 50, 14}}};
+        return {.caption = "About " + name,
+                .cx = 235,
+                .cy = 55,
+                .controls = {{IDC_STATIC, ControlKind::Icon, "128", 11, 17, 20, 20},
+                             {IDC_STATIC, ControlKind::Label, name + " Version 1.0", 40, 10, 119, 8},
+                             {IDOK, ControlKind::DefPushButton, "OK", 178, 7, 50, 14}}};
     }
 };
 
 // The frame of a document/view program: caption, system menu, sizing border and maximise
-// box, no minimise box; the File and Help menus.
+// box, no minimise box; the File and Help menus. Closing it, by E&xit or the close box,
+// asks first while the view holds unsaved results.
 class MainFrame final : public QMainWindow {
 public:
-    MainFrame(const DocumentProgram& program, View& view, Services& services)
+    MainFrame(const DocumentProgram& program, View& view, Services& services) : m_view(view)
     {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -64,10 +101,22 @@ public:
         QMenu* help = menuBar()->addMenu("&Help");
         const std::string name = program.name;
         help->addAction(QString("&About %1...").arg(program.name), this, [name, &services] { CAboutBox(name, services).DoModal(); });
-        setCentralWidget(view.Widget());
+        setCentralWidget(view.Host().Widget());
         const QRect screen = QApplication::primaryScreen()->geometry();
         setGeometry(0, 0, screen.width() + program.extraWidth, screen.height() + program.extraHeight);
     }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_view.MayClose())
+            event->accept();
+        else
+            event->ignore();
+    }
+
+private:
+    View& m_view;
 };
 
 }  // namespace
@@ -78,6 +127,8 @@ int RunDialogProgram(int argc, char** argv, const char* name,
     QApplication application(argc, argv);
     SetUpApplication(name);
     const std::unique_ptr<Dialog> dialog = makeMainDialog(SystemServices());
+    dialog->MakeMainWindow();
+    FirstFrameReport::Watch(dialog->Host().Widget());
     dialog->DoModal();
     return 0;
 }
@@ -89,6 +140,7 @@ int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
     Services& services = SystemServices();
     const std::unique_ptr<View> view = program.makeView(services);
     MainFrame frame(program, *view, services);
+    FirstFrameReport::Watch(view->Host().Widget());
     view->OnInitialUpdate();
     frame.showMaximized();
     frame.setWindowTitle(QString::fromUtf8(program.title));

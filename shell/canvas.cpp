@@ -1,12 +1,10 @@
 #include "canvas.h"
 
-#include "toolkit_text.h"
-#include "typeface.h"
+#include "qt/canvas_impl.h"
+#include "qt/toolkit_text.h"
+#include "qt/typeface.h"
 
 #include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +24,37 @@ Color FromQRgb(QRgb rgb)
     return Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+// Coordinates beyond this, in either direction, lie far off any screen; they are clamped
+// here so that no edge arithmetic can overflow.
+constexpr int kFarthest = 1 << 20;
+
+int Clamp(int coordinate)
+{
+    return std::clamp(coordinate, -kFarthest, kFarthest);
+}
+
+QPoint ClampedPoint(int x, int y)
+{
+    return {Clamp(x), Clamp(y)};
+}
+
 // Normalised bounding box: the platform swaps reversed corners.
 QRect BoundingBox(int left, int top, int right, int bottom)
 {
+    left = Clamp(left);
+    top = Clamp(top);
+    right = Clamp(right);
+    bottom = Clamp(bottom);
     return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+}
+
+QImage BlankImage(Size size, double ratio, Color fill)
+{
+    QImage image(static_cast<int>(std::ceil(size.width * ratio)), static_cast<int>(std::ceil(size.height * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ToQColor(fill));
+    return image;
 }
 
 QFont QtFont(const Font& font)
@@ -49,123 +74,126 @@ QFont QtFont(const Font& font)
 
 }  // namespace
 
-struct Canvas::Impl {
-    QImage image;
-    QPainter painter;
-    Pen pen = stock::kBlackPen;
-    Brush brush = stock::kWhiteBrush;
-    Font font;
-    QFont qfont = SurfaceFont();
-    Color textColor{0, 0, 0};
-    Color bkColor{255, 255, 255};
-    BkMode bkMode = BkMode::Opaque;
-    QPoint position;
-
-    QPainter& Painter()
-    {
-        if (!painter.isActive()) {
-            painter.begin(&image);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-        }
-        return painter;
+QPainter& Canvas::Impl::Painter()
+{
+    // Drawing on a picture makes it a plain image of its own.
+    render = nullptr;
+    if (!painter.isActive()) {
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (clip)
+            painter.setClipRect(*clip);
     }
+    return painter;
+}
 
-    void Finish()
-    {
-        if (painter.isActive())
-            painter.end();
+void Canvas::Impl::Finish()
+{
+    if (painter.isActive())
+        painter.end();
+}
+
+const QImage& Canvas::Impl::Pixels()
+{
+    Finish();
+    return image;
+}
+
+const QImage& Canvas::Impl::PixelsAt(double ratio)
+{
+    Finish();
+    if (render && ratio != Ratio()) {
+        image = render(ratio);
+        image.setDevicePixelRatio(ratio);
     }
+    return image;
+}
 
-    double Ratio() const { return image.devicePixelRatio(); }
-
-    // Fills a rectangle of client pixels with the selected brush (hatching over the
-    // background colour unless the background is transparent).
-    void FillRect(const QRectF& rect)
-    {
-        QPainter& p = Painter();
-        switch (brush.style) {
-        case BrushStyle::Hollow:
-            return;
-        case BrushStyle::Solid:
-            p.fillRect(rect, ToQColor(brush.color));
-            return;
-        case BrushStyle::BackDiagonalHatch:
-            if (bkMode == BkMode::Opaque)
-                p.fillRect(rect, ToQColor(bkColor));
-            p.fillRect(rect, QtBrush());
-            return;
-        }
+// Fills a rectangle of client pixels with the selected brush (hatching over the
+// background colour unless the background is transparent).
+void Canvas::Impl::FillRect(const QRectF& rect)
+{
+    QPainter& p = Painter();
+    switch (brush.style) {
+    case BrushStyle::Hollow:
+        return;
+    case BrushStyle::Solid:
+        p.fillRect(rect, ToQColor(brush.color));
+        return;
+    case BrushStyle::BackDiagonalHatch:
+        if (bkMode == BkMode::Opaque)
+            p.fillRect(rect, ToQColor(bkColor));
+        p.fillRect(rect, QtBrush());
+        return;
     }
+}
 
-    QPen QtPen() const
-    {
-        if (pen.style == PenStyle::Null)
-            return Qt::NoPen;
-        QPen qpen(ToQColor(pen.color), std::max(1, pen.width));
-        qpen.setCapStyle(Qt::FlatCap);
-        qpen.setJoinStyle(Qt::MiterJoin);
-        return qpen;
-    }
+QPen Canvas::Impl::QtPen() const
+{
+    if (pen.style == PenStyle::Null)
+        return Qt::NoPen;
+    QPen qpen(ToQColor(pen.color), std::max(1, pen.width));
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    return qpen;
+}
 
-    QBrush QtBrush() const
-    {
-        switch (brush.style) {
-        case BrushStyle::Hollow:
-            return Qt::NoBrush;
-        case BrushStyle::Solid:
-            return QBrush(ToQColor(brush.color));
-        case BrushStyle::BackDiagonalHatch: {
-            // An 8-pixel cell crossed by one line rising to the right, drawn at the surface's
-            // ratio so that cells and lines keep their client size on high-density surfaces.
-            const int ratio = std::max(1, static_cast<int>(std::lround(Ratio())));
-            QImage cell(8 * ratio, 8 * ratio, QImage::Format_ARGB32_Premultiplied);
-            cell.fill(Qt::transparent);
-            for (int i = 0; i < 8; ++i)
-                for (int dy = 0; dy < ratio; ++dy)
-                    for (int dx = 0; dx < ratio; ++dx)
-                        cell.setPixelColor((7 - i) * ratio + dx, i * ratio + dy, ToQColor(brush.color));
-            cell.setDevicePixelRatio(ratio);
-            return QBrush(cell);
-        }
-        }
+QBrush Canvas::Impl::QtBrush() const
+{
+    switch (brush.style) {
+    case BrushStyle::Hollow:
         return Qt::NoBrush;
+    case BrushStyle::Solid:
+        return QBrush(ToQColor(brush.color));
+    case BrushStyle::BackDiagonalHatch: {
+        // An 8-pixel cell crossed by one line rising to the right, drawn at the surface's
+        // ratio so that cells and lines keep their client size on high-density surfaces.
+        const int ratio = std::max(1, static_cast<int>(std::lround(Ratio())));
+        QImage cell(8 * ratio, 8 * ratio, QImage::Format_ARGB32_Premultiplied);
+        cell.fill(Qt::transparent);
+        for (int i = 0; i < 8; ++i)
+            for (int dy = 0; dy < ratio; ++dy)
+                for (int dx = 0; dx < ratio; ++dx)
+                    cell.setPixelColor((7 - i) * ratio + dx, i * ratio + dy, ToQColor(brush.color));
+        cell.setDevicePixelRatio(ratio);
+        return QBrush(cell);
     }
+    }
+    return Qt::NoBrush;
+}
 
-    // One line from a to b without its end pixel.
-    void Line(QPoint a, QPoint b)
-    {
-        if (pen.style == PenStyle::Null || a == b)
-            return;
-        QPainter& p = Painter();
-        const int width = std::max(1, pen.width);
-        const int before = (width - 1) / 2;
-        if (a.y() == b.y() || a.x() == b.x()) {
-            // Axis-aligned lines are exact pixel runs: from a up to, not including, b.
-            QRect run;
-            if (a.y() == b.y()) {
-                const int from = a.x() < b.x() ? a.x() : b.x() + 1;
-                run = QRect(from, a.y() - before, std::abs(b.x() - a.x()), width);
-            } else {
-                const int from = a.y() < b.y() ? a.y() : b.y() + 1;
-                run = QRect(a.x() - before, from, width, std::abs(b.y() - a.y()));
-            }
-            p.fillRect(run, ToQColor(pen.color));
-            return;
+// One line from a to b without its end pixel.
+void Canvas::Impl::Line(QPoint a, QPoint b)
+{
+    if (pen.style == PenStyle::Null || a == b)
+        return;
+    QPainter& p = Painter();
+    const int width = std::max(1, pen.width);
+    const int before = (width - 1) / 2;
+    if (a.y() == b.y() || a.x() == b.x()) {
+        // Axis-aligned lines are exact pixel runs: from a up to, not including, b.
+        QRect run;
+        if (a.y() == b.y()) {
+            const int from = a.x() < b.x() ? a.x() : b.x() + 1;
+            run = QRect(from, a.y() - before, std::abs(b.x() - a.x()), width);
+        } else {
+            const int from = a.y() < b.y() ? a.y() : b.y() + 1;
+            run = QRect(a.x() - before, from, width, std::abs(b.y() - a.y()));
         }
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QtPen());
-        p.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
-        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(run, ToQColor(pen.color));
+        return;
     }
-};
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QtPen());
+    p.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
 
 Canvas::Canvas(Size size, double devicePixelRatio) : m_impl(std::make_unique<Impl>())
 {
-    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    m_impl->image = QImage(static_cast<int>(std::ceil(size.width * ratio)), static_cast<int>(std::ceil(size.height * ratio)),
-                           QImage::Format_RGB32);
-    m_impl->image.setDevicePixelRatio(ratio);
-    m_impl->image.fill(Qt::white);
+    m_impl->size = size;
+    m_impl->image = BlankImage(size, devicePixelRatio > 0 ? devicePixelRatio : 1.0, Rgb(255, 255, 255));
+    m_impl->qfont = SurfaceFont();
 }
 
 Canvas::~Canvas()
@@ -177,22 +205,52 @@ Canvas::~Canvas()
 Canvas::Canvas(Canvas&&) noexcept = default;
 Canvas& Canvas::operator=(Canvas&&) noexcept = default;
 
-Canvas Canvas::FromImage(const QImage& image)
+Canvas PictureCanvas(Size size, std::function<QImage(double ratio)> render, double ratio)
 {
     Canvas canvas(Size{1, 1});
-    canvas.m_impl->image = image;
+    Canvas::Impl& impl = canvas.Internal();
+    impl.size = size;
+    impl.image = render(ratio);
+    impl.image.setDevicePixelRatio(ratio);
+    impl.render = std::move(render);
     return canvas;
 }
 
 Size Canvas::GetSize() const
 {
-    const QSizeF size = m_impl->image.deviceIndependentSize();
-    return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
+    return m_impl->size;
 }
 
 double Canvas::DevicePixelRatio() const
 {
     return m_impl->Ratio();
+}
+
+void Canvas::Resize(Size size, double devicePixelRatio, Color background)
+{
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    if (size == m_impl->size && ratio == m_impl->Ratio())
+        return;
+    QImage resized = BlankImage(size, ratio, background);
+    {
+        QPainter copy(&resized);
+        copy.drawImage(QPointF(0, 0), m_impl->Pixels());
+    }
+    m_impl->image = std::move(resized);
+    m_impl->size = size;
+    m_impl->render = nullptr;
+}
+
+void Canvas::SetClip(const Rect& rect)
+{
+    m_impl->Finish();
+    m_impl->clip = BoundingBox(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void Canvas::ClearClip()
+{
+    m_impl->Finish();
+    m_impl->clip.reset();
 }
 
 Pen Canvas::SelectPen(const Pen& pen)
@@ -265,19 +323,22 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
 
 void Canvas::MoveTo(int x, int y)
 {
-    m_impl->position = QPoint(x, y);
+    m_impl->position = ClampedPoint(x, y);
 }
 
 void Canvas::LineTo(int x, int y)
 {
-    m_impl->Line(m_impl->position, QPoint(x, y));
-    m_impl->position = QPoint(x, y);
+    const QPoint end = ClampedPoint(x, y);
+    m_impl->Line(m_impl->position, end);
+    m_impl->position = end;
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text)
 {
     if (text.empty())
         return;
+    x = Clamp(x);
+    y = Clamp(y);
     const QString line = ToQString(text);
     const QFontMetrics metrics(m_impl->qfont);
     QPainter& p = m_impl->Painter();
@@ -301,7 +362,7 @@ bool Canvas::FloodFill(int x, int y, Color border)
     m_impl->Finish();
     QImage& image = m_impl->image;
     const double ratio = m_impl->Ratio();
-    const QPoint seed(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+    const QPoint seed(static_cast<int>((Clamp(x) + 0.5) * ratio), static_cast<int>((Clamp(y) + 0.5) * ratio));
     if (!image.rect().contains(seed))
         return false;
     const QRgb borderRgb = ToQColor(border).rgb();
@@ -350,7 +411,7 @@ bool Canvas::FloodFill(int x, int y, Color border)
 
 void Canvas::PatBlt(int x, int y, int width, int height, PatternOp op)
 {
-    const QRectF rect(x, y, width, height);
+    const QRectF rect(BoundingBox(x, y, x + Clamp(width), y + Clamp(height)));
     switch (op) {
     case PatternOp::PatCopy:
         m_impl->FillRect(rect);
@@ -372,8 +433,12 @@ void Canvas::BitBlt(int x, int y, int width, int height, const Canvas& source, i
 void Canvas::StretchBlt(int x, int y, int width, int height, const Canvas& source, int sourceX, int sourceY,
                         int sourceWidth, int sourceHeight)
 {
-    const QImage& pixels = source.Image();
+    const QImage& pixels = source.m_impl->PixelsAt(m_impl->Ratio());
     const double ratio = source.DevicePixelRatio();
+    x = Clamp(x);
+    y = Clamp(y);
+    width = Clamp(width);
+    height = Clamp(height);
     QPainter& p = m_impl->Painter();
     p.setRenderHint(QPainter::SmoothPixmapTransform, width != sourceWidth || height != sourceHeight);
     p.drawImage(QRectF(x, y, width, height), pixels,
@@ -382,18 +447,12 @@ void Canvas::StretchBlt(int x, int y, int width, int height, const Canvas& sourc
 
 Color Canvas::GetPixel(int x, int y) const
 {
-    const QImage& image = Image();
+    const QImage& image = m_impl->Pixels();
     const double ratio = m_impl->Ratio();
-    const QPoint point(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+    const QPoint point(static_cast<int>((Clamp(x) + 0.5) * ratio), static_cast<int>((Clamp(y) + 0.5) * ratio));
     if (!image.rect().contains(point))
         return {};
     return FromQRgb(image.pixel(point));
-}
-
-const QImage& Canvas::Image() const
-{
-    m_impl->Finish();
-    return m_impl->image;
 }
 
 }  // namespace shell

@@ -6,16 +6,15 @@
 #include <memory>
 #include <string_view>
 
-class QImage;
-
 namespace shell {
 
 // A drawing surface in client pixels with the platform's drawing rules: Rectangle and
 // Ellipse by bounding box with the right and bottom edges excluded (a null pen fills one
 // pixel short), lines without their end pixel, text anchored at its top-left point.
-// Selections (pen, brush, font, colours, background mode) persist between drawings.
-// The pixels are kept at the surface's device pixel ratio, so drawing stays crisp on
-// high-density screens while the labs keep their layout coordinates.
+// Selections (pen, brush, font, colours, background mode) persist between drawings and over
+// a resize. The pixels are kept at the surface's device pixel ratio (which includes any
+// scale of the layout), so drawing stays crisp on every screen while the labs keep their
+// layout coordinates. Coordinates far outside any screen are clamped, never overflowed.
 class Canvas {
 public:
     // A white surface of this size in client pixels.
@@ -26,6 +25,12 @@ public:
 
     Size GetSize() const;
     double DevicePixelRatio() const;
+    // A new size or ratio; the selections stay, the old pixels stay where they fit and the
+    // rest is filled with `background`.
+    void Resize(Size size, double devicePixelRatio, Color background);
+    // Limits drawing to a rectangle, or lifts the limit.
+    void SetClip(const Rect& rect);
+    void ClearClip();
 
     Pen SelectPen(const Pen& pen);
     Brush SelectBrush(const Brush& brush);
@@ -54,13 +59,11 @@ public:
     // Colour at the centre of a client pixel.
     Color GetPixel(int x, int y) const;
 
-    // The pixels, for the shell's windows and for tests; finishes pending drawing first.
-    const QImage& Image() const;
-    // Takes over a picture's pixels (used by the shell to load pictures).
-    static Canvas FromImage(const QImage& image);
+    // The toolkit side, for the shell.
+    struct Impl;
+    Impl& Internal() const { return *m_impl; }
 
 private:
-    struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
 

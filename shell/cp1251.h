@@ -9,4 +9,7 @@ namespace shell {
 // A character the code page lacks, or a broken UTF-8 sequence, becomes "?".
 std::string EncodeWindowsText(std::string_view utf8);
 
+// True when every character of the text has its place in the code page.
+bool FitsWindowsText(std::string_view utf8);
+
 }  // namespace shell

@@ -1,8 +1,8 @@
 #include "data_exchange.h"
 
 #include "dialog.h"
-#include "dialog_widget.h"
 #include "format.h"
+#include "qt/dialog_widget.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -12,16 +12,20 @@
 
 namespace shell {
 
-QWidget* DataExchange::Control(int id) const
+namespace {
+
+QWidget* Control(const Dialog& dialog, int id)
 {
-    return m_dialog.m_widget->Control(id);
+    return dialog.Widget()->Control(id);
 }
 
-void DataExchange::Fail(QWidget* control, const std::string& message)
+}  // namespace
+
+void DataExchange::Fail(int id, const std::string& message)
 {
     m_failed = true;
     m_dialog.GetServices().platform.ShowMessage(message);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(m_dialog, id))) {
         edit->setFocus();
         edit->selectAll();
     }
@@ -39,7 +43,7 @@ void DataExchange::Float(int id, float& value, float minimum, float maximum)
 
 void DataExchange::ExchangeFloat(int id, float& value, std::optional<Range> range)
 {
-    auto* edit = qobject_cast<QLineEdit*>(Control(id));
+    auto* edit = qobject_cast<QLineEdit*>(Control(m_dialog, id));
     if (m_failed || edit == nullptr)
         return;
     if (!m_bSaveAndValidate) {
@@ -48,12 +52,12 @@ void DataExchange::ExchangeFloat(int id, float& value, std::optional<Range> rang
     }
     const std::optional<double> number = ParseDialogNumber(edit->text().toStdString());
     if (!number || std::abs(*number) > 3.4e38) {
-        Fail(edit, "Введите число.");
+        Fail(id, "Введите число.");
         return;
     }
     const float read = static_cast<float>(*number);
     if (range && (read < range->minimum || read > range->maximum)) {
-        Fail(edit, Printf("Введите число от %s до %s.", FormatDialogFloat(range->minimum).c_str(),
+        Fail(id, Printf("Введите число от %s до %s.", FormatDialogFloat(range->minimum).c_str(),
                           FormatDialogFloat(range->maximum).c_str()));
         return;
     }
@@ -62,7 +66,7 @@ void DataExchange::ExchangeFloat(int id, float& value, std::optional<Range> rang
 
 void DataExchange::Text(int id, std::string& value)
 {
-    auto* edit = qobject_cast<QLineEdit*>(Control(id));
+    auto* edit = qobject_cast<QLineEdit*>(Control(m_dialog, id));
     if (m_failed || edit == nullptr)
         return;
     if (m_bSaveAndValidate)
@@ -73,7 +77,7 @@ void DataExchange::Text(int id, std::string& value)
 
 void DataExchange::Check(int id, int& value)
 {
-    auto* box = qobject_cast<QAbstractButton*>(Control(id));
+    auto* box = qobject_cast<QAbstractButton*>(Control(m_dialog, id));
     if (m_failed || box == nullptr)
         return;
     if (m_bSaveAndValidate)
@@ -84,7 +88,7 @@ void DataExchange::Check(int id, int& value)
 
 void DataExchange::Radio(int firstId, int& value)
 {
-    auto* first = qobject_cast<QAbstractButton*>(Control(firstId));
+    auto* first = qobject_cast<QAbstractButton*>(Control(m_dialog, firstId));
     if (m_failed || first == nullptr || first->group() == nullptr)
         return;
     const QList<QAbstractButton*> buttons = first->group()->buttons();

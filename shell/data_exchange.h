@@ -3,16 +3,14 @@
 #include <optional>
 #include <string>
 
-class QWidget;
-
 namespace shell {
 
 class Dialog;
 
 // One exchange between a dialog's controls and its variables, in the order the dialog's
 // DoDataExchange names them. Reading (saving) stops at the first field that is refused:
-// the student is told why, the field gets the focus, the variable keeps its old value and
-// the fields after it are not read.
+// the student is told why, the field gets the focus, the variable keeps its old value (so
+// the lab goes on with the last value it accepted) and the fields after it are not read.
 class DataExchange {
 public:
     DataExchange(Dialog& dialog, bool saveAndValidate) : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
@@ -37,8 +35,8 @@ private:
     };
 
     void ExchangeFloat(int id, float& value, std::optional<Range> range);
-    QWidget* Control(int id) const;
-    void Fail(QWidget* control, const std::string& message);
+    // Tells the student why a field was refused and puts the focus on it.
+    void Fail(int id, const std::string& message);
 
     Dialog& m_dialog;
     bool m_bSaveAndValidate;

@@ -1,46 +1,52 @@
 #include "dialog.h"
 
-#include "dialog_widget.h"
-#include "toolkit_text.h"
+#include "qt/dialog_widget.h"
+#include "qt/toolkit_text.h"
 
 #include <QApplication>
+#include <QWindow>
 
 namespace shell {
 
 Dialog::Dialog(const DialogResource& resource, Services& services, double stepsPerSecond)
-    : Window(services, stepsPerSecond), m_widget(new DialogWidget(*this, Host(), resource))
+    : Window(services, stepsPerSecond)
 {
-    Attach(m_widget);
+    Host().Attach(new DialogWidget(*this, Host(), resource));
 }
 
 Dialog::~Dialog()
 {
-    delete m_widget;
+    // Never parented to another window, so nothing else deletes it.
+    delete Widget();
+}
+
+DialogWidget* Dialog::Widget() const
+{
+    return static_cast<DialogWidget*>(Host().Widget());
 }
 
 void Dialog::Create()
 {
-    if (!m_initialised) {
-        m_initialised = true;
-        OnInitDialog();
-    }
-    m_widget->show();
+    OnInitDialog();
+    Widget()->show();
 }
 
 int Dialog::DoModal()
 {
-    if (QWidget* owner = QApplication::activeWindow(); owner != nullptr && owner != m_widget)
-        m_widget->setParent(owner, m_widget->windowFlags());
-    if (!m_initialised) {
-        m_initialised = true;
-        OnInitDialog();
+    // The window it is opened over stays its owner on the screen, without owning the widget.
+    DialogWidget* widget = Widget();
+    if (QWidget* owner = QApplication::activeWindow(); owner != nullptr && owner != widget) {
+        widget->winId();
+        if (QWindow* handle = widget->windowHandle())
+            handle->setTransientParent(owner->windowHandle());
     }
-    return m_widget->exec();
+    OnInitDialog();
+    return widget->exec();
 }
 
 void Dialog::EndDialog(int result)
 {
-    m_widget->done(result);
+    Widget()->done(result);
 }
 
 bool Dialog::UpdateData(bool saveAndValidate)
@@ -50,19 +56,24 @@ bool Dialog::UpdateData(bool saveAndValidate)
     return !exchange.Failed();
 }
 
-DialogItem Dialog::GetDlgItem(int id) const
-{
-    return DialogItem(m_widget->Control(id));
-}
-
 void Dialog::SetWindowText(std::string_view caption)
 {
-    m_widget->setWindowTitle(ToQString(caption));
+    Widget()->setWindowTitle(ToQString(caption));
 }
 
 void Dialog::SetIcon(int iconId)
 {
-    m_widget->setWindowIcon(ProgramIcon(iconId));
+    Widget()->setWindowIcon(ProgramIcon(iconId));
+}
+
+Color Dialog::BackgroundColor() const
+{
+    return GetSysColor(SystemColor::Face);
+}
+
+void Dialog::MakeMainWindow()
+{
+    Widget()->MakeMainWindow();
 }
 
 void Dialog::OnInitDialog()

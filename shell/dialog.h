@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
-class QWidget;
-
 namespace shell {
 
-// A control of a dialog, found by its id.
+class Dialog;
+class DialogWidget;
+
+// A control of a dialog, found by its id. An id the dialog lacks gives an item that does
+// nothing and reads as empty.
 class DialogItem {
 public:
-    explicit DialogItem(QWidget* widget) : m_widget(widget) {}
+    DialogItem(const Dialog& dialog, int id) : m_dialog(&dialog), m_id(id) {}
 
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;
@@ -22,6 +24,9 @@ public:
     bool IsWindowVisible() const;
     void SetWindowText(std::string_view text);
     std::string GetWindowText() const;
+    // Repaints the control now.
+    void RedrawWindow();
+    void SetFocus();
     // Check boxes and radio buttons.
     void SetCheck(bool checked);
     bool GetCheck() const;
@@ -30,24 +35,24 @@ public:
     void SetPos(int position);
     int GetPos() const;
 
-    QWidget* Widget() const { return m_widget; }
+    int Id() const { return m_id; }
 
 private:
-    QWidget* m_widget;
+    const Dialog* m_dialog;
+    int m_id;
 };
-
-class DialogWidget;
 
 // Base of the labs' dialogs: real controls built from a template in dialog units, data
 // exchange with the dialog's variables, commands from buttons, and everything a Window has
-// (surface, mouse, paced steps). Run modally with DoModal (1 for OK, 2 for Cancel) or shown
-// modelessly with Create.
+// (surface, mouse, paced steps). Run modally with DoModal (1 for OK, 2 for Cancel), as
+// often as needed, or shown modelessly with Create. A dialog that draws nothing shows the
+// dialog face colour.
 class Dialog : public Window {
 public:
     Dialog(const DialogResource& resource, Services& services, double stepsPerSecond = 0);
     ~Dialog() override;
 
-    // Initialises the dialog, runs it modally and returns the code EndDialog gave.
+    // Initialises the dialog (every time), runs it modally and returns the code EndDialog gave.
     int DoModal();
     // Initialises the dialog and shows it without waiting.
     void Create();
@@ -57,13 +62,21 @@ public:
     // Returns false when a field was refused.
     bool UpdateData(bool saveAndValidate = true);
 
-    DialogItem GetDlgItem(int id) const;
+    DialogItem GetDlgItem(int id) const { return DialogItem(*this, id); }
     void SetWindowText(std::string_view caption);
     // Takes icon resource id as the window's large and small icon.
     void SetIcon(int iconId);
 
+    Color BackgroundColor() const override;
+
+    // Makes this the program's main dialog: Escape does nothing, and the close box asks
+    // before it closes while results are unsaved.
+    void MakeMainWindow();
+    // The toolkit side, for the shell.
+    DialogWidget* Widget() const;
+
 protected:
-    // Called once before the dialog is shown; the default writes all fields.
+    // Called before the dialog is shown; the default writes all fields.
     virtual void OnInitDialog();
     virtual void DoDataExchange(DataExchange& exchange);
     // A button press; the default maps OK and Cancel to OnOK and OnCancel.
@@ -78,8 +91,6 @@ protected:
 private:
     friend class DialogWidget;
     friend class DataExchange;
-    DialogWidget* m_widget;
-    bool m_initialised = false;
 };
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "dialog.h"
 
-#include "toolkit_text.h"
+#include "qt/dialog_widget.h"
+#include "qt/toolkit_text.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -10,68 +11,98 @@
 
 namespace shell {
 
+namespace {
+
+QWidget* ControlOf(const Dialog* dialog, int id)
+{
+    return dialog->Widget() != nullptr ? dialog->Widget()->Control(id) : nullptr;
+}
+
+template <typename Control>
+Control* ControlOf(const Dialog* dialog, int id)
+{
+    return qobject_cast<Control*>(ControlOf(dialog, id));
+}
+
+}  // namespace
+
 void DialogItem::EnableWindow(bool enable)
 {
-    if (m_widget)
-        m_widget->setEnabled(enable);
+    if (QWidget* control = ControlOf(m_dialog, m_id))
+        control->setEnabled(enable);
 }
 
 bool DialogItem::IsWindowEnabled() const
 {
-    return m_widget && m_widget->isEnabled();
+    const QWidget* control = ControlOf(m_dialog, m_id);
+    return control != nullptr && control->isEnabled();
 }
 
 void DialogItem::ShowWindow(bool show)
 {
-    if (m_widget)
-        m_widget->setVisible(show);
+    if (QWidget* control = ControlOf(m_dialog, m_id))
+        control->setVisible(show);
 }
 
 bool DialogItem::IsWindowVisible() const
 {
-    return m_widget && m_widget->isVisible();
+    const QWidget* control = ControlOf(m_dialog, m_id);
+    return control != nullptr && control->isVisible();
+}
+
+void DialogItem::RedrawWindow()
+{
+    if (QWidget* control = ControlOf(m_dialog, m_id))
+        control->repaint();
+}
+
+void DialogItem::SetFocus()
+{
+    if (QWidget* control = ControlOf(m_dialog, m_id))
+        control->setFocus();
 }
 
 void DialogItem::SetWindowText(std::string_view text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
-        edit->setText(ToQString(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
-        button->setText(ToQString(text));
-    else if (auto* label = qobject_cast<QLabel*>(m_widget))
-        label->setText(ToQString(text));
-    else if (auto* group = qobject_cast<QGroupBox*>(m_widget))
-        group->setTitle(ToQString(text));
+    const QString qtext = ToQString(text);
+    if (auto* edit = ControlOf<QLineEdit>(m_dialog, m_id))
+        edit->setText(qtext);
+    else if (auto* button = ControlOf<QAbstractButton>(m_dialog, m_id))
+        button->setText(qtext);
+    else if (auto* label = ControlOf<QLabel>(m_dialog, m_id))
+        label->setText(qtext);
+    else if (auto* group = ControlOf<QGroupBox>(m_dialog, m_id))
+        group->setTitle(qtext);
 }
 
 std::string DialogItem::GetWindowText() const
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+    if (auto* edit = ControlOf<QLineEdit>(m_dialog, m_id))
         return edit->text().toStdString();
-    if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
+    if (auto* button = ControlOf<QAbstractButton>(m_dialog, m_id))
         return button->text().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(m_widget))
+    if (auto* label = ControlOf<QLabel>(m_dialog, m_id))
         return label->text().toStdString();
-    if (auto* group = qobject_cast<QGroupBox*>(m_widget))
+    if (auto* group = ControlOf<QGroupBox>(m_dialog, m_id))
         return group->title().toStdString();
     return {};
 }
 
 void DialogItem::SetCheck(bool checked)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
+    if (auto* button = ControlOf<QAbstractButton>(m_dialog, m_id))
         button->setChecked(checked);
 }
 
 bool DialogItem::GetCheck() const
 {
-    auto* button = qobject_cast<QAbstractButton*>(m_widget);
-    return button && button->isChecked();
+    const auto* button = ControlOf<QAbstractButton>(m_dialog, m_id);
+    return button != nullptr && button->isChecked();
 }
 
 void DialogItem::SetRange(int minimum, int maximum)
 {
-    if (auto* slider = qobject_cast<QSlider*>(m_widget)) {
+    if (auto* slider = ControlOf<QSlider>(m_dialog, m_id)) {
         const QSignalBlocker quiet(slider);
         slider->setRange(minimum, maximum);
     }
@@ -79,7 +110,7 @@ void DialogItem::SetRange(int minimum, int maximum)
 
 void DialogItem::SetPos(int position)
 {
-    if (auto* slider = qobject_cast<QSlider*>(m_widget)) {
+    if (auto* slider = ControlOf<QSlider>(m_dialog, m_id)) {
         const QSignalBlocker quiet(slider);
         slider->setValue(position);
     }
@@ -87,8 +118,8 @@ void DialogItem::SetPos(int position)
 
 int DialogItem::GetPos() const
 {
-    auto* slider = qobject_cast<QSlider*>(m_widget);
-    return slider ? slider->value() : 0;
+    const auto* slider = ControlOf<QSlider>(m_dialog, m_id);
+    return slider != nullptr ? slider->value() : 0;
 }
 
 }  // namespace shell

@@ -20,6 +20,7 @@ enum ControlStyle : unsigned {
     kHidden = 1u << 0,
     kDisabled = 1u << 1,
     kGroupStart = 1u << 2,  // first radio button of a group
+    kReadOnly = 1u << 3,    // an edit the student can read and select, not change
 };
 
 // One control of a dialog: id, kind, caption (for an icon control, the icon id as text),

@@ -42,11 +42,37 @@ inline Brush HatchBrush(Color color) { return {BrushStyle::BackDiagonalHatch, co
 // The platform's stock objects.
 namespace stock {
 inline constexpr Pen kBlackPen{PenStyle::Solid, 1, Color{0, 0, 0}};
+inline constexpr Pen kWhitePen{PenStyle::Solid, 1, Color{255, 255, 255}};
 inline constexpr Pen kNullPen{PenStyle::Null, 1, Color{0, 0, 0}};
 inline constexpr Brush kWhiteBrush{BrushStyle::Solid, Color{255, 255, 255}};
 inline constexpr Brush kLightGrayBrush{BrushStyle::Solid, Color{192, 192, 192}};
+inline constexpr Brush kGrayBrush{BrushStyle::Solid, Color{128, 128, 128}};
+inline constexpr Brush kDarkGrayBrush{BrushStyle::Solid, Color{64, 64, 64}};
+inline constexpr Brush kBlackBrush{BrushStyle::Solid, Color{0, 0, 0}};
 inline constexpr Brush kHollowBrush{BrushStyle::Hollow, Color{0, 0, 0}};
 }  // namespace stock
+
+// The desktop's system colours, from the one palette the whole suite is drawn in.
+enum class SystemColor {
+    InfoBackground,  // tooltips and hint panels
+    Face,            // dialogs and buttons
+    ActiveBorder,    // the frame of the active window
+    WindowFrame,     // thin window frames
+};
+
+constexpr Color GetSysColor(SystemColor color)
+{
+    switch (color) {
+    case SystemColor::InfoBackground:
+        return Color{255, 255, 225};
+    case SystemColor::Face:
+    case SystemColor::ActiveBorder:
+        return Color{192, 192, 192};
+    case SystemColor::WindowFrame:
+        return Color{0, 0, 0};
+    }
+    return Color{};
+}
 
 // A font request. Height is the character cell in pixels (0: the surface's default size),
 // width the average character width (0: natural), weight 400 regular, 700 bold. The face

@@ -1,8 +1,11 @@
 #include "environment.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace shell {
 
@@ -14,17 +17,27 @@ std::string_view Variable(const char* name)
     return value != nullptr ? std::string_view(value) : std::string_view();
 }
 
+constexpr double kSlowestPace = 0.01;
+constexpr double kFastestPace = 100;
+
 }  // namespace
 
 double PaceFactor()
 {
     const std::string_view text = Variable("FIZLAB_SPEED");
-    double factor = 1.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), factor);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(factor > 0) || factor > 1000)
+    if (text.empty())
         return 1.0;
-    return factor;
+    double factor = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), factor);
+    if (error == std::errc() && end == text.data() + text.size() && factor >= kSlowestPace && factor <= kFastestPace)
+        return factor;
+    static bool told = false;
+    if (!std::exchange(told, true))
+        std::fprintf(stderr, "FIZLAB_SPEED=%s is ignored: the pace must be a number from 0.01 to 100.\n",
+                     std::string(text).c_str());
+    return 1.0;
 }
+
 
 std::optional<std::uint32_t> FixedSeed()
 {
@@ -34,6 +47,11 @@ std::optional<std::uint32_t> FixedSeed()
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return seed;
+}
+
+bool FirstFrameReportWanted()
+{
+    return Variable("FIZLAB_FIRST_FRAME_REPORT") == "1";
 }
 
 std::filesystem::path FizikaDir()

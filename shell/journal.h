@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
 #include "dialog_resource.h"
+#include "journal_text.h"
 #include "services.h"
 
 #include <filesystem>
@@ -12,14 +12,9 @@
 
 namespace shell {
 
-// The opening every journal block shares: an empty line, "<surname>, группа <group>" and the
-// date line "year/month/day  hour:minute:second" without zero padding. A line break typed or
-// pasted into a name becomes a blank, so that the header stays one line.
-std::string JournalBlockOpening(std::string_view surname, std::string_view group, const LocalTime& time);
-
-// Appends a block of UTF-8 text to a journal file as Windows-1251 with CR LF, in one write
-// to the end of the file, creating the file and its folders as needed. Earlier blocks are
-// never touched. Returns the student's message when it fails.
+// Appends a block of UTF-8 text to a journal file (Windows-1251, CR LF), creating the file
+// and its folders as needed: the whole block or nothing, never mixed with another program's,
+// earlier blocks never touched. Returns the student's message, naming the file, when it fails.
 std::optional<std::string> AppendToJournal(const std::filesystem::path& file, std::string_view block);
 
 // The registration dialog's template and the ids of its fields and OK button.
@@ -33,8 +28,8 @@ struct StudentDialogResource {
 // One save of a lab's results: asks for surname and group (Cancel leaves them empty and
 // still saves), builds the block from the opening and appends it to
 // <the fizika folder>/<labFolder>/results.txt. On failure the student is told, with the
-// file's name, and nothing of the lab changes.
-void SaveResultsToJournal(Services& services, const StudentDialogResource& resource, const std::string& labFolder,
+// file's name, and nothing of the lab changes. Returns true when the block was written.
+bool SaveResultsToJournal(Services& services, const StudentDialogResource& resource, const std::string& labFolder,
                           const std::function<std::string(const std::string& opening)>& makeBlock);
 
 }  // namespace shell

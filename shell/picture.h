@@ -4,8 +4,10 @@
 
 namespace shell {
 
-// A bitmap resource of the program by its numeric id, drawn at its own size in client
-// pixels and at the given device pixel ratio. An unknown id gives a 1 × 1 white surface.
+// A bitmap resource of the program by its numeric id, at its own size in client pixels.
+// It is drawn at the given device pixel ratio, and afresh at the ratio of any surface it is
+// copied onto, so that it stays sharp at every scale. An unknown id gives a 1 × 1 white
+// surface.
 Canvas LoadBitmap(int id, double devicePixelRatio = 1.0);
 
 }  // namespace shell

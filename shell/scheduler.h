@@ -6,7 +6,7 @@
 namespace shell {
 
 // Timers by id on the program's steady clock. Intervals are the labs' own; the scheduler
-// applies the demonstration pace (FIZLAB_SPEED) itself.
+// applies the demonstration pace (FIZLAB_SPEED) itself, and its time runs at that pace too.
 class Scheduler {
 public:
     using Callback = std::function<void()>;
@@ -17,6 +17,8 @@ public:
     virtual TimerId Start(std::chrono::milliseconds interval, bool repeat, Callback callback) = 0;
     // Stops a timer; an id that has already fired once or was stopped is ignored.
     virtual void Stop(TimerId id) = 0;
+    // Time since an arbitrary start, at the demonstration pace.
+    virtual std::chrono::milliseconds Now() const = 0;
 };
 
 }  // namespace shell

@@ -21,6 +21,8 @@ public:
     virtual std::filesystem::path FizikaDir() const = 0;
     // A short modal message to the student (a refused value, a file that cannot be written).
     virtual void ShowMessage(std::string_view text) = 0;
+    // A short modal question with the answers Да and Нет; true for Да.
+    virtual bool AskYesNo(std::string_view question) = 0;
 };
 
 // Everything outside the lab, handed to it at construction, so that a test can drive the

@@ -14,38 +14,64 @@ StepClock::StepClock(Scheduler& scheduler, double stepsPerSecond, std::function<
 
 StepClock::~StepClock()
 {
+    Stop();
+}
+
+void StepClock::Start()
+{
+    m_ticking = true;
+    m_nextDue = m_scheduler.Now() + m_period;
+    m_timer = m_scheduler.Start(m_period, true, [this] { OnTick(); });
+}
+
+void StepClock::Stop()
+{
     if (m_ticking)
         m_scheduler.Stop(m_timer);
+    m_ticking = false;
 }
 
 void StepClock::Request()
 {
     m_requested = true;
-    if (m_ticking)
-        return;
-    m_ticking = true;
-    m_timer = m_scheduler.Start(m_period, true, [this] { OnTick(); });
+    if (!m_ticking)
+        Start();
+}
+
+void StepClock::Request(std::chrono::milliseconds period)
+{
+    const auto paced = std::max(period, std::chrono::milliseconds(1));
+    if (paced != m_period) {
+        m_period = paced;
+        Stop();
+    }
+    Request();
 }
 
 bool StepClock::Take()
 {
-    const bool due = m_due;
+    if (!m_requested || (!m_due && m_scheduler.Now() < m_nextDue))
+        return false;
+    m_requested = false;
     m_due = false;
-    return due;
+    m_nextDue += m_period;
+    // After a stall the motion resumes at the clock's pace instead of rushing to catch up.
+    m_nextDue = std::max(m_nextDue, m_scheduler.Now() - (kMostStepsBehind - 1) * m_period);
+    return true;
 }
 
 void StepClock::OnTick()
 {
-    if (m_due)
-        return;  // the last step has not been painted yet: a slow frame is not a skipped step
     if (!m_requested) {
-        m_scheduler.Stop(m_timer);
-        m_ticking = false;
+        Stop();
         return;
     }
-    m_requested = false;
-    m_due = true;
-    m_onDue();
+    // A tick that comes a little early still makes its step due; one for a step a paint
+    // has already taken does not.
+    if (m_scheduler.Now() + m_period / 2 >= m_nextDue) {
+        m_due = true;
+        m_onDue();
+    }
 }
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "student_dialog.h"
 
+#include "cp1251.h"
+
 namespace shell {
 
 CStudentDlg::CStudentDlg(const StudentDialogResource& resource, Services& services)
@@ -16,6 +18,19 @@ void CStudentDlg::DoDataExchange(DataExchange& exchange)
 void CStudentDlg::OnCommand(int id)
 {
     Dialog::OnCommand(id == m_okId ? IDOK : id);
+}
+
+void CStudentDlg::OnOK()
+{
+    UpdateData(true);
+    if (!FitsWindowsText(m_strSurname + m_strGroup) &&
+        !GetServices().platform.AskYesNo("В фамилии или группе есть знаки, которых нет в кодировке журнала: "
+                                         "в журнал они попадут как «?». Сохранить так?\n"
+                                         "(Нет: вернуться и исправить)")) {
+        GetDlgItem(m_surnameId).SetFocus();
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 }  // namespace shell

@@ -8,8 +8,9 @@
 namespace shell {
 
 // The registration dialog: the student's surname and group, both empty when it opens.
-// Its OK button and Enter read both fields and close with OK; Escape and the close box
-// close with Cancel without reading them.
+// Its OK button and Enter read both fields and close with OK, after asking first when a
+// name holds letters the journal's code page lacks (they would be stored as "?"); Escape
+// and the close box close with Cancel without reading them.
 class CStudentDlg final : public Dialog {
 public:
     CStudentDlg(const StudentDialogResource& resource, Services& services);
@@ -20,6 +21,7 @@ public:
 protected:
     void DoDataExchange(DataExchange& exchange) override;
     void OnCommand(int id) override;
+    void OnOK() override;
 
 private:
     int m_surnameId;

@@ -1,65 +1,20 @@
 #include "system_services.h"
 
 #include "environment.h"
-#include "toolkit_text.h"
+#include "qt/qt_scheduler.h"
+#include "qt/toolkit_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 
-#include <cmath>
 #include <cstdlib>
-#include <map>
-#include <memory>
 
 namespace shell {
 
 namespace {
-
-class QtScheduler final : public Scheduler {
-public:
-    TimerId Start(std::chrono::milliseconds interval, bool repeat, Callback callback) override
-    {
-        const TimerId id = ++m_lastId;
-        auto timer = std::make_unique<QTimer>();
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setSingleShot(!repeat);
-        timer->setInterval(std::max(1, static_cast<int>(std::lround(static_cast<double>(interval.count()) / PaceFactor()))));
-        QObject::connect(timer.get(), &QTimer::timeout, [this, id, repeat, callback = std::move(callback)] {
-            if (!repeat)
-                Release(id);
-            callback();
-        });
-        timer->start();
-        m_timers[id] = std::move(timer);
-        return id;
-    }
-
-    void Stop(TimerId id) override
-    {
-        const auto it = m_timers.find(id);
-        if (it == m_timers.end())
-            return;
-        it->second->stop();
-        Release(id);
-    }
-
-private:
-    // A timer may be stopped from its own callback, so it is deleted later, not at once.
-    void Release(TimerId id)
-    {
-        const auto it = m_timers.find(id);
-        if (it == m_timers.end())
-            return;
-        it->second.release()->deleteLater();
-        m_timers.erase(it);
-    }
-
-    TimerId m_lastId = 0;
-    std::map<TimerId, std::unique_ptr<QTimer>> m_timers;
-};
 
 class DesktopPlatform final : public Platform {
 public:
@@ -70,7 +25,9 @@ public:
             if (!program.isEmpty() && QProcess::startDetached(program, {}))
                 return;
         }
-        ShowMessage("Калькулятор не найден. Установите программу-калькулятор, например gnome-calculator или kcalc.");
+        // The programs' names keep their hyphens unbroken (U+2011).
+        ShowMessage("Калькулятор не найден. Установите программу-калькулятор, например "
+                    "gnome\u2011calculator или kcalc.");
     }
 
     [[noreturn]] void ExitProcess(int code) override { std::_Exit(code); }
@@ -79,8 +36,19 @@ public:
 
     void ShowMessage(std::string_view text) override
     {
-        QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(),
-                             ToQString(text));
+        QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), ToQString(text));
+    }
+
+    bool AskYesNo(std::string_view question) override
+    {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), ToQString(question),
+                        QMessageBox::NoButton, QApplication::activeWindow());
+        QAbstractButton* yes = box.addButton("Да", QMessageBox::YesRole);
+        QAbstractButton* no = box.addButton("Нет", QMessageBox::NoRole);
+        box.setDefaultButton(static_cast<QPushButton*>(no));
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
     }
 
 private:

@@ -1,10 +1,12 @@
 #include "view.h"
 
-#include "window_host.h"
+#include "qt/window_host.h"
 
 #include <QWidget>
 
 namespace shell {
+
+namespace {
 
 // The toolkit widget behind a View.
 class ViewWidget final : public QWidget {
@@ -12,7 +14,7 @@ public:
     explicit ViewWidget(WindowHost& host) : m_host(host) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override { m_host.Paint(); }
+    void paintEvent(QPaintEvent* event) override { m_host.Paint(event); }
     void mousePressEvent(QMouseEvent* event) override { m_host.MousePress(event); }
     void mouseMoveEvent(QMouseEvent* event) override { m_host.MouseMove(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { m_host.MouseRelease(event); }
@@ -21,16 +23,19 @@ private:
     WindowHost& m_host;
 };
 
-View::View(Services& services, double stepsPerSecond) : Window(services, stepsPerSecond)
+}  // namespace
+
+View::View(Services& services, double stepsPerSecond, Size layout) : Window(services, stepsPerSecond)
 {
-    Attach(new ViewWidget(Host()));
+    if (layout.width > 0 && layout.height > 0)
+        Host().SetLayoutSize(layout);
+    Host().Attach(new ViewWidget(Host()));
 }
 
 View::~View()
 {
-    // The frame owns the widget once it holds it; a view never put in a frame deletes its own.
-    if (QWidget* widget = Widget(); widget != nullptr && widget->parent() == nullptr)
-        delete widget;
+    // The frame may have deleted the widget already, with itself; otherwise it goes here.
+    delete Host().Widget();
 }
 
 void View::OnInitialUpdate() {}

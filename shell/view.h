@@ -5,10 +5,12 @@
 namespace shell {
 
 // Base of the view of a document/view program: the whole laboratory in the frame's client
-// area, drawn in OnDraw.
+// area. A view laid out on a fixed size is scaled uniformly to fill the client area and
+// centred; it keeps drawing and hit-testing in its layout's pixels, and stays sharp.
 class View : public Window {
 public:
-    View(Services& services, double stepsPerSecond);
+    // layout: the size the lab is laid out on; none fills the client area pixel for pixel.
+    View(Services& services, double stepsPerSecond, Size layout = {});
     ~View() override;
 
     // Called once when the frame shows the view for the first time.
@@ -16,7 +18,9 @@ public:
 
 protected:
     virtual void OnDraw(Canvas& surface);
-    void OnPaint(Canvas& surface) final;
+    // Draws the view; the default is OnDraw alone. A lab that draws before or after its
+    // OnDraw overrides this and calls OnDraw in between.
+    void OnPaint(Canvas& surface) override;
 };
 
 }  // namespace shell

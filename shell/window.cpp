@@ -1,6 +1,8 @@
 #include "window.h"
 
-#include "window_host.h"
+#include "qt/window_host.h"
+
+#include <QCursor>
 
 namespace shell {
 
@@ -11,36 +13,39 @@ Window::Window(Services& services, double stepsPerSecond)
 
 Window::~Window() = default;
 
-void Window::Attach(QWidget* widget)
+void Window::InvalidateRect(bool erase)
 {
-    m_host->Attach(widget);
+    m_host->Invalidate(std::nullopt, erase);
 }
 
-QWidget* Window::Widget() const
+void Window::InvalidateRect(const Rect& rect, bool erase)
 {
-    return m_host->Widget();
-}
-
-void Window::InvalidateRect()
-{
-    if (Widget())
-        Widget()->update();
+    m_host->Invalidate(rect, erase);
 }
 
 void Window::UpdateWindow()
 {
-    if (Widget())
-        Widget()->repaint();
+    m_host->Update();
 }
 
 Size Window::GetClientSize() const
 {
-    return Widget() ? Size{Widget()->width(), Widget()->height()} : Size{};
+    return m_host->ClientSize();
 }
 
 double Window::DevicePixelRatio() const
 {
-    return Widget() ? Widget()->devicePixelRatioF() : 1.0;
+    return m_host->Ratio();
+}
+
+Color Window::BackgroundColor() const
+{
+    return Rgb(255, 255, 255);
+}
+
+void Window::DrawOutsidePaint(const std::function<void(Canvas& surface)>& draw)
+{
+    m_host->DrawOutsidePaint(draw);
 }
 
 void Window::RequestStep()
@@ -49,16 +54,47 @@ void Window::RequestStep()
         steps->Request();
 }
 
+void Window::RequestStep(std::chrono::milliseconds period)
+{
+    if (StepClock* steps = m_host->Steps())
+        steps->Request(period);
+}
+
 bool Window::TakeStep()
 {
     StepClock* steps = m_host->Steps();
     return steps != nullptr && steps->Take();
 }
 
+void Window::RunSequence(Sequence sequence, unsigned ignored)
+{
+    m_host->Ignored() = ignored;
+    m_host->Sequences().Start(std::move(sequence), [this] { m_host->Ignored() = kTakeAllInput; });
+}
+
+void Window::StopSequence()
+{
+    m_host->Sequences().Stop();
+    m_host->Ignored() = kTakeAllInput;
+}
+
+bool Window::SequenceRunning() const
+{
+    return m_host->Sequences().Running();
+}
+
+bool Window::Ignores(BusyInput input) const
+{
+    return (m_host->Ignored() & input) != 0;
+}
+
 void Window::SetTimer(int id, int periodMs)
 {
     KillTimer(id);
-    m_host->Timers()[id] = m_services.scheduler.Start(std::chrono::milliseconds(periodMs), true, [this, id] { OnTimer(id); });
+    m_host->Timers()[id] = m_services.scheduler.Start(std::chrono::milliseconds(periodMs), true, [this, id] {
+        if (!Ignores(kDropTimers))
+            OnTimer(id);
+    });
 }
 
 void Window::KillTimer(int id)
@@ -70,10 +106,20 @@ void Window::KillTimer(int id)
     }
 }
 
-Canvas& Window::Surface()
+void Window::SetCursor(Cursor cursor)
 {
-    InvalidateRect();
-    return m_host->Surface();
+    if (QWidget* widget = m_host->Widget())
+        widget->setCursor(cursor == Cursor::No ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+}
+
+bool Window::HasUnsavedResults() const
+{
+    return false;
+}
+
+bool Window::MayClose()
+{
+    return !HasUnsavedResults() || m_services.platform.AskYesNo("Результаты не сохранены. Закрыть программу?");
 }
 
 void Window::OnPaint(Canvas&) {}

@@ -2,68 +2,104 @@
 
 #include "canvas.h"
 #include "geometry.h"
+#include "sequence.h"
 #include "services.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
-
-class QWidget;
 
 namespace shell {
 
 class WindowHost;
 
-// Base of every lab window: a persistent drawing surface that the shell presents on the
-// screen in one piece, mouse events in client pixels, repaint requests, timers by id and
-// the paced animation step.
+// The pointer shapes a lab sets.
+enum class Cursor { Arrow, No };
+
+// What a window ignores while one of its sequences runs, as a busy program would not take it.
+enum BusyInput : unsigned {
+    kTakeAllInput = 0,
+    kDropMouse = 1u << 0,     // presses, moves and releases
+    kDropCommands = 1u << 1,  // buttons, check boxes, sliders and keys
+    kDropTimers = 1u << 2,    // the window's own timers by id
+    kDropAllInput = kDropMouse | kDropCommands | kDropTimers,
+};
+
+// Base of every lab window: a drawing surface that the shell presents on the screen, mouse
+// events in client pixels, repaint requests, timers by id, paced steps and sequences.
+//
+// Painting: OnPaint runs when part of the window has been invalidated (or the window has
+// just been shown or resized), with drawing clipped to what was invalidated. What a lab
+// draws outside a paint, with DrawOutsidePaint, is shown as it stands, without an OnPaint.
 //
 // Animation: where a paint-driven lab would ask for the next paint to take the next step,
 // it calls RequestStep(); the step clock then repaints the window at the lab's own rate, and
-// that paint finds TakeStep() true once. Other repaints (a mouse move, an uncovered window)
-// draw the scene without stepping.
+// that paint finds TakeStep() true for each step that has come due. Other repaints (a mouse
+// move, an invalidation) draw the scene without stepping.
 class Window {
 public:
     virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Repaints the whole client area when the event queue is empty; nothing is erased.
-    void InvalidateRect();
-    // Paints now.
+    // Repaints the whole client area when the event queue is empty; erase first fills it
+    // with the window's background colour.
+    void InvalidateRect(bool erase = false);
+    // Repaints one rectangle of the client area in the same way.
+    void InvalidateRect(const Rect& rect, bool erase = false);
+    // Paints what is invalid now.
     void UpdateWindow();
+    // The client area in the lab's pixels (for a view with a layout, the layout's size).
     Size GetClientSize() const;
+    Rect GetClientRect() const { return {0, 0, GetClientSize().width, GetClientSize().height}; }
     // Device pixels per client pixel of the screen the window is on.
     double DevicePixelRatio() const;
+    // The window's background: the dialog face for dialogs, white for views.
+    virtual Color BackgroundColor() const;
 
-    // Asks for one more animation step at the lab's pace.
+    // Draws on the window's surface outside a paint; the drawing is shown as it stands.
+    void DrawOutsidePaint(const std::function<void(Canvas& surface)>& draw);
+
+    // Asks for one more animation step at the lab's pace, or at another period from now on.
     void RequestStep();
-    // True once in the paint that a requested step has come due in.
+    void RequestStep(std::chrono::milliseconds period);
+    // True once for each requested step that has come due; a paint takes them all.
     bool TakeStep();
+
+    // Runs a sequence of steps and pauses in place of any running one, ignoring the input
+    // named in `ignored` until it ends. The window keeps repainting meanwhile.
+    void RunSequence(Sequence sequence, unsigned ignored = kDropAllInput);
+    void StopSequence();
+    bool SequenceRunning() const;
+    // True when input of this kind is ignored now.
+    bool Ignores(BusyInput input) const;
 
     // A periodic timer: OnTimer(id) every period (milliseconds, paced by FIZLAB_SPEED).
     void SetTimer(int id, int periodMs);
     void KillTimer(int id);
 
+    void SetCursor(Cursor cursor);
+
+    // True while results have been recorded and not yet saved: closing the window then
+    // asks the student first. Labs with something to save say so.
+    virtual bool HasUnsavedResults() const;
+    // True when the program may close now: nothing is unsaved, or the student, asked,
+    // agrees to lose it.
+    bool MayClose();
+
     Services& GetServices() const { return m_services; }
-    // The toolkit's widget, for the shell and for tests that click and type.
-    QWidget* Widget() const;
+    // The toolkit side, for the shell.
+    WindowHost& Host() const { return *m_host; }
 
 protected:
-    // stepsPerSecond: the pace of the lab's animation, one model step per tick.
+    // stepsPerSecond: the pace of the lab's animation, one model step per tick (0: none).
     Window(Services& services, double stepsPerSecond);
-
-    // The surface to draw on outside a paint; what is drawn is shown at the next repaint,
-    // which this asks for.
-    Canvas& Surface();
 
     virtual void OnPaint(Canvas& surface);
     virtual void OnLButtonDown(Point point);
     virtual void OnMouseMove(Point point);
     virtual void OnLButtonUp(Point point);
     virtual void OnTimer(int id);
-
-    // For the derived shell classes: the toolkit side, and the widget once it exists.
-    WindowHost& Host() const { return *m_host; }
-    void Attach(QWidget* widget);
 
 private:
     friend class WindowHost;

@@ -176,6 +176,7 @@ void CDravinDlg::OnFixTime()
         Enable(IDC_START, true);
     }
     m_pendulum.SecondFix(GetServices().random);
+    m_bUnsaved = true;
     m_nStage = lastRun ? 10 : 0;
     InvalidateRect();
 }
@@ -193,14 +194,16 @@ void CDravinDlg::OnRestart()
 void CDravinDlg::OnSaveResults()
 {
     ReadTable();
-    shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Dravin", [this](const std::string& opening) {
+    const bool saved = shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Dravin", [this](const std::string& opening) {
         const PendulumModel& p = m_pendulum;
         std::string block = opening;
         for (int row = 1; row <= p.m_nRuns; ++row)
             block += "\n" + shell::Printf("N%d | m=%.2f L=%.2f r=%.2f t1=%.2f t2=%.2f n1=10 n2=20 T10=%s T20=%s Tsr=%s J=%s", row,
                                           p.m_aMass[row], p.m_aDistance[row], p.m_aRadius[row], p.m_aT1[row], p.m_aT2[row],
-                                          m_strT10[row].c_str(), m_strT20[row].c_str(), m_strTsr[row].c_str(),
-                                          m_strJ[row].c_str());
+                                          shell::OneLine(m_strT10[row]).c_str(), shell::OneLine(m_strT20[row]).c_str(),
+                                          shell::OneLine(m_strTsr[row]).c_str(), shell::OneLine(m_strJ[row]).c_str());
         return block + "\n";
     });
+    if (saved)
+        m_bUnsaved = false;
 }

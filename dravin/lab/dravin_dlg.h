@@ -21,10 +21,14 @@ public:
     // Draws the apparatus, hints, stopwatches and results rows.
     void DrawScene(shell::Canvas& dc);
 
+    // Rows have been recorded since the last save that succeeded.
+    bool HasUnsavedResults() const override { return m_bUnsaved; }
+
     dravin::PendulumModel m_pendulum;
     int m_nStage = -2;  // selects the hint lines
     bool m_bDragging = false;
     int m_nAnchorY = 0;  // pointer height the drag last moved the load from
+    bool m_bUnsaved = false;
 
     // The typed results table, rows 1..5 (index 0 unused).
     std::array<std::string, 6> m_strT10;

@@ -11,7 +11,7 @@ namespace {
 
 using shell::Rgb;
 
-constexpr shell::Color kHintBackground = Rgb(255, 255, 225);  // the desktop's tooltip colour
+constexpr shell::Color kHintBackground = shell::GetSysColor(shell::SystemColor::InfoBackground);
 constexpr shell::Color kDialogGray = Rgb(192, 192, 192);
 constexpr shell::Color kBlack = Rgb(0, 0, 0);
 constexpr shell::Color kWhite = Rgb(255, 255, 255);

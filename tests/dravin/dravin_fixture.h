@@ -3,6 +3,7 @@
 #include "dravin/lab/dravin_dlg.h"
 #include "dravin/resources/dravin_resources.h"
 #include "tests/support/lab_fixture.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,10 +26,10 @@ struct DravinTest : ::testing::Test {
     DravinTest()
     {
         dlg.Create();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.Widget()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
     }
 
-    void Click(int id) { QTest::mouseClick(dlg.GetDlgItem(id).Widget(), Qt::LeftButton); }
+    void Click(int id) { QTest::mouseClick(testing_support::ControlOf(dlg, id), Qt::LeftButton); }
     void Type(int id, const char* text) { dlg.GetDlgItem(id).SetWindowText(text); }
     std::string Shown(int id) const { return dlg.GetDlgItem(id).GetWindowText(); }
     bool Enabled(int id) const { return dlg.GetDlgItem(id).IsWindowEnabled(); }
@@ -43,9 +44,9 @@ struct DravinTest : ::testing::Test {
         return state;
     }
 
-    void Press(QPoint at) { QTest::mousePress(dlg.Widget(), Qt::LeftButton, Qt::NoModifier, at); }
-    void Move(QPoint to) { QTest::mouseMove(dlg.Widget(), to); }
-    void Release(QPoint at) { QTest::mouseRelease(dlg.Widget(), Qt::LeftButton, Qt::NoModifier, at); }
+    void Press(QPoint at) { QTest::mousePress(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, at); }
+    void Move(QPoint to) { QTest::mouseMove(testing_support::WidgetOf(dlg), to); }
+    void Release(QPoint at) { QTest::mouseRelease(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, at); }
 
     // Presses on the load's centre, pulls the pointer up by `up` pixels and lets go.
     void DragLoadUp(int up)
@@ -79,7 +80,7 @@ struct DravinTest : ::testing::Test {
         Click(IDC_FIX_TIME);
     }
 
-    QImage Screen() { return dlg.Widget()->grab().toImage(); }
+    QImage Screen() { return testing_support::WidgetOf(dlg)->grab().toImage(); }
 
     testing_support::TestServices lab;
     CDravinDlg dlg{lab.services};

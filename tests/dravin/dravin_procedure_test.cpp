@@ -152,13 +152,13 @@ TEST_F(DravinTest, RefusedDistanceLeavesTheLabAsItWas)
 TEST_F(DravinTest, CalculatorStartsInEveryStage)
 {
     const QPoint calculator(571, 141), justOutside(607, 150);
-    QTest::mouseClick(dlg.Widget(), Qt::LeftButton, Qt::NoModifier, calculator);
+    QTest::mouseClick(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, calculator);
     Click(IDC_UPDATE);
     lab.random.Push({0, 0, 0});
     DragLoadUp(95);
     Click(IDC_START);
-    QTest::mouseClick(dlg.Widget(), Qt::LeftButton, Qt::NoModifier, calculator);
-    QTest::mouseClick(dlg.Widget(), Qt::LeftButton, Qt::NoModifier, justOutside);
+    QTest::mouseClick(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, calculator);
+    QTest::mouseClick(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, justOutside);
     EXPECT_EQ(lab.platform.calculatorStarts, 2);
 }
 
@@ -192,9 +192,9 @@ TEST_F(DravinTest, TypedTableSurvivesTheFirstFixAndStartingOver)
 
 TEST_F(DravinTest, EnterInAFieldDoesNotCloseTheLab)
 {
-    dlg.GetDlgItem(IDC_MASS).Widget()->setFocus();
-    QTest::keyClick(dlg.GetDlgItem(IDC_MASS).Widget(), Qt::Key_Return);
-    EXPECT_TRUE(dlg.Widget()->isVisible());
+    testing_support::ControlOf(dlg, IDC_MASS)->setFocus();
+    QTest::keyClick(testing_support::ControlOf(dlg, IDC_MASS), Qt::Key_Return);
+    EXPECT_TRUE(testing_support::WidgetOf(dlg)->isVisible());
 }
 
 }  // namespace

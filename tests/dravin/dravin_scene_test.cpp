@@ -55,7 +55,7 @@ TEST_F(DravinTest, SceneIsSharpOnHighDensityScreens)
 {
     shell::Canvas surface(shell::Size{800, 579}, 2.0);
     dlg.DrawScene(surface);
-    const QImage& image = surface.Image();
+    const QImage& image = testing_support::PixelsOf(surface);
     ASSERT_EQ(image.width(), 1600);
     // The hint panel's 1-pixel outline covers two device pixels and no more.
     EXPECT_EQ(image.pixelColor(1000, 3), QColor(255, 255, 255));

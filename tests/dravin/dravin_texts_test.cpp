@@ -5,7 +5,7 @@
 #include "dravin/resources/dravin_resources.h"
 #include "shell/canvas.h"
 #include "shell/format.h"
-#include "shell/typeface.h"
+#include "shell/qt/typeface.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

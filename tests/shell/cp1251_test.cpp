@@ -17,6 +17,14 @@ TEST(WindowsText, MarksWhatTheCodePageLacks)
     EXPECT_EQ(shell::EncodeWindowsText("x😀y"), "x?y");
     EXPECT_EQ(shell::EncodeWindowsText("broken\xD0"), "broken?");
     EXPECT_EQ(shell::EncodeWindowsText(""), "");
+    EXPECT_EQ(shell::EncodeWindowsText("\xE0\x80\x80z"), "???z") << "an overlong sequence";
+}
+
+TEST(WindowsText, TellsWhetherATextFits)
+{
+    EXPECT_TRUE(shell::FitsWindowsText("Иванов Ф-11 «№5»"));
+    EXPECT_FALSE(shell::FitsWindowsText("Жұмабаев"));
+    EXPECT_FALSE(shell::FitsWindowsText("李"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/dialog.h"
 #include "tests/support/lab_fixture.h"
+#include "tests/support/widgets.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,8 +82,8 @@ TEST_F(DataExchangeTest, ReadsCommasAndClicks)
     Type(kMass, "0,5");
     Type(kLength, " 0.2 ");
     Type(kName, "Иванова");
-    QTest::mouseClick(dialog.GetDlgItem(kCheck).Widget(), Qt::LeftButton);
-    QTest::mouseClick(dialog.GetDlgItem(kFirstRadio).Widget(), Qt::LeftButton);
+    QTest::mouseClick(testing_support::ControlOf(dialog, kCheck), Qt::LeftButton);
+    QTest::mouseClick(testing_support::ControlOf(dialog, kFirstRadio), Qt::LeftButton);
     ASSERT_TRUE(dialog.UpdateData(true));
     EXPECT_FLOAT_EQ(dialog.mass, 0.5f);
     EXPECT_FLOAT_EQ(dialog.length, 0.2f);
@@ -132,9 +133,9 @@ TEST_F(DataExchangeTest, SliderReportsWhereTheStudentMovesIt)
     slider.SetRange(10, 30);
     slider.SetPos(10);
     EXPECT_TRUE(dialog.sliderPositions.empty()) << "setting it from the program is no notification";
-    slider.Widget()->setFocus();
-    QTest::keyClick(slider.Widget(), Qt::Key_Right);
-    QTest::keyClick(slider.Widget(), Qt::Key_End);
+    testing_support::ControlOf(dialog, kSlider)->setFocus();
+    QTest::keyClick(testing_support::ControlOf(dialog, kSlider), Qt::Key_Right);
+    QTest::keyClick(testing_support::ControlOf(dialog, kSlider), Qt::Key_End);
     EXPECT_EQ(dialog.sliderPositions, (std::vector<int>{11, 30}));
     EXPECT_EQ(slider.GetPos(), 30);
 }

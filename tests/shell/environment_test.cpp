@@ -22,13 +22,24 @@ private:
     std::optional<std::string> m_old;
 };
 
-TEST(Environment, PaceFactorTakesOnlyAPositiveNumber)
+TEST(Environment, PaceFactorTakesOnlyAPaceFromAHundredthToAHundred)
 {
     const std::pair<const char*, double> cases[] = {
-        {nullptr, 1.0}, {"4", 4.0}, {"0.5", 0.5}, {"0", 1.0}, {"-2", 1.0}, {"fast", 1.0}, {"2x", 1.0}};
+        {nullptr, 1.0}, {"4", 4.0},      {"0.5", 0.5},   {"0.01", 0.01}, {"100", 100.0}, {"0", 1.0},
+        {"-2", 1.0},    {"fast", 1.0},   {"2x", 1.0},    {"1e-300", 1.0}, {"3e-9", 1.0},  {"1e-6", 1.0},
+        {"150", 1.0},   {"0.009", 1.0}, {"nan", 1.0},   {"inf", 1.0}};
     for (const auto& [text, factor] : cases) {
         ScopedVariable speed("FIZLAB_SPEED", text);
         EXPECT_DOUBLE_EQ(shell::PaceFactor(), factor) << (text ? text : "unset");
+    }
+}
+
+TEST(Environment, OnlyOneAsksForTheFirstFrameReport)
+{
+    for (const auto& [text, wanted] : {std::pair<const char*, bool>{"1", true}, {"", false}, {"0", false}, {"yes", false},
+                                       {nullptr, false}}) {
+        ScopedVariable report("FIZLAB_FIRST_FRAME_REPORT", text);
+        EXPECT_EQ(shell::FirstFrameReportWanted(), wanted) << (text ? text : "unset");
     }
 }
 

@@ -23,6 +23,14 @@ TEST(JournalBlockOpening, HeaderAndUnpaddedDate)
         << "a pasted line break stays on the header's line";
 }
 
+TEST(JournalText, APastedLineCanNeitherForgeARecordNorCutAField)
+{
+    EXPECT_EQ(shell::OneLine("1.9\r\nN9 | forged"), "1.9  N9 | forged");
+    EXPECT_EQ(shell::OneLine("1.9\rN9"), "1.9 N9");
+    EXPECT_EQ(shell::OneLine(std::string("3.8\0hidden", 10)), "3.8 hidden");
+    EXPECT_EQ(shell::OneLine("Пётр\t"), "Пётр ");
+}
+
 TEST(AppendToJournal, CreatesFoldersAndAppendsInTheCodePage)
 {
     testing_support::TemporaryFolder folder;
@@ -30,6 +38,14 @@ TEST(AppendToJournal, CreatesFoldersAndAppendsInTheCodePage)
     EXPECT_FALSE(shell::AppendToJournal(file, "\nА\n"));
     EXPECT_FALSE(shell::AppendToJournal(file, "\nБ中\n"));
     EXPECT_EQ(ReadBytes(file), "\r\n\xC0\r\n\r\n\xC1?\r\n");
+}
+
+TEST(AppendToJournal, KeepsAFolderNameThatIsNotUtf8)
+{
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.Path() / "fizika\xFF\xFE" / "Dravin" / "results.txt";
+    EXPECT_FALSE(shell::AppendToJournal(file, "\nА\n"));
+    EXPECT_EQ(ReadBytes(file), "\r\n\xC0\r\n");
 }
 
 TEST(AppendToJournal, ReportsAFileThatCannotBeWritten)

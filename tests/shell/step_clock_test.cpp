@@ -26,17 +26,41 @@ TEST_F(StepClockTest, GivesOneStepPerPeriodHoweverOftenItIsAsked)
     EXPECT_FALSE(clock.Take()) << "an extra paint is not an extra step";
 }
 
-TEST_F(StepClockTest, KeepsItsPaceAndWaitsForASlowPaint)
+// Takes every step that is due, as a paint does, asking for the next after each.
+int TakeAll(shell::StepClock& clock)
 {
-    for (int step = 0; step < 10; ++step) {
+    int steps = 0;
+    while (clock.Take()) {
+        ++steps;
         clock.Request();
-        time.Advance(10ms);
-        ASSERT_TRUE(clock.Take()) << step;
     }
+    return steps;
+}
+
+TEST_F(StepClockTest, APaintSlowerThanThePaceStillMovesEvenly)
+{
+    // Paints every 15 ms at 100 steps a second: 2, 1, 2, 1 ... steps, 100 in a second.
     clock.Request();
-    time.Advance(50ms);  // the paint is late: the step stays due, no steps pile up
-    EXPECT_EQ(dueCalls, 11);
-    EXPECT_TRUE(clock.Take());
+    int steps = 0;
+    for (int paint = 0; paint < 1000 / 15; ++paint) {
+        time.Advance(15ms);
+        const int taken = TakeAll(clock);
+        ASSERT_GE(taken, 1) << paint;
+        ASSERT_LE(taken, 2) << paint;
+        steps += taken;
+    }
+    EXPECT_NEAR(steps, 99, 1);
+}
+
+TEST_F(StepClockTest, AfterAStallTheMotionResumesWithoutRushing)
+{
+    clock.Request();
+    time.Advance(10ms);
+    ASSERT_EQ(TakeAll(clock), 1);
+    time.Advance(1000ms);  // the window could not paint for a second
+    EXPECT_EQ(TakeAll(clock), shell::StepClock::kMostStepsBehind + 1);
+    time.Advance(10ms);
+    EXPECT_EQ(TakeAll(clock), 1);
 }
 
 TEST_F(StepClockTest, StopsTickingWhenNothingMoves)

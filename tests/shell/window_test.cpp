@@ -1,31 +1,59 @@
 #include "shell/dialog.h"
 #include "tests/support/lab_fixture.h"
+#include "tests/support/widgets.h"
 
-#include <QImage>
-#include <QTest>
-#include <QWidget>
+#include <QCursor>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
+using testing_support::ScreenOf;
+using testing_support::WidgetOf;
 
 namespace {
 
-// A window that draws outside its paint, as a lab with blocking animations does, and counts
-// its timer ticks.
+constexpr shell::Color kRed = shell::Rgb(255, 0, 0);
+constexpr int kButton = 10;
+
+QColor ToQColor(shell::Color color)
+{
+    return QColor(color.r, color.g, color.b);
+}
+
+// A dialog with a paint of its own that draws a black frame, counts what it is asked to do,
+// and has one button.
 class SketchDialog final : public shell::Dialog {
 public:
-    explicit SketchDialog(shell::Services& services) : Dialog({.caption = "Эскиз", .cx = 100, .cy = 60}, services) {}
-
-    void DrawMark()
+    explicit SketchDialog(shell::Services& services)
+        : Dialog({.caption = "Эскиз", .cx = 150, .cy = 80, .controls = {{kButton, shell::ControlKind::PushButton, "Пуск", 100, 60, 40, 14}}},
+                 services, 100)
     {
-        shell::Canvas& surface = Surface();
-        surface.SelectBrush(shell::SolidBrush(shell::Rgb(255, 0, 0)));
-        surface.Rectangle(10, 10, 30, 30);
     }
 
+    void MarkOutsidePaint()
+    {
+        DrawOutsidePaint([](shell::Canvas& surface) {
+            surface.SelectBrush(shell::SolidBrush(kRed));
+            surface.Rectangle(10, 10, 30, 30);
+        });
+    }
+
+    int paints = 0;
+    int presses = 0;
+    int steps = 0;
+    std::vector<int> commands;
     std::vector<int> ticks;
 
 protected:
+    void OnPaint(shell::Canvas& surface) override
+    {
+        ++paints;
+        surface.SelectBrush(shell::stock::kHollowBrush);
+        surface.Rectangle(0, 0, 120, 60);
+        while (TakeStep())
+            ++steps;
+    }
+    void OnLButtonDown(shell::Point) override { ++presses; }
+    void OnCommand(int id) override { commands.push_back(id); }
     void OnTimer(int id) override { ticks.push_back(id); }
 };
 
@@ -33,21 +61,48 @@ struct WindowTest : ::testing::Test {
     WindowTest()
     {
         dialog.Create();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.Widget()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(dialog)));
+        dialog.UpdateWindow();
     }
+
+    void Press() { QTest::mouseClick(WidgetOf(dialog), Qt::LeftButton, Qt::NoModifier, QPoint(5, 70)); }
+    void ClickButton() { QTest::mouseClick(testing_support::ControlOf(dialog, kButton), Qt::LeftButton); }
 
     testing_support::TestServices lab;
     SketchDialog dialog{lab.services};
 };
 
-TEST_F(WindowTest, DrawingOutsidePaintStaysOnTheWindow)
+TEST_F(WindowTest, DrawingOutsidePaintIsShownAsDrawn)
 {
-    dialog.DrawMark();
-    dialog.UpdateWindow();
-    const QImage screen = dialog.Widget()->grab().toImage();
-    EXPECT_EQ(screen.pixelColor(20, 20), QColor(255, 0, 0));
+    const int paints = dialog.paints;
+    dialog.MarkOutsidePaint();
+    const QImage screen = ScreenOf(dialog);
+    EXPECT_EQ(screen.pixelColor(20, 20), QColor(255, 0, 0)) << "the lab's paint has not painted over it";
     EXPECT_EQ(screen.pixelColor(10, 10), QColor(0, 0, 0));
-    EXPECT_EQ(screen.pixelColor(40, 40), QColor(255, 255, 255));
+    EXPECT_EQ(dialog.paints, paints) << "drawing outside paint asks for no paint";
+}
+
+TEST_F(WindowTest, AnInvalidatedRectangleIsErasedToTheFaceAndPaintedAgain)
+{
+    dialog.MarkOutsidePaint();
+    dialog.InvalidateRect({15, 15, 25, 25}, true);
+    dialog.UpdateWindow();
+    const QImage screen = ScreenOf(dialog);
+    EXPECT_EQ(screen.pixelColor(20, 20), ToQColor(shell::GetSysColor(shell::SystemColor::Face)));
+    EXPECT_EQ(screen.pixelColor(12, 12), QColor(255, 0, 0)) << "outside the rectangle nothing changes";
+
+    dialog.MarkOutsidePaint();
+    dialog.InvalidateRect({15, 15, 25, 25}, false);
+    dialog.UpdateWindow();
+    EXPECT_EQ(ScreenOf(dialog).pixelColor(20, 20), QColor(255, 0, 0)) << "without erase the old pixels stay";
+}
+
+TEST_F(WindowTest, ADialogThatDrawsNothingShowsTheFace)
+{
+    shell::Dialog plain({.caption = "Вопросы", .cx = 100, .cy = 60}, lab.services);
+    plain.Create();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(plain)));
+    EXPECT_EQ(ScreenOf(plain).pixelColor(50, 50), QColor(192, 192, 192));
 }
 
 TEST_F(WindowTest, TimersTickByIdUntilKilled)
@@ -61,6 +116,77 @@ TEST_F(WindowTest, TimersTickByIdUntilKilled)
     dialog.ticks.clear();
     lab.time.Advance(100ms);
     EXPECT_EQ(dialog.ticks, (std::vector<int>{2, 2}));
+}
+
+TEST_F(WindowTest, ASequenceStepsAtItsPaceAndDropsWhatTheLabDeclares)
+{
+    int moves = 0;
+    bool finished = false;
+    dialog.SetTimer(2, 10);
+    dialog.RunSequence(shell::Sequence()
+                           .Repeat(50ms, [&] { return ++moves < 4; })
+                           .Pause(600ms)
+                           .Then([&] { finished = true; }),
+                       shell::kDropAllInput);
+    EXPECT_EQ(moves, 1) << "the first step comes at once";
+    lab.time.Advance(100ms);
+    EXPECT_EQ(moves, 3);
+    Press();
+    ClickButton();
+    EXPECT_EQ(dialog.presses, 0);
+    EXPECT_TRUE(dialog.commands.empty());
+    EXPECT_TRUE(dialog.ticks.empty());
+
+    dialog.InvalidateRect();
+    dialog.UpdateWindow();
+    EXPECT_GT(dialog.paints, 1) << "the window keeps painting";
+
+    lab.time.Advance(649ms);
+    EXPECT_EQ(moves, 4);
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(dialog.SequenceRunning());
+    lab.time.Advance(1ms);
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(dialog.SequenceRunning());
+
+    Press();
+    ClickButton();
+    lab.time.Advance(10ms);
+    EXPECT_EQ(dialog.presses, 1) << "input is taken again once the sequence ends";
+    EXPECT_EQ(dialog.commands, (std::vector<int>{kButton}));
+    EXPECT_EQ(dialog.ticks, (std::vector<int>{2}));
+}
+
+TEST_F(WindowTest, ASequenceThatDropsOnlyTheMouseTakesCommands)
+{
+    dialog.RunSequence(shell::Sequence().Pause(2000ms), shell::kDropMouse);
+    Press();
+    ClickButton();
+    EXPECT_EQ(dialog.presses, 0);
+    EXPECT_EQ(dialog.commands, (std::vector<int>{kButton}));
+}
+
+TEST_F(WindowTest, TwoPacesRunInOneWindow)
+{
+    int placings = 0;
+    dialog.RunSequence(shell::Sequence().Repeat(6ms, [&] { return ++placings < 1000; }), shell::kTakeAllInput);
+    const int paints = dialog.paints;
+    for (int frame = 0; frame < 10; ++frame) {
+        dialog.RequestStep();
+        lab.time.Advance(10ms);
+        dialog.UpdateWindow();
+    }
+    EXPECT_EQ(dialog.steps, 10) << "the window's own steps at 100 a second";
+    EXPECT_EQ(placings, 1 + 100 / 6) << "the sequence's steps every 6 ms";
+    EXPECT_EQ(dialog.paints - paints, 10);
+}
+
+TEST_F(WindowTest, CursorShowsTheBusyShape)
+{
+    dialog.SetCursor(shell::Cursor::No);
+    EXPECT_EQ(WidgetOf(dialog)->cursor().shape(), Qt::ForbiddenCursor);
+    dialog.SetCursor(shell::Cursor::Arrow);
+    EXPECT_EQ(WidgetOf(dialog)->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shell/services.h"
+#include "temporary_folder.h"
 
+#include <deque>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,30 +12,28 @@
 namespace testing_support {
 
 // A platform that records what the lab asks of it; journals go to a folder of the test's.
+// Questions are answered from `answers` in order, Нет when none is left.
 class FakePlatform final : public shell::Platform {
 public:
     void StartCalculator() override { ++calculatorStarts; }
     [[noreturn]] void ExitProcess(int code) override { throw std::runtime_error("exit " + std::to_string(code)); }
     std::filesystem::path FizikaDir() const override { return fizikaDir; }
     void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    bool AskYesNo(std::string_view question) override
+    {
+        questions.emplace_back(question);
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
 
     int calculatorStarts = 0;
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::deque<bool> answers;
     std::filesystem::path fizikaDir;
-};
-
-// A fresh empty folder under the system's temporary folder, removed with the object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
 };
 
 }  // namespace testing_support

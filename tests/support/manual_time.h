@@ -39,6 +39,7 @@ public:
         return id;
     }
     void Stop(TimerId id) override { m_timers.erase(id); }
+    std::chrono::milliseconds Now() const override { return std::chrono::milliseconds(m_nowMs); }
 
     std::size_t ActiveTimers() const { return m_timers.size(); }
 

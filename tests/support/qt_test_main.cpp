@@ -1,30 +1,10 @@
 // Test programs that need the toolkit: one application object on the offscreen platform.
 
-#include "fake_platform.h"
-
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <random>
-
-namespace testing_support {
-
-TemporaryFolder::TemporaryFolder()
-{
-    std::random_device entropy;
-    m_path = std::filesystem::temp_directory_path() / ("fizlab-test-" + std::to_string(entropy()));
-    std::filesystem::create_directories(m_path);
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
-}  // namespace testing_support
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog.h"
+#include "shell/dialog.h"
 #include "window_host.h"
 
 #include <QDialog>
@@ -12,12 +12,17 @@ class QButtonGroup;
 namespace shell {
 
 // The toolkit dialog behind a Dialog: builds the controls of the template at their pixel
-// places and passes paint, mouse, keys and commands on.
+// places and passes paint, mouse, keys and commands on. It is never parented to another
+// window, so that only its Dialog deletes it.
 class DialogWidget final : public QDialog {
 public:
     DialogWidget(Dialog& dialog, WindowHost& host, const DialogResource& resource);
 
     QWidget* Control(int id) const;
+    // Escape does nothing, and the close box asks first while results are unsaved.
+    void MakeMainWindow() { m_main = true; }
+    // A command of a control or a key, unless the dialog ignores commands just now.
+    void Command(int id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +39,7 @@ private:
     WindowHost& m_host;
     bool m_enterIsOk;
     bool m_escapeIsCancel;
+    bool m_main = false;
     int m_defaultButton = 0;
     QButtonGroup* m_radioGroup = nullptr;
     std::map<int, QWidget*> m_controls;

@@ -20,11 +20,11 @@ namespace shell {
 DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResource& resource)
     : m_dialog(dialog), m_host(host), m_enterIsOk(resource.enterIsOk), m_escapeIsCancel(resource.escapeIsCancel)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    // A fixed size: no maximise button.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
     if (resource.captionBar)
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    else
-        flags |= Qt::FramelessWindowHint;
+    // Without a caption the window keeps a thin frame, as a modal frame without a title.
     setWindowFlags(flags);
     setWindowTitle(ToQString(resource.caption));
     setFont(DialogFont());
@@ -53,7 +53,7 @@ void DialogWidget::AddControl(const ControlSpec& entry)
             button->setDefault(true);
             m_defaultButton = entry.id;
         }
-        connect(button, &QPushButton::clicked, this, [this, id = entry.id] { m_dialog.OnCommand(id); });
+        connect(button, &QPushButton::clicked, this, [this, id = entry.id] { Command(id); });
         control = button;
         break;
     }
@@ -72,12 +72,21 @@ void DialogWidget::AddControl(const ControlSpec& entry)
         control = label;
         break;
     }
-    case ControlKind::Edit:
-        control = new QLineEdit(this);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(this);
+        if ((entry.style & kReadOnly) != 0) {
+            edit->setReadOnly(true);
+            QPalette palette = edit->palette();
+            const Color face = GetSysColor(SystemColor::Face);
+            palette.setColor(QPalette::Base, QColor(face.r, face.g, face.b));
+            edit->setPalette(palette);
+        }
+        control = edit;
         break;
+    }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(text, this);
-        connect(box, &QCheckBox::clicked, this, [this, id = entry.id] { m_dialog.OnCommand(id); });
+        connect(box, &QCheckBox::clicked, this, [this, id = entry.id] { Command(id); });
         control = box;
         break;
     }
@@ -88,13 +97,16 @@ void DialogWidget::AddControl(const ControlSpec& entry)
         if (m_radioGroup == nullptr || (entry.style & kGroupStart) != 0)
             m_radioGroup = new QButtonGroup(this);
         m_radioGroup->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, id = entry.id] { m_dialog.OnCommand(id); });
+        connect(radio, &QRadioButton::clicked, this, [this, id = entry.id] { Command(id); });
         control = radio;
         break;
     }
     case ControlKind::Slider: {
         auto* slider = new QSlider(Qt::Horizontal, this);
-        connect(slider, &QSlider::valueChanged, this, [this, id = entry.id](int position) { m_dialog.OnHScroll(id, position); });
+        connect(slider, &QSlider::valueChanged, this, [this, id = entry.id](int position) {
+            if (!m_dialog.Ignores(kDropCommands))
+                m_dialog.OnHScroll(id, position);
+        });
         control = slider;
         break;
     }
@@ -122,9 +134,15 @@ QWidget* DialogWidget::Control(int id) const
     return it != m_controls.end() ? it->second : nullptr;
 }
 
-void DialogWidget::paintEvent(QPaintEvent*)
+void DialogWidget::Command(int id)
 {
-    m_host.Paint();
+    if (!m_dialog.Ignores(kDropCommands))
+        m_dialog.OnCommand(id);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event)
+{
+    m_host.Paint(event);
 }
 
 void DialogWidget::mousePressEvent(QMouseEvent* event)
@@ -148,13 +166,14 @@ void DialogWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_defaultButton != 0)
-            m_dialog.OnCommand(m_defaultButton);
+            Command(m_defaultButton);
         else if (m_enterIsOk)
-            m_dialog.OnCommand(IDOK);
+            Command(IDOK);
         return;
     case Qt::Key_Escape:
-        if (m_escapeIsCancel)
-            m_dialog.OnCommand(IDCANCEL);
+        // A stray Escape must not end the lab with its results.
+        if (m_escapeIsCancel && !m_main)
+            Command(IDCANCEL);
         return;
     default:
         QDialog::keyPressEvent(event);
@@ -164,7 +183,9 @@ void DialogWidget::keyPressEvent(QKeyEvent* event)
 void DialogWidget::reject()
 {
     // The close box.
-    m_dialog.OnCommand(IDCANCEL);
+    if (m_main && !m_dialog.MayClose())
+        return;
+    Command(IDCANCEL);
 }
 
 }  // namespace shell

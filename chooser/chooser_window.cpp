@@ -1,6 +1,6 @@
-#include "lab_chooser.h"
+#include "chooser_window.h"
 
-#include "typeface.h"
+#include "shell/qt/typeface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,9 +11,6 @@
 #include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QWidget>
-
-
-namespace shell {
 
 namespace {
 
@@ -37,7 +34,7 @@ int RunLabChooser(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("Физический практикум");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(UiFont(15));
+    QApplication::setFont(shell::UiFont(15));
 
     QWidget window;
     window.setWindowTitle("Физический практикум");
@@ -60,4 +57,3 @@ int RunLabChooser(int argc, char** argv)
     return QApplication::exec();
 }
 
-}  // namespace shell

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <optional>
+
+namespace shell {
+
+// The toolkit side of a Canvas: an image at the surface's device pixel ratio, a painter on
+// it while drawing goes on, and the selections.
+struct Canvas::Impl {
+    QImage image;
+    Size size;  // in client pixels
+    QPainter painter;
+    std::optional<QRect> clip;
+    // For a picture: draws it afresh at another ratio, so that it stays sharp on any surface.
+    std::function<QImage(double ratio)> render;
+
+    Pen pen = stock::kBlackPen;
+    Brush brush = stock::kWhiteBrush;
+    Font font;
+    QFont qfont;
+    Color textColor{0, 0, 0};
+    Color bkColor{255, 255, 255};
+    BkMode bkMode = BkMode::Opaque;
+    QPoint position;
+
+    QPainter& Painter();
+    void Finish();
+    double Ratio() const { return image.devicePixelRatio(); }
+    // The pixels with all drawing done.
+    const QImage& Pixels();
+    // The pixels at a ratio: a picture is drawn afresh at it when it differs.
+    const QImage& PixelsAt(double ratio);
+
+    void FillRect(const QRectF& rect);
+    QPen QtPen() const;
+    QBrush QtBrush() const;
+    void Line(QPoint a, QPoint b);
+};
+
+// A canvas holding a picture's pixels, drawn afresh by render whenever a surface of another
+// ratio takes it.
+Canvas PictureCanvas(Size size, std::function<QImage(double ratio)> render, double ratio);
+
+}  // namespace shell

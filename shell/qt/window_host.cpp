@@ -1,0 +1,183 @@
+#include "window_host.h"
+
+#include "shell/qt/canvas_impl.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+Rect Union(const std::optional<Rect>& a, const Rect& b)
+{
+    if (!a)
+        return b;
+    return {std::min(a->left, b.left), std::min(a->top, b.top), std::max(a->right, b.right), std::max(a->bottom, b.bottom)};
+}
+
+QColor ToQColor(Color color)
+{
+    return QColor(color.r, color.g, color.b);
+}
+
+}  // namespace
+
+WindowHost::WindowHost(Window& window, double stepsPerSecond)
+    : m_window(window), m_sequences(window.GetServices().scheduler)
+{
+    if (stepsPerSecond > 0)
+        m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this] { Invalidate(std::nullopt, false); });
+}
+
+WindowHost::~WindowHost()
+{
+    m_sequences.Stop();
+    for (const auto& [id, timer] : m_timers)
+        m_window.GetServices().scheduler.Stop(timer);
+}
+
+void WindowHost::Attach(QWidget* widget)
+{
+    m_widget = widget;
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+WindowHost::Placement WindowHost::Place() const
+{
+    if (!m_layout || !m_widget || m_layout->width <= 0 || m_layout->height <= 0)
+        return {};
+    const double scale = std::min(static_cast<double>(m_widget->width()) / m_layout->width,
+                                  static_cast<double>(m_widget->height()) / m_layout->height);
+    if (!(scale > 0))
+        return {};
+    // Whole pixels of the widget, so that the layout's pixels fall on the screen's.
+    return {scale, QPointF(std::floor((m_widget->width() - m_layout->width * scale) / 2),
+                           std::floor((m_widget->height() - m_layout->height * scale) / 2))};
+}
+
+Size WindowHost::ClientSize() const
+{
+    if (m_layout)
+        return *m_layout;
+    return m_widget ? Size{m_widget->width(), m_widget->height()} : Size{};
+}
+
+double WindowHost::Ratio() const
+{
+    return m_widget ? m_widget->devicePixelRatioF() : 1.0;
+}
+
+Point WindowHost::ToClient(QPointF position) const
+{
+    const Placement place = Place();
+    // The pixel under the pointer is where its centre falls.
+    const QPointF point = (position + QPointF(0.5, 0.5) - place.origin) / place.scale;
+    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
+}
+
+QRect WindowHost::WidgetRect(const Rect& rect) const
+{
+    const Placement place = Place();
+    const QRectF mapped(place.origin.x() + rect.left * place.scale, place.origin.y() + rect.top * place.scale,
+                        rect.Width() * place.scale, rect.Height() * place.scale);
+    return mapped.toAlignedRect();
+}
+
+Canvas& WindowHost::FittedSurface()
+{
+    const Size size = ClientSize().width > 0 && ClientSize().height > 0 ? ClientSize() : Size{1, 1};
+    const double ratio = Ratio() * Place().scale;
+    if (!m_surface) {
+        m_surface.emplace(size, ratio);
+        m_surface->Internal().image.fill(ToQColor(m_window.BackgroundColor()));
+        m_invalid = Rect{0, 0, size.width, size.height};
+    } else if (m_surface->GetSize() != size || m_surface->DevicePixelRatio() != ratio) {
+        m_surface->Resize(size, ratio, m_window.BackgroundColor());
+        m_invalid = Rect{0, 0, size.width, size.height};
+    }
+    return *m_surface;
+}
+
+void WindowHost::Invalidate(const std::optional<Rect>& rect, bool erase)
+{
+    const Size client = ClientSize();
+    const Rect area = rect.value_or(Rect{0, 0, client.width, client.height});
+    m_invalid = Union(m_invalid, area);
+    if (erase)
+        m_erase = Union(m_erase, area);
+    if (m_widget)
+        m_widget->update(m_layout ? WidgetRect(area) : QRect(area.left, area.top, area.Width(), area.Height()));
+}
+
+void WindowHost::Update()
+{
+    if (m_widget && m_invalid)
+        m_widget->repaint(m_layout ? WidgetRect(*m_invalid) : QRect(m_invalid->left, m_invalid->top, m_invalid->Width(), m_invalid->Height()));
+}
+
+void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
+{
+    Canvas& surface = FittedSurface();
+    draw(surface);
+    if (m_widget)
+        m_widget->update();
+}
+
+void WindowHost::Paint(QPaintEvent* event)
+{
+    Canvas& surface = FittedSurface();
+    if (const std::optional<Rect> invalid = std::exchange(m_invalid, std::nullopt)) {
+        if (const std::optional<Rect> erase = std::exchange(m_erase, std::nullopt)) {
+            const Pen pen = surface.SelectPen(stock::kNullPen);
+            const Brush brush = surface.SelectBrush(SolidBrush(m_window.BackgroundColor()));
+            surface.PatBlt(erase->left, erase->top, erase->Width(), erase->Height());
+            surface.SelectPen(pen);
+            surface.SelectBrush(brush);
+        }
+        surface.SetClip(*invalid);
+        m_window.OnPaint(surface);
+        surface.ClearClip();
+    }
+    QPainter painter(m_widget);
+    const Placement place = Place();
+    const QImage& pixels = surface.Internal().Pixels();
+    if (!m_layout) {
+        painter.drawImage(QPointF(0, 0), pixels);
+        return;
+    }
+    // The margins around the scaled layout take the background colour.
+    const QRectF scene(place.origin, QSizeF(m_layout->width * place.scale, m_layout->height * place.scale));
+    const QRegion margins = QRegion(event->rect()).subtracted(QRegion(scene.toAlignedRect()));
+    for (const QRect& margin : margins)
+        painter.fillRect(margin, ToQColor(m_window.BackgroundColor()));
+    // The surface's pixels are the screen's, one for one.
+    const double ratio = Ratio();
+    painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
+                      QRectF(0, 0, pixels.width(), pixels.height()));
+}
+
+void WindowHost::MousePress(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && (m_ignored & kDropMouse) == 0)
+        m_window.OnLButtonDown(ToClient(event->position()));
+}
+
+void WindowHost::MouseMove(QMouseEvent* event)
+{
+    if ((m_ignored & kDropMouse) == 0)
+        m_window.OnMouseMove(ToClient(event->position()));
+}
+
+void WindowHost::MouseRelease(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && (m_ignored & kDropMouse) == 0)
+        m_window.OnLButtonUp(ToClient(event->position()));
+}
+
+}  // namespace shell

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/canvas.h"
+#include "shell/sequence.h"
+#include "shell/step_clock.h"
+#include "shell/window.h"
+
+#include <QPointer>
+#include <QPointF>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+
+class QMouseEvent;
+class QPaintEvent;
+
+namespace shell {
+
+// The toolkit side of a Window: owns its surface, step clock, timers and sequences, and
+// turns the widget's events into the lab's handlers. The widget classes of dialogs and
+// views forward to it.
+class WindowHost {
+public:
+    WindowHost(Window& window, double stepsPerSecond);
+    ~WindowHost();
+
+    void Attach(QWidget* widget);
+    QWidget* Widget() const { return m_widget; }
+    // A fixed layout in client pixels, scaled uniformly to fill the widget and centred.
+    void SetLayoutSize(Size layout) { m_layout = layout; }
+
+    void Paint(QPaintEvent* event);
+    void MousePress(QMouseEvent* event);
+    void MouseMove(QMouseEvent* event);
+    void MouseRelease(QMouseEvent* event);
+
+    // A rectangle of the layout (all of it when none) to paint again, erased first or not.
+    void Invalidate(const std::optional<Rect>& rect, bool erase);
+    void Update();
+    Size ClientSize() const;
+    double Ratio() const;
+    void DrawOutsidePaint(const std::function<void(Canvas&)>& draw);
+
+    StepClock* Steps() { return m_steps ? &*m_steps : nullptr; }
+    std::map<int, Scheduler::TimerId>& Timers() { return m_timers; }
+    SequenceRunner& Sequences() { return m_sequences; }
+    unsigned& Ignored() { return m_ignored; }
+
+    // The widget's point as a point of the lab's client area.
+    Point ToClient(QPointF position) const;
+
+private:
+    // Where the layout lies on the widget: its scale and its top-left corner.
+    struct Placement {
+        double scale = 1.0;
+        QPointF origin;
+    };
+    Placement Place() const;
+    // The surface at the widget's present size and ratio; a new size makes all of it invalid.
+    Canvas& FittedSurface();
+    QRect WidgetRect(const Rect& rect) const;
+
+    Window& m_window;
+    QPointer<QWidget> m_widget;
+    std::optional<Size> m_layout;
+    std::optional<Canvas> m_surface;
+    std::optional<Rect> m_invalid;  // what the next paint draws again
+    std::optional<Rect> m_erase;    // what it fills with the background first
+    std::optional<StepClock> m_steps;
+    std::map<int, Scheduler::TimerId> m_timers;
+    SequenceRunner m_sequences;
+    unsigned m_ignored = kTakeAllInput;
+};
+
+}  // namespace shell

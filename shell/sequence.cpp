@@ -1,0 +1,89 @@
+#include "sequence.h"
+
+namespace shell {
+
+Sequence& Sequence::Repeat(std::chrono::milliseconds period, std::function<bool()> step)
+{
+    m_parts.push_back({Kind::Repeat, period, std::move(step)});
+    return *this;
+}
+
+Sequence& Sequence::Pause(std::chrono::milliseconds duration)
+{
+    m_parts.push_back({Kind::Pause, duration, {}});
+    return *this;
+}
+
+Sequence& Sequence::Then(std::function<void()> action)
+{
+    m_parts.push_back({Kind::Then, std::chrono::milliseconds(0), [action = std::move(action)] {
+                           action();
+                           return false;
+                       }});
+    return *this;
+}
+
+SequenceRunner::~SequenceRunner()
+{
+    Stop();
+}
+
+void SequenceRunner::Start(Sequence sequence, std::function<void()> onFinished)
+{
+    Stop();
+    m_parts = std::move(sequence.m_parts);
+    m_onFinished = std::move(onFinished);
+    m_next = 0;
+    m_running = true;
+    Continue();
+}
+
+void SequenceRunner::Stop()
+{
+    if (m_waiting)
+        m_scheduler.Stop(m_timer);
+    m_waiting = false;
+    m_running = false;
+    ++m_generation;
+}
+
+void SequenceRunner::Wait(std::chrono::milliseconds duration)
+{
+    m_waiting = true;
+    m_timer = m_scheduler.Start(duration, false, [this, generation = m_generation] {
+        if (generation != m_generation)
+            return;
+        m_waiting = false;
+        Continue();
+    });
+}
+
+void SequenceRunner::Continue()
+{
+    const unsigned generation = m_generation;
+    while (m_next < m_parts.size()) {
+        Sequence::Part& part = m_parts[m_next];
+        if (part.kind == Sequence::Kind::Pause) {
+            ++m_next;
+            Wait(part.period);
+            return;
+        }
+        // A step may stop this sequence or start another one.
+        const std::function<bool()> step = part.step;
+        const std::chrono::milliseconds period = part.period;
+        const bool again = step();
+        if (generation != m_generation)
+            return;
+        if (again) {
+            Wait(period);
+            return;
+        }
+        ++m_next;
+    }
+    m_running = false;
+    ++m_generation;
+    if (std::function<void()> finished = std::move(m_onFinished))
+        finished();
+}
+
+}  // namespace shell

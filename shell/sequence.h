@@ -1,0 +1,64 @@
+#pragma once
+
+#include "scheduler.h"
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace shell {
+
+// A paced sequence of steps and pauses, such as a motion of fixed steps or a wait inside a
+// stage. It runs on the scheduler, so the window stays live, FIZLAB_SPEED applies and a
+// test moves it by hand.
+class Sequence {
+public:
+    // Calls step at once and then once every period for as long as it returns true; when
+    // it returns false, the sequence goes on at once.
+    Sequence& Repeat(std::chrono::milliseconds period, std::function<bool()> step);
+    // Waits for a while.
+    Sequence& Pause(std::chrono::milliseconds duration);
+    // Calls action once.
+    Sequence& Then(std::function<void()> action);
+
+private:
+    friend class SequenceRunner;
+    enum class Kind { Repeat, Pause, Then };
+    struct Part {
+        Kind kind;
+        std::chrono::milliseconds period;
+        std::function<bool()> step;
+    };
+    std::vector<Part> m_parts;
+};
+
+// Runs one sequence at a time on a scheduler.
+class SequenceRunner {
+public:
+    explicit SequenceRunner(Scheduler& scheduler) : m_scheduler(scheduler) {}
+    ~SequenceRunner();
+    SequenceRunner(const SequenceRunner&) = delete;
+    SequenceRunner& operator=(const SequenceRunner&) = delete;
+
+    // Starts a sequence in place of the one running; onFinished is called after its last part.
+    void Start(Sequence sequence, std::function<void()> onFinished = {});
+    // Stops the running sequence where it stands; onFinished is not called.
+    void Stop();
+    bool Running() const { return m_running; }
+
+private:
+    // Runs parts from the current one until one has to wait.
+    void Continue();
+    void Wait(std::chrono::milliseconds duration);
+
+    Scheduler& m_scheduler;
+    std::vector<Sequence::Part> m_parts;
+    std::function<void()> m_onFinished;
+    std::size_t m_next = 0;
+    bool m_running = false;
+    bool m_waiting = false;
+    Scheduler::TimerId m_timer = 0;
+    unsigned m_generation = 0;  // which Start a timer belongs to
+};
+
+}  // namespace shell

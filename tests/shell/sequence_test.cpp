@@ -1,0 +1,62 @@
+#include "shell/sequence.h"
+#include "tests/support/manual_time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct SequenceTest : ::testing::Test {
+    testing_support::ManualTime time;
+    shell::SequenceRunner runner{time};
+    std::string log;
+};
+
+TEST_F(SequenceTest, StepsPausesAndActionsComeInOrderAtTheirTimes)
+{
+    int steps = 0;
+    bool finished = false;
+    runner.Start(shell::Sequence()
+                     .Then([&] { log += "a"; })
+                     .Repeat(50ms, [&] { log += "s"; return ++steps < 3; })
+                     .Pause(2000ms)
+                     .Then([&] { log += "b"; }),
+                 [&] { finished = true; });
+    EXPECT_EQ(log, "as");
+    time.Advance(100ms);
+    EXPECT_EQ(log, "asss");
+    time.Advance(1999ms);
+    EXPECT_EQ(log, "asss");
+    EXPECT_TRUE(runner.Running());
+    time.Advance(1ms);
+    EXPECT_EQ(log, "asssb");
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(runner.Running());
+    EXPECT_EQ(time.ActiveTimers(), 0u);
+}
+
+TEST_F(SequenceTest, StoppingOrRestartingFromAStepLeavesNoStrayStep)
+{
+    bool finished = false;
+    runner.Start(shell::Sequence().Repeat(10ms, [&] {
+        log += "1";
+        if (log.size() == 2)
+            runner.Start(shell::Sequence().Pause(5ms).Then([&] { log += "2"; }));
+        return true;
+    }),
+                 [&] { finished = true; });
+    time.Advance(100ms);
+    EXPECT_EQ(log, "112");
+    EXPECT_FALSE(finished) << "a replaced sequence does not finish";
+
+    runner.Start(shell::Sequence().Repeat(10ms, [&] { log += "3"; return true; }));
+    runner.Stop();
+    time.Advance(100ms);
+    EXPECT_EQ(log, "1123");
+    EXPECT_EQ(time.ActiveTimers(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "shell/view.h"
+#include "tests/support/lab_fixture.h"
+#include "tests/support/widgets.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::WidgetOf;
+
+namespace {
+
+constexpr shell::Size kLayout{800, 620};
+
+// A view laid out on 800 × 620 that draws a one-pixel line along the layout's top and bottom
+// edges and a vertical line at x 100, and notes where the mouse was pressed.
+class LayoutView final : public shell::View {
+public:
+    explicit LayoutView(shell::Services& services) : View(services, 0, kLayout) {}
+
+    void PaintWith(const shell::Brush& brush)
+    {
+        DrawOutsidePaint([&](shell::Canvas& surface) { surface.SelectBrush(brush); });
+    }
+    void FillWithSelectedBrush()
+    {
+        DrawOutsidePaint([](shell::Canvas& surface) { surface.PatBlt(0, 0, 50, 50); });
+    }
+
+    shell::Point pressed;
+    shell::Size clientDuringPaint;
+
+protected:
+    void OnDraw(shell::Canvas& surface) override
+    {
+        clientDuringPaint = GetClientSize();
+        surface.MoveTo(0, 0);
+        surface.LineTo(kLayout.width, 0);
+        surface.MoveTo(0, kLayout.height - 1);
+        surface.LineTo(kLayout.width, kLayout.height - 1);
+        surface.MoveTo(100, 0);
+        surface.LineTo(100, kLayout.height);
+    }
+    void OnLButtonDown(shell::Point point) override { pressed = point; }
+};
+
+struct ViewTest : ::testing::TestWithParam<QSize> {
+    ViewTest()
+    {
+        WidgetOf(view)->resize(GetParam());
+        WidgetOf(view)->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(view)));
+    }
+
+    testing_support::TestServices lab;
+    LayoutView view{lab.services};
+};
+
+TEST_P(ViewTest, TheLayoutFillsTheWindowKeepingItsProportions)
+{
+    const QSize window = GetParam();
+    const double scale = std::min(window.width() / 800.0, window.height() / 620.0);
+    const QImage screen = testing_support::ScreenOf(view);
+    ASSERT_EQ(WidgetOf(view)->size(), window);
+    const int left = static_cast<int>((window.width() - 800 * scale) / 2);
+    const int top = static_cast<int>((window.height() - 620 * scale) / 2);
+    EXPECT_EQ(view.clientDuringPaint, kLayout) << "the lab draws in its layout's pixels";
+    EXPECT_EQ(screen.pixelColor(left + 400 * scale, top), QColor(0, 0, 0)) << "top edge of the layout";
+    EXPECT_EQ(screen.pixelColor(left + 400 * scale, top + 620 * scale - 1), QColor(0, 0, 0)) << "bottom edge";
+    const int line = left + static_cast<int>(100 * scale);
+    EXPECT_EQ(screen.pixelColor(line, window.height() / 2), QColor(0, 0, 0));
+    EXPECT_EQ(screen.pixelColor(line + static_cast<int>(std::ceil(scale)) + 1, window.height() / 2), QColor(255, 255, 255))
+        << "a one-pixel line stays one layout pixel wide: drawn at the scale, not stretched";
+
+    QTest::mouseClick(WidgetOf(view), Qt::LeftButton, Qt::NoModifier, QPoint(line, top + static_cast<int>(310 * scale)));
+    EXPECT_EQ(view.pressed.x, 100) << "mouse points reach the lab in layout pixels";
+    EXPECT_NEAR(view.pressed.y, 310, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ViewTest, ::testing::Values(QSize(800, 620), QSize(1920, 1030), QSize(1280, 670), QSize(1600, 1240)));
+
+TEST(ScaledView, SelectionsSurviveAResize)
+{
+    testing_support::TestServices lab;
+    LayoutView view(lab.services);
+    WidgetOf(view)->resize(800, 620);
+    WidgetOf(view)->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(view)));
+    view.PaintWith(shell::SolidBrush(shell::Rgb(255, 0, 0)));
+    WidgetOf(view)->resize(1600, 1240);
+    testing_support::ScreenOf(view);  // the paint after the resize
+    view.FillWithSelectedBrush();
+    EXPECT_EQ(testing_support::ScreenOf(view).pixelColor(40, 40), QColor(255, 0, 0));
+}
+
+TEST(ScaledView, LinesAreSharpAtRatioTwo)
+{
+    // A 1-pixel line of a layout at twice its size covers exactly two device pixels.
+    shell::Canvas surface(kLayout, 2.0);
+    surface.MoveTo(100, 0);
+    surface.LineTo(100, 620);
+    const QImage pixels = testing_support::PixelsOf(surface);
+    EXPECT_EQ(pixels.pixelColor(199, 300), QColor(255, 255, 255));
+    EXPECT_EQ(pixels.pixelColor(200, 300), QColor(0, 0, 0));
+    EXPECT_EQ(pixels.pixelColor(201, 300), QColor(0, 0, 0));
+    EXPECT_EQ(pixels.pixelColor(202, 300), QColor(255, 255, 255));
+}
+
+}  // namespace
