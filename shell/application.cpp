@@ -4,6 +4,7 @@
 #include "qt/toolkit_text.h"
 #include "qt/typeface.h"
 #include "qt/window_host.h"
+#include "suite.h"
 #include "system_services.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -119,11 +121,22 @@ private:
     View& m_view;
 };
 
+// Prints the answer to --version or --help, if that is what the command line asks.
+bool AnsweredCommandLine(const char* name, int argc, char** argv)
+{
+    const std::optional<std::string> answer = CommandLineAnswer(name, argc, argv);
+    if (answer)
+        std::fputs(answer->c_str(), stdout);
+    return answer.has_value();
+}
+
 }  // namespace
 
 int RunDialogProgram(int argc, char** argv, const char* name,
                      const std::function<std::unique_ptr<Dialog>(Services&)>& makeMainDialog)
 {
+    if (AnsweredCommandLine(name, argc, argv))
+        return 0;
     QApplication application(argc, argv);
     SetUpApplication(name);
     const std::unique_ptr<Dialog> dialog = makeMainDialog(SystemServices());
@@ -135,6 +148,8 @@ int RunDialogProgram(int argc, char** argv, const char* name,
 
 int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
 {
+    if (AnsweredCommandLine(program.name, argc, argv))
+        return 0;
     QApplication application(argc, argv);
     SetUpApplication(program.name);
     Services& services = SystemServices();

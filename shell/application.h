@@ -10,7 +10,8 @@
 namespace shell {
 
 // Start-up of a dialog program: the main dialog is made on the real services, run modally,
-// and the program ends when it closes, whatever its result.
+// and the program ends when it closes, whatever its result. --version and --help are
+// answered on standard output without a window.
 int RunDialogProgram(int argc, char** argv, const char* name,
                      const std::function<std::unique_ptr<Dialog>(Services&)>& makeMainDialog);
 
@@ -24,7 +25,8 @@ struct DocumentProgram {
     std::function<std::unique_ptr<View>(Services&)> makeView;
 };
 
-// Start-up of a document/view program; the program ends when the frame closes.
+// Start-up of a document/view program; the program ends when the frame closes. --version
+// and --help are answered as for a dialog program.
 int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program);
 
 }  // namespace shell

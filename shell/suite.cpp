@@ -1,0 +1,46 @@
+#include "suite.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::string_view kVersion = "1.0.0.1";
+
+constexpr std::string_view kSettings =
+    "Переменные окружения: FIZLAB_SPEED ускоряет или замедляет все движения и паузы (число от 0.01 до 100, "
+    "по умолчанию 1); FIZLAB_SEED задаёт начальное число случайных величин вместо текущего времени; "
+    "FIZIKA_DIR указывает папку журналов (по умолчанию ~/fizika).";
+
+std::string Help(std::string_view program)
+{
+    if (const std::optional<LabEntry> lab = FindLab(program))
+        return std::string(lab->program) + " — лабораторная работа «" + std::string(lab->title) + "». " +
+               std::string(lab->measures) + "; " + std::string(lab->results) + ". " + std::string(kSettings) + "\n";
+    return std::string(program) +
+           " — физический практикум: окно выбора одной из пяти лабораторных работ, которые запускаются из той же "
+           "папки. " + std::string(kSettings) + "\n";
+}
+
+}  // namespace
+
+std::optional<LabEntry> FindLab(std::string_view program)
+{
+    for (const LabEntry& lab : kLabs)
+        if (lab.program == program)
+            return lab;
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandLineAnswer(std::string_view program, int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version")
+            return std::string(program) + " " + std::string(kVersion) + "\n";
+        if (argument == "--help")
+            return Help(program);
+    }
+    return std::nullopt;
+}
+
+}  // namespace shell

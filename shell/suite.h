@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// One laboratory work of the suite, as the chooser, the desktop menu and --help name it.
+struct LabEntry {
+    std::string_view program;   // "Dravin"
+    std::string_view title;     // the lab's Russian title
+    std::string_view measures;  // one line: what the student measures
+    std::string_view results;   // where the lab writes its results, or that it writes none
+};
+
+// The five labs in the order of the course.
+inline constexpr std::array<LabEntry, 5> kLabs{{
+    {"Kessor", "Проверка закона сохранения импульса",
+     "Углы отклонения двух шаров до и после упругого и неупругого удара", "результаты остаются на экране, в файл они не записываются"},
+    {"Varnok", "Определение отношения теплоёмкостей воздуха Cp/Cv",
+     "Разности уровней воды в манометре после сжатия воздуха и выравнивания давления",
+     "результаты остаются на экране, в файл они не записываются"},
+    {"Pellim", "Машина Атвуда", "Время и пути равноускоренного движения грузов для расчёта g",
+     "каждый опыт дописывается в журнал опытов Pellim.log в текущей папке"},
+    {"Dravin", "Физический маятник", "Периоды колебаний маятника и его момент инерции",
+     "результаты дописываются в журнал $FIZIKA_DIR/Dravin/results.txt (по умолчанию ~/fizika/Dravin/results.txt)"},
+    {"Mirtel", "Маховик: момент инерции по падению груза", "Время падения груза и момент инерции маховика",
+     "результаты дописываются в журнал $FIZIKA_DIR/Mirtel/results.txt (по умолчанию ~/fizika/Mirtel/results.txt)"},
+}};
+
+// The entry of a program of the suite, if it is one.
+std::optional<LabEntry> FindLab(std::string_view program);
+
+// The answer to --version or --help for a program of the suite, or nothing when the command
+// line asks for neither and the program is to start.
+std::optional<std::string> CommandLineAnswer(std::string_view program, int argc, const char* const* argv);
+
+}  // namespace shell
