@@ -42,8 +42,8 @@ void CDravinDlg::OnInitDialog()
 
 void CDravinDlg::DoDataExchange(shell::DataExchange& exchange)
 {
-    exchange.Float(IDC_MASS, m_pendulum.m_fMass);
-    exchange.Float(IDC_RADIUS, m_pendulum.m_fRadius);
+    exchange.Float(IDC_MASS, m_pendulum.m_fMass, PendulumModel::kLightestMass, PendulumModel::kHeaviestMass);
+    exchange.Float(IDC_RADIUS, m_pendulum.m_fRadius, PendulumModel::kSmallestRadius, PendulumModel::kLargestRadius);
     for (int row = 1; row <= 5; ++row) {
         exchange.Text(kT10Ids[row], m_strT10[row]);
         exchange.Text(kT20Ids[row], m_strT20[row]);

@@ -32,7 +32,7 @@ void CDravinDlg::OnPaint(shell::Canvas& surface)
 {
     // The spokes show the angle from before this paint's step, the load the angle after it.
     m_aSpokeEnds = dravin::PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
-    if (m_pendulum.m_bRunning && TakeStep())
+    while (m_pendulum.m_bRunning && TakeStep())
         Step();
     DrawFrame(surface);
 }

@@ -16,6 +16,10 @@ class PendulumModel {
 public:
     static constexpr double kBottom = 1.570796;  // hanging straight down, compared in double
     static constexpr int kMaxRuns = 5;
+    // What the fields take for m (kg) and r (m): beyond any real load, yet small enough that
+    // the swing stays finite; zero and below mean nothing.
+    static constexpr float kLightestMass = 0.001f, kHeaviestMass = 100.0f;
+    static constexpr float kSmallestRadius = 0.001f, kLargestRadius = 1.0f;
 
     // What a model step tells the procedure.
     enum class StepResult { Swinging, StoppedByItself, Stopped };

@@ -111,5 +111,51 @@ TEST_F(DravinJournalTest, UnwritableFolderIsReportedAndTheSaveCanBeTriedAgain)
     EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n");
 }
 
+TEST_F(DravinJournalTest, APastedLineBreakOrNulForgesNoRecordAndCutsNoField)
+{
+    RecordTwoRuns();
+    testing_support::ControlOf(dlg, kT10Ids[1])->setProperty("text", QString("1.9\r\nN9 | forged"));
+    testing_support::ControlOf(dlg, kJIds[1])->setProperty("text", QString::fromUtf8("3.8\0hidden", 10));
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    const std::string journal = JournalBytes();
+    EXPECT_EQ(journal.find("\r\nN9"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("T10=1.9  N9 | forged T20=1.9"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("J=3.8 hidden\r\n"), std::string::npos) << journal;
+}
+
+TEST_F(DravinJournalTest, ClosingAsksWhileRunsAreUnsavedAndNotAfterASave)
+{
+    dlg.MakeMainWindow();
+    Click(IDC_UPDATE);
+    DoRun(50, 50);
+    QWidget* field = testing_support::ControlOf(dlg, kT10Ids[1]);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(testing_support::WidgetOf(dlg)->isVisible()) << "a stray Escape loses nothing";
+
+    lab.platform.answers = {false};
+    testing_support::WidgetOf(dlg)->close();
+    EXPECT_TRUE(testing_support::WidgetOf(dlg)->isVisible()) << "Нет keeps the lab";
+    EXPECT_EQ(lab.platform.questions.size(), 1u);
+
+    dlg.GetDlgItem(IDC_SAVE_RESULTS).EnableWindow(true);
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    testing_support::WidgetOf(dlg)->close();
+    EXPECT_FALSE(testing_support::WidgetOf(dlg)->isVisible()) << "saved: it closes without asking";
+    EXPECT_EQ(lab.platform.questions.size(), 1u);
+}
+
+TEST_F(DravinJournalTest, ANameTheJournalCannotStoreIsQuestionedBeforeSaving)
+{
+    RecordTwoRuns();
+    lab.platform.answers = {true};
+    AnswerStudentDialog("Жұмабаев", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    ASSERT_EQ(lab.platform.questions.size(), 1u);
+    EXPECT_NE(JournalBytes().find("\xC6?\xEC\xE0\xE1\xE0\xE5\xE2, "), std::string::npos) << "saved anyway, as agreed";
+}
+
 }  // namespace
 }  // namespace dravin_testing

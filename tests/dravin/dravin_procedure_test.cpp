@@ -149,6 +149,31 @@ TEST_F(DravinTest, RefusedDistanceLeavesTheLabAsItWas)
     EXPECT_EQ(Buttons(), "10000");
 }
 
+TEST_F(DravinTest, MassesAndRadiiNoApparatusHasAreRefused)
+{
+    const struct {
+        int id;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {IDC_MASS, "0", "Введите число от 0.001 до 100."},    {IDC_MASS, "-1", "Введите число от 0.001 до 100."},
+        {IDC_MASS, "2e21", "Введите число от 0.001 до 100."}, {IDC_RADIUS, "0", "Введите число от 0.001 до 1."},
+        {IDC_RADIUS, "6e19", "Введите число от 0.001 до 1."},
+    };
+    for (const auto& c : cases) {
+        lab.platform.messages.clear();
+        Type(IDC_MASS, "1");
+        Type(IDC_RADIUS, "0.02");
+        Type(c.id, c.typed);
+        Click(IDC_UPDATE);
+        ASSERT_EQ(lab.platform.messages.size(), 1u) << c.typed;
+        EXPECT_EQ(lab.platform.messages[0], c.message);
+        EXPECT_EQ(dlg.m_nStage, -2);
+        EXPECT_FLOAT_EQ(dlg.m_pendulum.m_fMass, 1.0f);
+        EXPECT_FLOAT_EQ(dlg.m_pendulum.m_fRadius, 0.02f);
+    }
+}
+
 TEST_F(DravinTest, CalculatorStartsInEveryStage)
 {
     const QPoint calculator(571, 141), justOutside(607, 150);

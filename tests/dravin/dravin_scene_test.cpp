@@ -1,5 +1,7 @@
 #include "dravin_fixture.h"
 
+#include "shell/picture.h"
+
 namespace dravin_testing {
 namespace {
 
@@ -62,6 +64,38 @@ TEST_F(DravinTest, SceneIsSharpOnHighDensityScreens)
     EXPECT_EQ(image.pixelColor(1000, 4), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(1000, 5), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(1000, 6), QColor(255, 255, 225));
+}
+
+TEST_F(DravinTest, EveryTypedFieldSitsInsideItsDrawnCell)
+{
+    // Rules of the table picture are dark pixels; a field may lie on the rules around its
+    // cell but no rule may cross it.
+    const QImage table = testing_support::PixelsOf(shell::LoadBitmap(kTableBitmapId));
+    const auto dark = [&](int x, int y) { return table.pixelColor(x, y).red() < 128; };
+    const QPoint tableAt(0, 375);
+    for (const auto* column : {&kT10Ids, &kT20Ids, &kTsrIds, &kJIds})
+        for (int row = 1; row <= 5; ++row) {
+            const QRect field = testing_support::ControlOf(dlg, (*column)[row])->geometry().translated(-tableAt);
+            const int x = field.center().x(), y = field.center().y();
+            SCOPED_TRACE(testing::Message() << "field " << (*column)[row] << " at " << field.x() << "," << field.y());
+            for (int inside = field.top() + 1; inside < field.bottom(); ++inside)
+                ASSERT_FALSE(dark(x, inside)) << "a rule crosses the field at y " << inside;
+            for (int inside = field.left() + 1; inside < field.right(); ++inside)
+                ASSERT_FALSE(dark(inside, y)) << "a rule crosses the field at x " << inside;
+            const auto ruleNear = [&](int from, int step, bool vertical) {
+                for (int d = 0; d <= 2; ++d)
+                    if (vertical ? dark(from + step * d, y) : dark(x, from + step * d))
+                        return true;
+                return false;
+            };
+            EXPECT_TRUE(ruleNear(field.top(), -1, false)) << "a rule just above";
+            EXPECT_TRUE(ruleNear(field.bottom(), 1, false)) << "a rule just below";
+            EXPECT_TRUE(ruleNear(field.left(), -1, true)) << "a rule just left";
+            EXPECT_TRUE(ruleNear(field.right(), 1, true)) << "a rule just right";
+        }
+    // Both blocks share the header band's line and the bottom line.
+    for (int y : {50, 168})
+        EXPECT_TRUE(dark(300, y) && dark(600, y)) << y;
 }
 
 }  // namespace

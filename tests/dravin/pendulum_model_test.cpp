@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -559,6 +561,44 @@ TEST(PendulumReset, BackToStartButKeepsTheLoadAndRecords)
     EXPECT_EQ(model.m_aT1, t1);
     EXPECT_EQ(model.m_aMass, mass);
     EXPECT_EQ(model.m_aMass[1], 1.4f);
+}
+
+TEST(PendulumExtremes, EveryAcceptedLoadSwingsFinitelyAndEnds)
+{
+    // The corners of the fields' accepted ranges and random values between them, from any
+    // angle a drag can leave the load at, with every random draw.
+    std::mt19937 draw(20021105);
+    std::uniform_real_distribution<float> mass(PendulumModel::kLightestMass, PendulumModel::kHeaviestMass);
+    std::uniform_real_distribution<float> radius(PendulumModel::kSmallestRadius, PendulumModel::kLargestRadius);
+    std::uniform_real_distribution<float> distance(0.1f, 0.2f);
+    std::uniform_real_distribution<float> angle(0.5708f, 1.5708f);
+    std::vector<std::array<float, 3>> loads;
+    for (float m : {PendulumModel::kLightestMass, PendulumModel::kHeaviestMass})
+        for (float r : {PendulumModel::kSmallestRadius, PendulumModel::kLargestRadius})
+            for (float l : {0.1f, 0.2f})
+                loads.push_back({m, r, l});
+    for (int i = 0; i < 40; ++i)
+        loads.push_back({mass(draw), radius(draw), distance(draw)});
+    testing_support::ManualTime time;
+    for (const auto& [m, r, l] : loads) {
+        PendulumModel p;
+        p.m_fMass = m, p.m_fRadius = r, p.m_fDistance = l;
+        p.SetAngle(angle(draw));
+        testing_support::ScriptedRandom random({static_cast<int>(draw() % 32768), static_cast<int>(draw() % 32768),
+                                                static_cast<int>(draw() % 32768), 0, 0});
+        p.StartRun(random);
+        for (int step = 0; step < 20000 && p.m_bRunning; ++step) {
+            p.StepPendulum(time);
+            ASSERT_TRUE(std::isfinite(p.m_fAngle) && std::isfinite(p.m_fSpeed)) << m << " " << r << " " << l;
+            ASSERT_LT(std::abs(p.m_rcLoad.left), 100000);
+            ASSERT_LT(std::abs(p.m_rcLoad.top), 100000);
+        }
+        if (p.m_bRunning) {
+            p.FirstFix();
+            p.SecondFix(random);
+        }
+        EXPECT_FALSE(p.m_bRunning) << "the run ends, by itself or by its fixes";
+    }
 }
 
 }  // namespace
