@@ -93,6 +93,27 @@ void Canvas::Impl::Finish()
         painter.end();
 }
 
+const Canvas::Impl::ShapedText& Canvas::Impl::Shaped(std::string_view text)
+{
+    // The labs draw the same few captions every frame: each is laid out once per font.
+    constexpr std::size_t kMostKept = 512;
+    std::string key = qfont.key().toStdString();
+    key += '\x1f';
+    key += text;
+    if (const auto it = shapedTexts.find(key); it != shapedTexts.end())
+        return it->second;
+    if (shapedTexts.size() >= kMostKept)
+        shapedTexts.clear();
+    const QString line = ToQString(text);
+    const QFontMetrics metrics(qfont);
+    QStaticText layout(line);
+    layout.setTextFormat(Qt::PlainText);
+    layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    layout.prepare(QTransform(), qfont);
+    return shapedTexts.emplace(std::move(key), ShapedText{std::move(layout), metrics.horizontalAdvance(line), metrics.height()})
+        .first->second;
+}
+
 const QImage& Canvas::Impl::Pixels()
 {
     Finish();
@@ -339,15 +360,14 @@ void Canvas::TextOut(int x, int y, std::string_view text)
         return;
     x = Clamp(x);
     y = Clamp(y);
-    const QString line = ToQString(text);
-    const QFontMetrics metrics(m_impl->qfont);
+    const Canvas::Impl::ShapedText& shaped = m_impl->Shaped(text);
     QPainter& p = m_impl->Painter();
     if (m_impl->bkMode == BkMode::Opaque)
-        p.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()), ToQColor(m_impl->bkColor));
+        p.fillRect(QRect(x, y, shaped.width, shaped.height), ToQColor(m_impl->bkColor));
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(m_impl->qfont);
     p.setPen(ToQColor(m_impl->textColor));
-    p.drawText(QPoint(x, y + metrics.ascent()), line);
+    p.drawStaticText(QPointF(x, y), shaped.layout);
 }
 
 Size Canvas::GetTextExtent(std::string_view text) const

@@ -48,6 +48,11 @@ void Window::DrawOutsidePaint(const std::function<void(Canvas& surface)>& draw)
     m_host->DrawOutsidePaint(draw);
 }
 
+void Window::SetStepArea(std::vector<Rect> parts)
+{
+    m_host->SetStepArea(std::move(parts));
+}
+
 void Window::RequestStep()
 {
     if (StepClock* steps = m_host->Steps())

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace shell {
 
@@ -59,6 +60,10 @@ public:
 
     // Draws on the window's surface outside a paint; the drawing is shown as it stands.
     void DrawOutsidePaint(const std::function<void(Canvas& surface)>& draw);
+
+    // What a step repaints: the parts of the client area that move (all of it until set), so
+    // that a step leaves the controls and the still parts of the picture alone.
+    void SetStepArea(std::vector<Rect> parts);
 
     // Asks for one more animation step at the lab's pace, or at another period from now on.
     void RequestStep();

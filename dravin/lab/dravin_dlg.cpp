@@ -30,6 +30,8 @@ CDravinDlg::CDravinDlg(shell::Services& services)
       m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
 {
     services.SeedRandom();
+    // A swing moves the disc, the load around it and the stopwatch lines, nothing else.
+    SetStepArea({{14, 0, 337, 297}, {298, 272, 560, 345}});
 }
 
 void CDravinDlg::OnInitDialog()

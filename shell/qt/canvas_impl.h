@@ -5,9 +5,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -29,6 +33,15 @@ struct Canvas::Impl {
     Color bkColor{255, 255, 255};
     BkMode bkMode = BkMode::Opaque;
     QPoint position;
+
+    // A line of text laid out in the selected font, with its advance and cell height.
+    struct ShapedText {
+        QStaticText layout;
+        int width;
+        int height;
+    };
+    std::map<std::string, ShapedText, std::less<>> shapedTexts;
+    const ShapedText& Shaped(std::string_view text);
 
     QPainter& Painter();
     void Finish();

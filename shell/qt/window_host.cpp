@@ -31,7 +31,12 @@ WindowHost::WindowHost(Window& window, double stepsPerSecond)
     : m_window(window), m_sequences(window.GetServices().scheduler)
 {
     if (stepsPerSecond > 0)
-        m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this] { Invalidate(std::nullopt, false); });
+        m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this] {
+            if (m_stepArea.empty())
+                Invalidate(std::nullopt, false);
+            for (const Rect& part : m_stepArea)
+                Invalidate(part, false);
+        });
 }
 
 WindowHost::~WindowHost()

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 class QMouseEvent;
 class QPaintEvent;
@@ -29,6 +30,7 @@ public:
     QWidget* Widget() const { return m_widget; }
     // A fixed layout in client pixels, scaled uniformly to fill the widget and centred.
     void SetLayoutSize(Size layout) { m_layout = layout; }
+    void SetStepArea(std::vector<Rect> parts) { m_stepArea = std::move(parts); }
 
     void Paint(QPaintEvent* event);
     void MousePress(QMouseEvent* event);
@@ -67,6 +69,7 @@ private:
     std::optional<Canvas> m_surface;
     std::optional<Rect> m_invalid;  // what the next paint draws again
     std::optional<Rect> m_erase;    // what it fills with the background first
+    std::vector<Rect> m_stepArea;   // what a step invalidates; empty: everything
     std::optional<StepClock> m_steps;
     std::map<int, Scheduler::TimerId> m_timers;
     SequenceRunner m_sequences;
