@@ -1,10 +1,149 @@
 #include "kessor_view.h"
 
-CKessorView::CKessorView(shell::Services& services) : shell::View(services, 0) {}
+#include "kessor/resources/kessor_resources.h"
+#include "shell/picture.h"
 
-void CKessorView::OnDraw(shell::Canvas& surface)
+using namespace kessor;
+
+namespace {
+
+constexpr shell::Color kBallGray = shell::Rgb(128, 128, 128);
+constexpr shell::Color kElasticBall = shell::Rgb(128, 128, 110);
+constexpr shell::Color kInelasticBall = shell::Rgb(0, 0, 0);
+
+// The thumbs' left edges stay within 545..735: a move that would cross an end is dropped.
+constexpr int kThumbBeforeFirst = 544;
+constexpr int kThumbAfterLast = 736;
+
+}  // namespace
+
+CKessorView::CKessorView(shell::Services& services)
+    : shell::View(services, kStepsPerSecond, kLayout), m_dlgImpact(services)
 {
-    const shell::Size size = GetClientSize();
-    surface.SelectBrush(shell::stock::kWhiteBrush);
-    surface.PatBlt(0, 0, size.width, size.height);
+    services.SeedRandom();
+    for (int id : {kStandBitmap, kButtonPanelBitmap, kStartActiveBitmap, kPrepareActiveBitmap, kChooseActiveBitmap,
+                   kPhi1AfterHeadingBitmap, kPhi2AfterHeadingBitmap, kPhi1HeadingBitmap, kPhiHeadingBitmap, kMass1HeadingBitmap,
+                   kMass2HeadingBitmap, kCalculatorBitmap, kSliderTrackBitmap, kSliderThumbBitmap, kPhi1SymbolBitmap})
+        m_bitmaps.emplace(id, shell::LoadBitmap(id, DevicePixelRatio()));
+}
+
+void CKessorView::OnLButtonDown(shell::Point point)
+{
+    // Every test is made, whether an earlier one has fired or not.
+    if (shell::PtInRect(m_rcMagnet, point) && !m_bLocked)
+        m_bDragMagnet = true;
+    if (shell::PtInRect(m_rcThumb1, point) && !m_bLocked)
+        m_bDragThumb1 = true;
+    if (shell::PtInRect(m_rcThumb2, point) && !m_bLocked)
+        m_bDragThumb2 = true;
+    if (shell::PtInRect(m_rcStart, point) && m_bStageStart)
+        OnStart();
+    if (shell::PtInRect(m_rcPrepare, point) && m_bStageSetup)
+        OnPrepare();
+    if (shell::PtInRect(m_rcChoose, point) && m_bStageChoose)
+        OnChooseImpact();
+    if (shell::PtInRect(m_rcCalc, point))
+        GetServices().platform.StartCalculator();
+    if (shell::PtInRect(m_rcExit, point))
+        GetServices().platform.ExitProcess(1);
+}
+
+void CKessorView::OnStart()
+{
+    m_bStageStart = m_bStageSetup = m_bStageChoose = false;
+    m_bLocked = false;
+    m_apparatus.Release();
+    RequestStep();
+    InvalidateRect();
+}
+
+void CKessorView::OnPrepare()
+{
+    m_bStageStart = true;
+    m_bStageSetup = m_bStageChoose = m_bPrepareHint = false;
+    m_apparatus.PrepareRun(GetServices().random);
+    m_bLocked = true;
+    InvalidateRect();
+}
+
+void CKessorView::OnChooseImpact()
+{
+    // The elastic impact is offered first every time.
+    m_dlgImpact.m_nImpact = 0;
+    if (m_dlgImpact.DoModal() != shell::IDOK)
+        return;
+    const bool elastic = m_dlgImpact.m_nImpact == 0;
+    m_bTableElastic = elastic;
+    m_bTableInelastic = !elastic;
+    m_rgbBall2 = elastic ? kElasticBall : kInelasticBall;
+    m_rgbBall1 = kBallGray;
+    m_bStageSetup = true;
+    m_bStageChoose = m_bStageStart = false;
+    m_bLocked = false;
+    m_apparatus.ChooseImpact(elastic);
+    InvalidateRect();
+}
+
+void CKessorView::Step()
+{
+    if (!m_apparatus.StepSwing())
+        return;
+    if (m_apparatus.m_nRun < CollisionModel::kRuns - 1)
+        m_bStageSetup = true;
+    else
+        m_bStageChoose = true;
+}
+
+void CKessorView::OnMouseMove(shell::Point point)
+{
+    if (m_bDragMagnet) {
+        if (m_ptLast == shell::Point{0, 0}) {
+            m_ptLast = point;
+        } else {
+            // Any event that does not move the pointer to the left lowers the electromagnet.
+            m_apparatus.DragMagnet(point.x < m_ptLast.x);
+            m_ptLast = point;
+            InvalidateRect();
+        }
+    }
+    if (m_bDragThumb1)
+        DragThumb(point.x, m_nThumb1X, m_rcThumb1, m_apparatus.m_nMass1, &CollisionModel::SetMass1);
+    if (m_bDragThumb2)
+        DragThumb(point.x, m_nThumb2X, m_rcThumb2, m_apparatus.m_nMass2, &CollisionModel::SetMass2);
+    if (shell::PtInRect(m_rcPrepare, point) && m_bStageSetup) {
+        // Stays switched when the pointer leaves; the click on Подготовить clears it.
+        m_bPrepareHint = true;
+        InvalidateRect();
+    }
+    if (shell::PtInRect(m_rcCalc, point)) {
+        m_bCalcHover = true;
+        InvalidateRect();
+    } else if (m_bCalcHover) {
+        m_bCalcHover = false;
+        InvalidateRect();
+    }
+}
+
+void CKessorView::DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (CollisionModel::*setMass)(int))
+{
+    if (m_ptLast.x == 0) {
+        m_ptLast.x = pointerX;
+        return;
+    }
+    int dx = pointerX - m_ptLast.x;
+    if ((thumbX + dx <= kThumbBeforeFirst && dx < 0) || (thumbX + dx >= kThumbAfterLast && dx > 0))
+        dx = 0;
+    thumbX += dx;
+    thumb.left += dx;
+    thumb.right += dx;
+    m_ptLast.x = pointerX;
+    (m_apparatus.*setMass)(mass + 2 * dx);
+    InvalidateRect();
+}
+
+void CKessorView::OnLButtonUp(shell::Point)
+{
+    m_bDragMagnet = m_bDragThumb1 = m_bDragThumb2 = false;
+    m_ptLast = {0, 0};
+    InvalidateRect();
 }

@@ -1,12 +1,81 @@
 #pragma once
 
+#include "impact_dialog.h"
+#include "kessor/model/collision_model.h"
 #include "shell/view.h"
 
-// The laboratory view of Kessor: the whole lab in the frame's client area.
+#include <map>
+
+// The momentum lab: the stand with the two balls and the electromagnet, the drawn buttons
+// and mass sliders, the hints and the results tables, all drawn on an 800 × 620 layout.
+// The procedure (stages, mouse) is here, the drawing in kessor_scene.cpp, the swing in the
+// collision model.
 class CKessorView final : public shell::View {
 public:
+    // The swing's pace: one model step per tick. The ball falls in eight steps, half a
+    // second, as a real pendulum of this length falls from the side to the bottom.
+    static constexpr double kStepsPerSecond = 16;
+    static constexpr shell::Size kLayout{800, 620};
+
     explicit CKessorView(shell::Services& services);
 
+    // Draws the whole picture: background, stand, OnDraw, then the pictures over it.
+    void DrawFrame(shell::Canvas& surface);
+
+    kessor::CollisionModel m_apparatus;
+
+    // Stages: which drawn button reacts and is shown active.
+    bool m_bStageChoose = true;
+    bool m_bStageSetup = false;
+    bool m_bStageStart = false;
+    bool m_bLocked = true;        // the electromagnet and the thumbs cannot be grabbed
+    bool m_bPrepareHint = false;  // in Setup, the Prepare hint replaces the setup hint
+    bool m_bTableElastic = false;
+    bool m_bTableInelastic = false;
+
+    // What the left button has grabbed, and where the pointer was at the drag's last event.
+    bool m_bDragMagnet = false;
+    bool m_bDragThumb1 = false;
+    bool m_bDragThumb2 = false;
+    shell::Point m_ptLast{0, 0};  // (0, 0): no event yet
+
+    int m_nThumb1X = 545;  // left edges of the m1 and m2 thumbs
+    int m_nThumb2X = 545;
+    bool m_bCalcHover = false;
+    shell::Color m_rgbBall1{128, 128, 128};
+    shell::Color m_rgbBall2{128, 128, 128};
+    shell::Color m_rgbMagnet{1, 1, 1};
+
+    // Hit rectangles of the picture.
+    shell::Rect m_rcMagnet{276, 430, 296, 445};
+    const shell::Rect m_rcStart{330, 149, 410, 174};
+    const shell::Rect m_rcPrepare{425, 149, 515, 174};
+    const shell::Rect m_rcChoose{330, 183, 515, 208};
+    const shell::Rect m_rcExit{330, 219, 515, 244};
+    const shell::Rect m_rcCalc{730, 265, 760, 285};
+    shell::Rect m_rcThumb1{545, 145, 560, 175};
+    shell::Rect m_rcThumb2{545, 203, 560, 233};
+
+    CImpactDialog m_dlgImpact;
+
 protected:
-    void OnDraw(shell::Canvas& surface) override;
+    void OnPaint(shell::Canvas& surface) override;
+    void OnDraw(shell::Canvas& dc) override;
+    void OnLButtonDown(shell::Point point) override;
+    void OnMouseMove(shell::Point point) override;
+    void OnLButtonUp(shell::Point point) override;
+
+private:
+    void OnStart();
+    void OnPrepare();
+    void OnChooseImpact();
+    // One step of the swing, in the paint the step clock has made due.
+    void Step();
+    // One drag event of a thumb: moves it, its rectangle and its ball's mass by the
+    // pointer's horizontal move, unless that would cross the slider's end.
+    void DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (kessor::CollisionModel::*setMass)(int));
+    void DrawTables(shell::Canvas& dc);
+    void DrawHints(shell::Canvas& dc);
+
+    std::map<int, shell::Canvas> m_bitmaps;  // the scene's pictures by id
 };
