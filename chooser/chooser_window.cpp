@@ -1,59 +1,170 @@
 #include "chooser_window.h"
 
+#include "chooser/lab_row_delegate.h"
+#include "chooser/suite_names.h"
+#include "shell/environment.h"
+#include "shell/qt/toolkit_text.h"
 #include "shell/qt/typeface.h"
+#include "shell/suite.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QStyleFactory>
+#include <QUrl>
 #include <QVBoxLayout>
-#include <QWidget>
+
+namespace chooser {
 
 namespace {
 
-struct LabEntry {
-    const char* program;
-    const char* title;
-};
+QIcon LabIcon(std::string_view program)
+{
+    return QIcon(":/chooser/" + shell::ToQString(program).toLower() + ".svg");
+}
 
-constexpr LabEntry kLabs[] = {
-    {"Kessor", "Проверка закона сохранения импульса"},
-    {"Varnok", "Определение отношения теплоёмкостей воздуха Cp/Cv"},
-    {"Pellim", "Машина Атвуда"},
-    {"Dravin", "Физический маятник"},
-    {"Mirtel", "Маховик: момент инерции по падению груза"},
-};
+QString JournalsFolder()
+{
+    return QDir::toNativeSeparators(QFile::decodeName(shell::FizikaDir().c_str()));
+}
+
+QListWidget* MakeLabList()
+{
+    auto* list = new QListWidget;
+    list->setItemDelegate(new LabRowDelegate(list));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const shell::LabEntry& lab : shell::kLabs) {
+        auto* item = new QListWidgetItem(LabIcon(lab.program), shell::ToQString(lab.title), list);
+        item->setData(ProgramRole, shell::ToQString(lab.program));
+        item->setData(MeasuresRole, shell::ToQString(lab.measures));
+        item->setToolTip(shell::ToQString(lab.measures));
+    }
+    list->setCurrentRow(0);
+    int height = 2 * list->frameWidth();
+    for (int row = 0; row < list->count(); ++row)
+        height += list->sizeHintForRow(row);
+    list->setMinimumSize(list->sizeHintForColumn(0) + 2 * list->frameWidth(), height);
+    return list;
+}
+
+// A push button with room around its caption, easy to hit.
+QPushButton* RoomyButton(const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setMinimumSize(button->sizeHint() + QSize(28, 10));
+    return button;
+}
 
 }  // namespace
 
-int RunLabChooser(int argc, char** argv)
+ChooserWindow::ChooserWindow(const QDir& programFolder, QWidget* parent)
+    : QWidget(parent), m_programFolder(programFolder), m_labs(MakeLabList()), m_problem(new QLabel)
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Физический практикум");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(shell::UiFont(15));
+    setWindowTitle(shell::ToQString(kSuiteTitle));
+    setWindowIcon(QIcon(":/chooser/suite.svg"));
 
-    QWidget window;
-    window.setWindowTitle("Физический практикум");
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel("Выберите лабораторную работу:"));
-    for (const LabEntry& lab : kLabs) {
-        auto* button = new QPushButton(QString("%1  (%2)").arg(QString::fromUtf8(lab.title), lab.program));
-        button->setStyleSheet("text-align: left; padding: 6px 12px;");
-        QObject::connect(button, &QPushButton::clicked, &window, [&window, program = QString(lab.program)] {
-            const QString path = QDir(QApplication::applicationDirPath()).filePath(program);
-            if (!QProcess::startDetached(path, {})) {
-                QMessageBox::warning(&window, window.windowTitle(), "Не удалось запустить " + path);
-                return;
-            }
-            window.close();
-        });
-        layout->addWidget(button);
-    }
-    window.show();
-    return QApplication::exec();
+    m_problem->setObjectName("problem");
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet("color: #b3261e;");
+    m_problem->hide();
+
+    connect(m_labs, &QListWidget::activated, this, &ChooserWindow::StartLab);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 18, 20, 18);
+    layout->setSpacing(14);
+    layout->addWidget(MakeHeader());
+    layout->addWidget(m_labs, 1);
+    layout->addWidget(m_problem);
+    layout->addWidget(MakeBottomRow());
+    m_labs->setFocus();
 }
 
+QWidget* ChooserWindow::MakeHeader()
+{
+    auto* icon = new QLabel;
+    icon->setPixmap(windowIcon().pixmap(56, 56));
+    auto* title = new QLabel(shell::ToQString(kSuiteTitle));
+    title->setFont(shell::UiFont(24, QFont::Bold));
+    auto* hint = new QLabel("Выберите лабораторную работу стрелками и нажмите Enter");
+    hint->setFont(shell::UiFont(15));
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(title);
+    texts->addWidget(hint);
+    auto* header = new QWidget;
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    layout->addWidget(icon);
+    layout->addLayout(texts, 1);
+    return header;
+}
+
+QWidget* ChooserWindow::MakeBottomRow()
+{
+    auto* caption = new QLabel("Журналы результатов:");
+    auto* folder = new QLabel(JournalsFolder());
+    folder->setFont(shell::UiFont(15, QFont::Bold));
+    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton* open = RoomyButton("Открыть папку");
+    open->setToolTip("Открыть папку журналов в файловом менеджере");
+    connect(open, &QPushButton::clicked, this, &ChooserWindow::OpenJournals);
+    QPushButton* start = RoomyButton("Запустить");
+    start->setToolTip("Запустить выбранную лабораторную работу");
+    connect(start, &QPushButton::clicked, this, [this] { StartLab(m_labs->currentIndex()); });
+
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(caption);
+    layout->addWidget(folder);
+    layout->addSpacing(6);
+    layout->addWidget(open);
+    layout->addStretch(1);
+    layout->addWidget(start);
+    return row;
+}
+
+void ChooserWindow::StartLab(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString program = index.data(ProgramRole).toString();
+    const QString path = m_programFolder.filePath(program);
+    if (!QFileInfo(path).isExecutable()) {
+        ShowProblem(QString("Программа %1 не найдена в папке %2.").arg(program, QDir::toNativeSeparators(m_programFolder.path())));
+        return;
+    }
+    if (!QProcess::startDetached(path, {})) {
+        ShowProblem(QString("Не удалось запустить %1.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    close();
+}
+
+void ChooserWindow::OpenJournals()
+{
+    const QString folder = JournalsFolder();
+    if (!QDir().mkpath(folder)) {
+        ShowProblem(QString("Не удалось создать папку журналов %1.").arg(folder));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        ShowProblem(QString("Не удалось открыть папку %1: файловый менеджер не отвечает.").arg(folder));
+}
+
+void ChooserWindow::ShowProblem(const QString& text)
+{
+    m_problem->setText(text);
+    m_problem->show();
+}
+
+}  // namespace chooser

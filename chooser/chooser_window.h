@@ -1,5 +1,33 @@
 #pragma once
 
-// A small window listing the five labs by their Russian titles; the one picked is started
-// from the folder of this program, and the chooser closes.
-int RunLabChooser(int argc, char** argv);
+#include <QDir>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QModelIndex;
+
+namespace chooser {
+
+// The suite's window: each lab with its icon, title and what it measures, chosen with the
+// arrows or the mouse and started with Enter, a double click or Запустить. The programs are
+// started from programFolder; the chooser closes once one is running, and says so in the
+// window when one cannot be started. Below the list, the folder of the journals, with a
+// button that opens it in the desktop's file manager.
+class ChooserWindow final : public QWidget {
+public:
+    explicit ChooserWindow(const QDir& programFolder, QWidget* parent = nullptr);
+
+private:
+    QWidget* MakeHeader();
+    QWidget* MakeBottomRow();
+    void StartLab(const QModelIndex& index);
+    void OpenJournals();
+    void ShowProblem(const QString& text);
+
+    QDir m_programFolder;
+    QListWidget* m_labs = nullptr;
+    QLabel* m_problem = nullptr;
+};
+
+}  // namespace chooser

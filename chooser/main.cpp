@@ -1,6 +1,28 @@
-#include "chooser_window.h"
+#include "chooser/chooser_window.h"
+#include "chooser/suite_names.h"
+#include "shell/qt/toolkit_text.h"
+#include "shell/qt/typeface.h"
+#include "shell/suite.h"
 
+#include <QApplication>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+// The chooser starts the labs that lie beside it: in build/bin, or where they are installed.
 int main(int argc, char** argv)
 {
-    return RunLabChooser(argc, argv);
+    if (const std::optional<std::string> answer = shell::CommandLineAnswer(chooser::kProgram, argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(shell::ToQString(chooser::kProgram));
+    QApplication::setDesktopFileName(QString::fromStdString(chooser::DesktopId(chooser::kProgram)));
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(shell::UiFont(15));
+
+    chooser::ChooserWindow window(QDir(QApplication::applicationDirPath()));
+    window.show();
+    return QApplication::exec();
 }
