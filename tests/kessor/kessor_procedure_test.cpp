@@ -1,0 +1,208 @@
+#include "kessor_fixture.h"
+
+#include "shell/format.h"
+
+#include <stdexcept>
+
+namespace kessor_testing {
+namespace {
+
+TEST_F(KessorTest, BeforeTheFirstChoiceOnlyTheChoiceExitAndCalculatorReact)
+{
+    EXPECT_EQ(Stage(), "1001");
+    GrabMagnet();
+    Move(magnetAt + QPoint(0, 5));
+    Move(magnetAt + QPoint(0, 10));
+    Release(magnetAt + QPoint(0, 10));
+    Press(kThumb1);
+    Move(kThumb1 + QPoint(5, 0));
+    Move(kThumb1 + QPoint(30, 0));
+    Release(kThumb1 + QPoint(30, 0));
+    Click(kPrepare);
+    Click(kStart);
+    EXPECT_FLOAT_EQ(view.m_apparatus.m_fPhi1, 9.0f);
+    EXPECT_EQ(view.m_apparatus.m_nMass1, 20);
+    EXPECT_EQ(view.m_nThumb1X, 545);
+    EXPECT_EQ(view.m_apparatus.m_nRun, -1);
+    EXPECT_EQ(Stage(), "1001");
+
+    Click(kCalculator);
+    EXPECT_EQ(lab.platform.calculatorStarts, 1);
+    Choose(Answer::Cancel);
+    EXPECT_EQ(Stage(), "1001") << "Cancel leaves the first stage";
+    EXPECT_FALSE(view.m_bTableElastic || view.m_bTableInelastic);
+}
+
+TEST_F(KessorTest, FiveRunsFillTheTableAndANewChoiceEmptiesIt)
+{
+    Choose(Answer::Elastic);
+    EXPECT_EQ(Stage(), "0100");
+    EXPECT_TRUE(view.m_bTableElastic);
+    EXPECT_TRUE(view.m_apparatus.m_bElastic);
+    for (int run = 0; run < 5; ++run) {
+        lab.random.Push({0, 0});
+        Click(kStart);
+        EXPECT_FALSE(view.m_apparatus.m_bRunning) << "Пуск waits for Подготовить";
+        Click(kPrepare);
+        EXPECT_EQ(Stage(), "0011") << "ready";
+        EXPECT_EQ(view.m_apparatus.m_nRun, run);
+        Click(kStart);
+        EXPECT_EQ(Stage(), "0000") << "swinging";
+        EXPECT_TRUE(view.m_apparatus.m_bRunning);
+        Frames(200);
+        EXPECT_FALSE(view.m_apparatus.m_bRunning);
+        EXPECT_TRUE(view.m_apparatus.m_bMarks);
+        EXPECT_EQ(Stage(), run < 4 ? "0100" : "1000");
+    }
+    EXPECT_FLOAT_EQ(view.m_apparatus.m_aPhi2After[4], 6.3f);
+    Click(kPrepare);
+    EXPECT_EQ(view.m_apparatus.m_nRun, 4) << "no sixth row";
+
+    Choose(Answer::Inelastic);
+    EXPECT_EQ(Stage(), "0100");
+    EXPECT_EQ(view.m_apparatus.m_nRun, -1);
+    EXPECT_TRUE(view.m_bTableInelastic);
+    EXPECT_FALSE(view.m_bTableElastic);
+    EXPECT_FALSE(view.m_apparatus.m_bElastic);
+    EXPECT_FALSE(view.m_apparatus.m_bMarks);
+}
+
+TEST_F(KessorTest, TheSwingKeepsItsPaceWhateverElseRepaints)
+{
+    Choose(Answer::Elastic);
+    lab.random.Push({0, 0});
+    Click(kPrepare);
+    Click(kStart);
+    const float released = view.m_apparatus.m_fAngle1;
+    for (int move = 0; move < 30; ++move) {
+        Move(QPoint(600 + move % 2, 400));
+        view.UpdateWindow();
+    }
+    EXPECT_EQ(view.m_apparatus.m_fAngle1, released) << "moves and repaints take no steps";
+
+    // The ball falls in eight steps: half a second at the lab's pace.
+    Frames(40);
+    EXPECT_LT(view.m_apparatus.m_fAngle1, kessor::CollisionModel::kBottom);
+    Frames(15);
+    EXPECT_GE(view.m_apparatus.m_fAngle1, kessor::CollisionModel::kBottom);
+}
+
+TEST_F(KessorTest, ElectromagnetFollowsTheDragOneStepPerEvent)
+{
+    Choose(Answer::Elastic);
+    GrabMagnet();
+    EXPECT_TRUE(view.m_bDragMagnet);
+    // The first event only notes where the pointer is; straight down then lowers it to its limit.
+    std::vector<float> phi1;
+    for (int event = 0; event <= 5; ++event) {
+        Move(magnetAt + QPoint(0, event));
+        phi1.push_back(view.m_apparatus.m_fPhi1);
+    }
+    EXPECT_EQ(shell::Printf("%.1f %.1f %.1f %.1f %.1f %.1f", phi1[0], phi1[1], phi1[2], phi1[3], phi1[4], phi1[5]),
+              "9.0 9.5 9.9 10.4 10.4 10.4");
+    Move(magnetAt + QPoint(40, 5));
+    EXPECT_EQ(shell::Printf("%.1f", view.m_apparatus.m_fPhi1), "10.4") << "at the lower limit a move right does nothing";
+    Move(magnetAt + QPoint(0, 5));
+    EXPECT_EQ(shell::Printf("%.1f", view.m_apparatus.m_fPhi1), "9.9") << "a move left raises it, however far";
+    Release(magnetAt);
+    EXPECT_FALSE(view.m_bDragMagnet);
+    Move(magnetAt + QPoint(0, 30));
+    EXPECT_EQ(shell::Printf("%.1f", view.m_apparatus.m_fPhi1), "9.9") << "released";
+}
+
+TEST_F(KessorTest, SliderSetsEvenMassesAndDropsAMovePastItsEnd)
+{
+    Choose(Answer::Inelastic);
+    Press(kThumb1);
+    Move(kThumb1);
+    for (int x = kThumb1.x() + 10; x <= kThumb1.x() + 190; x += 10)
+        Move(QPoint(x, kThumb1.y()));
+    EXPECT_EQ(view.m_nThumb1X, 735);
+    EXPECT_EQ(view.m_apparatus.m_nMass1, 400);
+    EXPECT_EQ(view.m_apparatus.m_nRadius1, 11);
+    EXPECT_EQ(view.m_apparatus.m_ptPivot1.x, 163);
+    Move(QPoint(kThumb1.x() + 191, kThumb1.y()));
+    EXPECT_EQ(view.m_apparatus.m_nMass1, 400) << "one pixel past the end is dropped";
+    Move(QPoint(kThumb1.x() + 100, kThumb1.y()));
+    EXPECT_EQ(view.m_apparatus.m_nMass1, 218) << "the drag goes on from where the pointer is";
+    Release(QPoint(kThumb1.x() + 100, kThumb1.y()));
+
+    // A quick move past the start: the thumb stays where it was before that move.
+    const QPoint thumb2At(view.m_rcThumb2.left + 7, 218);
+    Press(thumb2At);
+    Move(thumb2At);
+    Move(thumb2At + QPoint(60, 0));
+    EXPECT_EQ(view.m_apparatus.m_nMass2, 140);
+    Move(thumb2At + QPoint(-30, 0));
+    EXPECT_EQ(view.m_apparatus.m_nMass2, 140);
+    EXPECT_EQ(view.m_nThumb2X, 605);
+    EXPECT_EQ((shell::Rect{605, 203, 620, 233}), view.m_rcThumb2);
+    EXPECT_EQ(view.m_apparatus.m_nRadius2, 9);
+    EXPECT_EQ(view.m_apparatus.m_ptPivot2.x, 143);
+}
+
+TEST_F(KessorTest, ReadyLocksTheControlsAndTheSwingFreesThem)
+{
+    Choose(Answer::Elastic);
+    lab.random.Push({0, 0});
+    Click(kPrepare);
+    Press(kThumb1);
+    Move(kThumb1);
+    Move(kThumb1 + QPoint(20, 0));
+    Release(kThumb1 + QPoint(20, 0));
+    EXPECT_EQ(view.m_apparatus.m_nMass1, 20) << "locked while ready";
+
+    Click(kStart);
+    Press(kThumb1);
+    Move(kThumb1);
+    Move(kThumb1 + QPoint(20, 0));
+    Release(kThumb1 + QPoint(20, 0));
+    EXPECT_EQ(view.m_apparatus.m_nMass1, 60) << "free during the swing";
+    Frames(200);
+    EXPECT_FALSE(view.m_apparatus.m_bRunning);
+    EXPECT_EQ(view.m_apparatus.m_aMass1[0], 20) << "the row keeps the mass the run was prepared with";
+}
+
+TEST_F(KessorTest, PassingOverPrepareSwitchesTheHintUntilTheClick)
+{
+    Move(kPrepare);
+    EXPECT_FALSE(view.m_bPrepareHint) << "only in stage Setup";
+    Choose(Answer::Elastic);
+    Move(QPoint(600, 400));
+    EXPECT_FALSE(view.m_bPrepareHint);
+    Move(kPrepare);
+    Move(QPoint(600, 400));
+    EXPECT_TRUE(view.m_bPrepareHint) << "it stays after the pointer has left";
+    lab.random.Push({0, 0});
+    Click(kPrepare);
+    EXPECT_FALSE(view.m_bPrepareHint);
+}
+
+TEST_F(KessorTest, CalculatorFramesWhileThePointerIsOverIt)
+{
+    Move(kCalculator);
+    EXPECT_TRUE(view.m_bCalcHover);
+    Move(QPoint(700, 275));
+    EXPECT_FALSE(view.m_bCalcHover);
+}
+
+TEST_F(KessorTest, ExitEndsTheProgramAtOnceInEveryStage)
+{
+    EXPECT_THROW(Click(kExit), std::runtime_error);
+    Release(kExit);
+    Choose(Answer::Elastic);
+    lab.random.Push({0, 0});
+    Click(kPrepare);
+    Click(kStart);
+    Frames(5);
+    try {
+        Click(kExit);
+        ADD_FAILURE() << "the program goes on";
+    } catch (const std::runtime_error& exit) {
+        EXPECT_STREQ(exit.what(), "exit 1");
+    }
+    Release(kExit);
+}
+
+}  // namespace
+}  // namespace kessor_testing
