@@ -93,7 +93,7 @@ void CKessorView::DrawFrame(shell::Canvas& surface)
         blit({kStartActiveBitmap, {329, 149}});
     if (m_bStageSetup) {
         blit({kPrepareActiveBitmap, {426, 149}});
-        blit({kPhi1SymbolBitmap, m_bPrepareHint ? shell::Point{495, 45} : shell::Point{618, 28}});
+        blit({kPhi1SymbolBitmap, Phi1SymbolPlace(surface)});
     }
     if (m_bStageChoose)
         blit({kChooseActiveBitmap, {328, 183}});
@@ -214,6 +214,28 @@ void CKessorView::OnDraw(shell::Canvas& dc)
         dc.SelectBrush(kHollowBrush);
         dc.SelectPen(kNullPen);
     }
+}
+
+shell::Point CKessorView::Phi1SymbolPlace(const shell::Canvas& dc) const
+{
+    // The symbol goes in the middle of the line's longest run of blanks, wherever the
+    // surface's font puts it, at the height that suits the line.
+    const HintLine& line = m_bPrepareHint ? HintLines(Hint::Prepare)[1] : HintLines(Hint::Setup)[0];
+    const int height = m_bPrepareHint ? 45 : 28;
+    std::size_t gapStart = 0, gapLength = 0;
+    for (std::size_t at = 0; at < line.text.size();) {
+        const std::size_t start = line.text.find(' ', at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(line.text.find_first_not_of(' ', start), line.text.size());
+        if (end - start > gapLength)
+            gapStart = start, gapLength = end - start;
+        at = end;
+    }
+    const int left = dc.GetTextExtent(line.text.substr(0, gapStart)).width;
+    const int right = dc.GetTextExtent(line.text.substr(0, gapStart + gapLength)).width;
+    const int width = m_bitmaps.at(kPhi1SymbolBitmap).GetSize().width;
+    return {line.at.x + left + (right - left - width) / 2, height};
 }
 
 void CKessorView::DrawHints(shell::Canvas& dc)

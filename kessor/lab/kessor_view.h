@@ -76,6 +76,8 @@ private:
     void DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (kessor::CollisionModel::*setMass)(int));
     void DrawTables(shell::Canvas& dc);
     void DrawHints(shell::Canvas& dc);
+    // Where the picture of φ₁ goes in the gap of the hint shown in stage Setup.
+    shell::Point Phi1SymbolPlace(const shell::Canvas& dc) const;
 
     std::map<int, shell::Canvas> m_bitmaps;  // the scene's pictures by id
 };

@@ -48,6 +48,15 @@ struct KessorTest : ::testing::Test {
         Release(at);
     }
 
+    // Presses at a point, moves the pointer there and then `dx` pixels sideways, and lets go.
+    void DragBy(QPoint from, int dx)
+    {
+        Press(from);
+        Move(from);
+        Move(from + QPoint(dx, 0));
+        Release(from + QPoint(dx, 0));
+    }
+
     // Clicks Выбор удара and answers the dialog once it is open.
     void Choose(Answer answer)
     {

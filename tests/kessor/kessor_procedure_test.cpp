@@ -14,10 +14,7 @@ TEST_F(KessorTest, BeforeTheFirstChoiceOnlyTheChoiceExitAndCalculatorReact)
     Move(magnetAt + QPoint(0, 5));
     Move(magnetAt + QPoint(0, 10));
     Release(magnetAt + QPoint(0, 10));
-    Press(kThumb1);
-    Move(kThumb1 + QPoint(5, 0));
-    Move(kThumb1 + QPoint(30, 0));
-    Release(kThumb1 + QPoint(30, 0));
+    DragBy(kThumb1, 30);
     Click(kPrepare);
     Click(kStart);
     EXPECT_FLOAT_EQ(view.m_apparatus.m_fPhi1, 9.0f);
@@ -146,17 +143,11 @@ TEST_F(KessorTest, ReadyLocksTheControlsAndTheSwingFreesThem)
     Choose(Answer::Elastic);
     lab.random.Push({0, 0});
     Click(kPrepare);
-    Press(kThumb1);
-    Move(kThumb1);
-    Move(kThumb1 + QPoint(20, 0));
-    Release(kThumb1 + QPoint(20, 0));
+    DragBy(kThumb1, 20);
     EXPECT_EQ(view.m_apparatus.m_nMass1, 20) << "locked while ready";
 
     Click(kStart);
-    Press(kThumb1);
-    Move(kThumb1);
-    Move(kThumb1 + QPoint(20, 0));
-    Release(kThumb1 + QPoint(20, 0));
+    DragBy(kThumb1, 20);
     EXPECT_EQ(view.m_apparatus.m_nMass1, 60) << "free during the swing";
     Frames(200);
     EXPECT_FALSE(view.m_apparatus.m_bRunning);

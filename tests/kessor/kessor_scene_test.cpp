@@ -134,10 +134,7 @@ TEST_F(KessorTest, CalculatorStandsOutUnderThePointer)
 TEST_F(KessorTest, AHeavierBallIsLargerAndStillTouchesItsNeighbour)
 {
     Choose(Answer::Elastic);
-    Press(kThumb1);
-    Move(kThumb1);
-    Move(kThumb1 + QPoint(48, 0));  // 116 g
-    Release(kThumb1 + QPoint(48, 0));
+    DragBy(kThumb1, 48);  // 116 g
     const QImage screen = Screen();
     EXPECT_EQ(At(screen, 161, 458), QColor(128, 128, 128)) << "the right ball's centre moved out by a pixel";
     EXPECT_EQ(At(screen, 167, 458), QColor(128, 128, 128)) << "inside a radius of 9, on the outline of one of 8";
