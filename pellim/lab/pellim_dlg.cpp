@@ -1,30 +1,169 @@
 #include "pellim_dlg.h"
 
-namespace {
+#include "pellim/resources/pellim_resources.h"
 
-shell::DialogResource MainDialog()
+using namespace pellim;
+
+CPellimDlg::CPellimDlg(shell::Services& services, const std::filesystem::path& logFolder)
+    : shell::Dialog(MainDialogResource(), services), m_log(logFolder, services)
 {
-    shell::DialogResource dialog;
-    dialog.cx = 531;
-    dialog.cy = 367;
-    dialog.captionBar = false;
-    dialog.escapeIsCancel = false;
-    return dialog;
 }
-
-}  // namespace
-
-CPellimDlg::CPellimDlg(shell::Services& services) : shell::Dialog(MainDialog(), services) {}
 
 void CPellimDlg::OnInitDialog()
 {
     shell::Dialog::OnInitDialog();
-    SetIcon(128);
+    SetIcon(kIconId);
+    GetDlgItem(IDC_RUN).SetWindowText("Запустить");
+    m_hints = HintSet::Prepare;
+    m_nStage = 1;
+    m_nDone = 0;
+    m_bRunDone = false;
+    m_bMouseDown = m_bDragLeft = m_bDragRight = m_bDragPulley = false;
+    m_bFallLeft = m_bFallRight = m_bBusy = false;
+    m_nLeftX = m_nLeftY = m_nRightX = m_nRightY = kForward;
+    m_ptLastLoad = m_ptLastPulley = {};
+    GetServices().SeedRandom();
+    Enable(IDC_RUN, false);
+    m_model.Initialise();
+    UpdateData(false);
+    SetTimer(kLogStartTimer, 100);
+    SetUpScene();
 }
 
-void CPellimDlg::OnPaint(shell::Canvas& surface)
+void CPellimDlg::DoDataExchange(shell::DataExchange& exchange)
 {
-    const shell::Size size = GetClientSize();
-    surface.SelectBrush(shell::stock::kLightGrayBrush);
-    surface.PatBlt(0, 0, size.width, size.height);
+    // The check boxes come first: a refused m must not keep a click on them from being read.
+    exchange.Check(IDC_GRAVITY, m_bGravity);
+    exchange.Check(IDC_HIDE_LABELS, m_bHideLabels);
+    exchange.Float(IDC_LOAD_MASS, m_model.m_fLoadMass);
+    exchange.Float(IDC_ADDED_MASS, m_model.m_fAddedMass, AtwoodModel::kMinAddedMass, AtwoodModel::kMaxAddedMass);
+    exchange.Float(IDC_TIME, m_model.m_fTime);
+    exchange.Float(IDC_S1, m_model.m_fS1);
+    exchange.Float(IDC_S2, m_model.m_fS2);
+}
+
+void CPellimDlg::OnCommand(int id)
+{
+    switch (id) {
+    case IDC_RUN:
+        return OnRun();
+    case IDC_PREPARE:
+        return OnPrepare();
+    case IDC_RESTART:
+        return OnRestart();
+    case IDC_GRAVITY:
+        return OnGravity();
+    case IDC_HIDE_LABELS:
+        return OnHideLabels();
+    case shell::IDCANCEL:
+        // Only Exit, or Enter that presses it, ends the lab.
+        return;
+    default:
+        return shell::Dialog::OnCommand(id);
+    }
+}
+
+void CPellimDlg::Enable(int id, bool enable)
+{
+    GetDlgItem(id).EnableWindow(enable);
+}
+
+void CPellimDlg::ReadEdits()
+{
+    if (!UpdateData(true))
+        UpdateData(false);
+}
+
+void CPellimDlg::DrawScene(const std::function<void()>& draw)
+{
+    DrawOutsidePaint([&](shell::Canvas& surface) {
+        m_scene.Bind(surface);
+        draw();
+        m_scene.Unbind();
+    });
+}
+
+void CPellimDlg::SetUpScene()
+{
+    DrawScene([this] {
+        m_stand.Init(m_scene);
+        m_leftLoad.Place(m_scene, 230, 500, 20);
+        m_rightLoad.Place(m_scene, 270, 500, 20);
+        m_addedLoad.PlaceRect(m_scene, 250, 480, 290, 490);
+        m_pulley.Init(m_scene, 100, 80);
+        m_table.Init(m_scene);
+        m_leftCord.Init(m_scene, 85, 59, 450);
+        m_rightCord.Init(m_scene, 85, 140, 125);
+    });
+}
+
+void CPellimDlg::ResetApparatus()
+{
+    DrawScene([this] {
+        for (CWeight* load : {&m_leftLoad, &m_rightLoad, &m_addedLoad})
+            load->Reset();
+        m_leftCord.Reset();
+        m_rightCord.Reset();
+        m_pulley.Reset();
+    });
+}
+
+void CPellimDlg::OnRun()
+{
+    if (m_bRunDone)
+        OnRepeat();
+    else
+        StartRun();
+}
+
+void CPellimDlg::OnRepeat()
+{
+    ResetApparatus();
+    m_bRunDone = false;
+    Enable(IDC_PREPARE, true);
+    GetDlgItem(IDC_RUN).SetWindowText("Запустить");
+    Enable(IDC_RUN, false);
+    m_nStage = 1;
+    m_hints = HintSet::Prepare;
+    InvalidateRect(true);
+}
+
+void CPellimDlg::OnRestart()
+{
+    DrawScene([this] { m_table.Clear(); });
+    ResetApparatus();
+    GetDlgItem(IDC_RESTART).ShowWindow(false);
+    Enable(IDC_PREPARE, true);
+    m_nStage = 1;
+    m_model.m_fAddedMass = AtwoodModel::kMinAddedMass;
+    UpdateData(false);
+    m_hints = HintSet::Prepare;
+    InvalidateRect(true);
+    SetTimer(kLogStartTimer, 10);
+    m_log.WriteEnd();
+    // The new series begins with a run, not with a repeat.
+    m_bRunDone = false;
+    GetDlgItem(IDC_RUN).SetWindowText("Запустить");
+}
+
+void CPellimDlg::OnHideLabels()
+{
+    ReadEdits();
+    InvalidateRect(true);
+}
+
+void CPellimDlg::OnTimer(int id)
+{
+    switch (id) {
+    case kLeftFallTimer:
+        return FallTick(id, m_bFallLeft, LeftHooked(), {&m_leftLoad});
+    case kRightFallTimer:
+        return FallTick(id, m_bFallRight, RightHooked(), {&m_rightLoad, &m_addedLoad});
+    case kLogStartTimer:
+        m_log.WriteStart();
+        KillTimer(kLogStartTimer);
+        return;
+    default:
+        return;
+    }
 }

@@ -1,13 +1,132 @@
 #pragma once
 
+#include "cord.h"
+#include "experiment_log.h"
+#include "hints.h"
+#include "pellim/model/atwood_model.h"
+#include "pulley.h"
+#include "results_table.h"
+#include "scene_surface.h"
 #include "shell/dialog.h"
+#include "stand.h"
+#include "weight.h"
 
-// The main dialog of Pellim: the whole lab in one dialog without a caption bar.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+// The Atwood-machine lab: one dialog without a caption bar holding the apparatus, the
+// procedure and the results table. The motion's numbers are the model's; the procedure is
+// in pellim_dlg.cpp, pellim_prepare.cpp, pellim_run.cpp and pellim_mouse.cpp, the picture
+// in pellim_paint.cpp and the scene classes.
 class CPellimDlg final : public shell::Dialog {
 public:
-    explicit CPellimDlg(shell::Services& services);
+    static constexpr std::chrono::milliseconds kRunStep{50};
+    static constexpr std::chrono::milliseconds kPrepareStep{6};
+    // The desktop's timers tick no faster than this; a falling load drops 2 px a tick.
+    static constexpr int kFallTimerMs = 10;
+    static constexpr int kLeftFallTimer = 2;
+    static constexpr int kRightFallTimer = 6;
+    static constexpr int kLogStartTimer = 88;
+    static constexpr int kRequiredRuns = 5;
+
+    // The lab, writing its log into `logFolder` (the current folder unless given).
+    explicit CPellimDlg(shell::Services& services, const std::filesystem::path& logFolder = ".");
+
+    // Draws the hint lines and the pointer triangles beside the stage's button.
+    void DrawHints(shell::Canvas& surface, int stage);
+
+    // Left load on its hook, right load with the added load on its hook: where Prepare
+    // puts them.
+    bool LeftHooked() const;
+    bool RightHooked() const;
+
+    pellim::AtwoodModel m_model;
+    int m_bGravity = 0;
+    int m_bHideLabels = 0;
+    int m_nStage = 1;  // the triangles point at Prepare (1), Run (2) or From-the-start (4)
+    int m_nDone = 0;   // runs of this series, 0..4
+    pellim::HintSet m_hints = pellim::HintSet::Prepare;
+    bool m_bRunDone = false;        // Run reads "Повторить"
+    bool m_bAfterFirstRun = false;  // from then on only Prepare enables Run
+    bool m_bBusy = false;           // Prepare has moved the loads: no more dragging
+
+    SceneSurface m_scene;
+    CStand m_stand;
+    CWeight m_leftLoad;
+    CWeight m_rightLoad;
+    CWeight m_addedLoad;  // lies on the right load
+    CCord m_leftCord;
+    CCord m_rightCord;
+    CPulley m_pulley;
+    CResultsTable m_table;
+    CExperimentLog m_log;
 
 protected:
     void OnInitDialog() override;
+    void DoDataExchange(shell::DataExchange& exchange) override;
+    void OnCommand(int id) override;
     void OnPaint(shell::Canvas& surface) override;
+    void OnLButtonDown(shell::Point point) override;
+    void OnMouseMove(shell::Point point) override;
+    void OnLButtonUp(shell::Point point) override;
+    void OnTimer(int id) override;
+
+public:
+    // Where Prepare moves a load next: right/down, left/up, or it has arrived.
+    enum Direction { kForward = 0, kBack = 1, kInPlace = 2 };
+
+private:
+
+    void OnRun();
+    void OnRepeat();
+    void OnPrepare();
+    void OnRestart();
+    void OnGravity();
+    void OnHideLabels();
+
+    // Draws on the scene outside a paint.
+    void DrawScene(const std::function<void()>& draw);
+    void SetUpScene();
+    // Loads, cords and pulley back at home, the loads on the floor.
+    void ResetApparatus();
+    // Reads the fields; after a refused m (explained to the student) they show the m in force.
+    void ReadEdits();
+    void Enable(int id, bool enable);
+    // Run is enabled exactly when both loads hang on their hooks.
+    void HookTest();
+
+    // One step of Prepare; false once every load has arrived.
+    bool PrepareStep();
+    void AimPrepare();
+    void FinishPrepare();
+
+    void StartRun();
+    bool AcceleratedStep();
+    void TakeRing();
+    bool UniformStep();
+    void EndRun();
+
+    // Starts (gravity on) or stops the fall of the left load or the right group.
+    void SetFall(bool& falling, int timer, bool on);
+    // One tick of a fall: the loads drop 2 px until they rest on the floor or the base plate.
+    void FallTick(int timer, bool& falling, bool hooked, std::initializer_list<CWeight*> loads);
+    void Hover(shell::Point point);
+    void DragPulley(shell::Point point);
+    void DragLoads(bool dragging, std::initializer_list<CWeight*> loads, shell::Point point);
+    // S1 and S2 from the stand as it stands, shown in their fields.
+    void ShowDistances();
+
+    bool m_bMouseDown = false;
+    bool m_bDragLeft = false;
+    bool m_bDragRight = false;  // the right load with the added load
+    bool m_bDragPulley = false;
+    bool m_bFallLeft = false;
+    bool m_bFallRight = false;
+    shell::Point m_ptLastLoad;    // (0, 0): no move of this drag yet
+    shell::Point m_ptLastPulley;  // (0, 0): no move of this drag yet
+    int m_nLeftX = kForward;
+    int m_nLeftY = kForward;
+    int m_nRightX = kForward;
+    int m_nRightY = kForward;
 };

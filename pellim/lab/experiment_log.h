@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/services.h"
+
+#include <filesystem>
+#include <string>
+
+// The experiment log "Pellim.log": when a series began, one line per run, and when the
+// series was closed. Each line is appended whole at once (Windows-1251, CR LF), so a crash
+// loses nothing the table shows and two copies of the program never mix their lines. If
+// the log cannot be written, the student is told once and the lab goes on.
+class CExperimentLog {
+public:
+    static constexpr const char* kFileName = "Pellim.log";
+
+    // The log in `folder`; nothing is written yet.
+    CExperimentLog(const std::filesystem::path& folder, shell::Services& services);
+    virtual ~CExperimentLog() = default;
+
+    // A separator and the line "Опыт начат" with the date and time.
+    void WriteStart();
+    // One run: number, m, M, t and g as the table shows them.
+    void WriteRow(const std::string& number, const std::string& addedMass, const std::string& loadMass,
+                  const std::string& time, const std::string& g);
+    // The line "Опыт окончен" with the date and time, and a separator.
+    void WriteEnd();
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    // "year/month/day hour:minute:second" of now, without zero padding.
+    std::string Now() const;
+    void Write(const std::string& lines);
+
+    std::filesystem::path m_path;
+    shell::Services& m_services;
+    bool m_bFailureTold = false;
+};

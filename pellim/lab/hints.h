@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace pellim {
+
+// The hint sets of the procedure's stages. Lines are padded with blanks so that a shorter
+// line drawn over a longer one covers it.
+enum class HintSet { Prepare, Wait, Run, Repeat, SeriesEnd };
+
+// Lines 0, 1 and 2 of a hint set.
+std::array<std::string_view, 3> HintLines(HintSet set);
+
+}  // namespace pellim

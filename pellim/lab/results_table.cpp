@@ -1,0 +1,67 @@
+#include "results_table.h"
+
+void CResultsTable::Init(SceneSurface& surface)
+{
+    m_surface = &surface;
+    m_surface->SelectPen(m_thickPen);
+    m_surface->SelectBrush(shell::stock::kWhiteBrush);
+    Draw();
+}
+
+void CResultsTable::AddRow(const std::string& number, const std::string& addedMass, const std::string& loadMass,
+                           const std::string& time, const std::string& g)
+{
+    for (int i = 0; i < kRows; ++i) {
+        if (!m_strNumber[i].empty())
+            continue;
+        m_strNumber[i] = number;
+        m_strAddedMass[i] = addedMass;
+        m_strLoadMass[i] = loadMass;
+        m_strTime[i] = time;
+        m_strG[i] = g;
+        break;
+    }
+    Draw();
+}
+
+void CResultsTable::Draw()
+{
+    m_surface->SelectBrush(shell::stock::kWhiteBrush);
+    m_surface->Rectangle({380, 10, 790, 170});
+    const auto line = [this](int x1, int y1, int x2, int y2) {
+        m_surface->MoveTo(x1, y1);
+        m_surface->LineTo(x2, y2);
+    };
+    line(380, 35, 790, 35);
+    line(380, 38, 790, 38);
+    for (int x : {450, 540, 630, 720})
+        line(x, 10, x, 170);
+    // The table's text is black whatever the loads last left on the surface.
+    m_surface->SetTextColor(shell::Rgb(0, 0, 0));
+    m_surface->TextOut(385, 15, "№ опыта");
+    m_surface->TextOut(455, 15, "Масса m, кг");
+    m_surface->TextOut(545, 15, "Масса M, кг");
+    m_surface->TextOut(635, 15, "Время t, сек");
+    m_surface->TextOut(723, 15, "g, м/сек^2");
+    for (int i = 0; i < kRows; ++i) {
+        if (m_strNumber[i].empty())
+            continue;
+        const int y = 48 + 23 * i;
+        m_surface->TextOut(385, y, m_strNumber[i]);
+        m_surface->TextOut(455, y, m_strAddedMass[i]);
+        m_surface->TextOut(545, y, m_strLoadMass[i]);
+        m_surface->TextOut(635, y, m_strTime[i]);
+    }
+}
+
+void CResultsTable::Clear()
+{
+    for (Column* column : {&m_strTime, &m_strLoadMass, &m_strAddedMass, &m_strNumber, &m_strG})
+        column->fill("");
+    Draw();
+}
+
+std::array<std::string, 4> CResultsTable::Row(int i) const
+{
+    return {m_strNumber[i], m_strAddedMass[i], m_strLoadMass[i], m_strTime[i]};
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scene_surface.h"
+
+#include <array>
+#include <string>
+
+// The results table at the top right: a header and five rows of number, m, M and t. The g
+// column stays empty: the student works g out.
+class CResultsTable {
+public:
+    static constexpr int kRows = 5;
+
+    virtual ~CResultsTable() = default;
+
+    void Init(SceneSurface& surface);
+    // Fills the first empty row and draws; a full table keeps its rows.
+    void AddRow(const std::string& number, const std::string& addedMass, const std::string& loadMass,
+                const std::string& time, const std::string& g);
+    void Draw();
+    // Empties every row and draws.
+    void Clear();
+
+    // Row i's cells (number, m, M, t), empty where nothing was recorded.
+    std::array<std::string, 4> Row(int i) const;
+
+private:
+    using Column = std::array<std::string, kRows>;
+    Column m_strTime;
+    Column m_strLoadMass;
+    Column m_strAddedMass;
+    Column m_strNumber;
+    Column m_strG;
+    SceneSurface* m_surface = nullptr;
+    shell::Pen m_thickPen{shell::PenStyle::Solid, 2, shell::Rgb(0, 0, 0)};
+};

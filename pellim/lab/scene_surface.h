@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/canvas.h"
+
+#include <string_view>
+
+// The surface the apparatus draws on. It keeps its own pen, brush and colours from one
+// drawing to the next, as a window surface held for the dialog's lifetime does, whatever
+// the paint and the hints select in between: a cord drawn during a run takes the pen the
+// last load left, not the hint box's. Drawing reaches the window only while a window
+// surface is bound; unbound, the objects still move and the next paint shows them.
+class SceneSurface {
+public:
+    // Draws on `canvas` from now on, with the scene's selections.
+    void Bind(shell::Canvas& canvas);
+    void Unbind() { m_canvas = nullptr; }
+
+    void SelectPen(const shell::Pen& pen);
+    void SelectBrush(const shell::Brush& brush);
+    void SetTextColor(shell::Color color);
+
+    void Rectangle(const shell::Rect& rect);
+    void Ellipse(const shell::Rect& rect);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void TextOut(int x, int y, std::string_view text);
+    // Whitens a rectangle, outline and all, as a surface of its own would, leaving the
+    // scene's selections as they were.
+    void Whiten(const shell::Rect& rect);
+
+private:
+    shell::Canvas* m_canvas = nullptr;
+    shell::Pen m_pen = shell::stock::kBlackPen;
+    shell::Brush m_brush = shell::stock::kWhiteBrush;
+    shell::Color m_textColor = shell::Rgb(0, 0, 0);
+};

@@ -1,0 +1,76 @@
+#include "stand.h"
+
+void CStand::Init(SceneSurface& surface)
+{
+    m_surface = &surface;
+    m_aGuide[0] = {110, m_rcRingLeft.top};
+    m_aGuide[1] = {195, m_rcRingLeft.top};
+    m_s1 = {200, m_rcColumn.top, m_rcRingLeft.top - m_rcColumn.top};
+    m_s2 = {200, m_rcRingLeft.top, m_rcColumn.bottom - m_rcRingLeft.top};
+    m_surface->SelectPen(m_thickPen);
+    Draw();
+}
+
+void CStand::Draw()
+{
+    m_surface->SelectPen(m_thinPen);
+    m_surface->SelectBrush(shell::stock::kWhiteBrush);
+    m_surface->Rectangle(m_rcPanel);
+    m_surface->SelectBrush(shell::stock::kDarkGrayBrush);
+    m_surface->Rectangle(m_rcBasePlate);
+    m_surface->SelectBrush(shell::stock::kGrayBrush);
+    m_surface->Rectangle(m_rcColumn);
+    m_surface->Rectangle(m_rcRod);
+    m_surface->SelectBrush(m_hatchBrush);
+    m_surface->Rectangle(m_rcFloor);
+    m_surface->Rectangle(m_rcRingLeft);
+    m_surface->Rectangle(m_rcRingRight);
+}
+
+void CStand::DrawPartial()
+{
+    m_surface->SelectPen(m_thinPen);
+    m_surface->SelectBrush(shell::stock::kDarkGrayBrush);
+    m_surface->Rectangle(m_rcBasePlate);
+    m_surface->SelectBrush(shell::stock::kGrayBrush);
+    m_surface->Rectangle(m_rcColumn);
+    m_surface->SelectBrush(m_hatchBrush);
+    m_surface->Rectangle(m_rcFloor);
+    m_surface->Rectangle(m_rcRingLeft);
+    m_surface->Rectangle(m_rcRingRight);
+}
+
+void CStand::DrawLabels()
+{
+    DrawDimension(m_s1, "S1", false);
+    DrawDimension(m_s2, "S2", true);
+}
+
+void CStand::ShiftColumnTop(int dy)
+{
+    m_rcColumn.top += dy;
+    m_rcRod.top += dy;
+    m_rcRod.bottom += dy;
+    m_s1.top += dy;
+    m_s1.length -= dy;
+}
+
+void CStand::Line(shell::Point from, shell::Point to)
+{
+    m_surface->MoveTo(from.x, from.y);
+    m_surface->LineTo(to.x, to.y);
+}
+
+void CStand::DrawDimension(const Arrow& arrow, std::string_view label, bool withGuide)
+{
+    const int x = arrow.x, y = arrow.top, length = arrow.length;
+    Line({x, y}, {x - 3, y + 5});
+    Line({x, y}, {x + 3, y + 5});
+    Line({x, y}, {x, y + length + 1});
+    Line({x, y + length + 1}, {x - 3, y + length - 5});
+    Line({x, y + length}, {x + 3, y + length - 5});
+    m_surface->SetTextColor(shell::Rgb(0, 0, 255));
+    m_surface->TextOut(x + 5, y + length / 2 - 5, label);
+    if (withGuide)
+        Line(m_aGuide[0], m_aGuide[1]);
+}

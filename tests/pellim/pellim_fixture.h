@@ -1,0 +1,111 @@
+#pragma once
+
+#include "pellim/lab/pellim_dlg.h"
+#include "pellim/resources/pellim_resources.h"
+#include "tests/support/lab_fixture.h"
+#include "tests/support/widgets.h"
+
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace pellim_testing {
+
+using namespace std::chrono_literals;
+using namespace pellim;
+
+// The lab's real dialog on the offscreen platform, as the program runs it, driven by
+// clicks, typing and drags, with the clock moved by hand and the log in a fresh folder.
+struct PellimLab {
+    PellimLab()
+    {
+        dlg.MakeMainWindow();
+        dlg.Create();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
+    }
+
+    void Click(int id) { QTest::mouseClick(testing_support::ControlOf(dlg, id), Qt::LeftButton); }
+    void Type(int id, const char* text) { dlg.GetDlgItem(id).SetWindowText(text); }
+    std::string Shown(int id) const { return dlg.GetDlgItem(id).GetWindowText(); }
+    bool Enabled(int id) const { return dlg.GetDlgItem(id).IsWindowEnabled(); }
+    // Prepare, Run and From-the-start: enabled (1) or not (0), or hidden (-).
+    std::string Buttons() const
+    {
+        std::string state;
+        for (int id : {IDC_PREPARE, IDC_RUN, IDC_RESTART})
+            state += !dlg.GetDlgItem(id).IsWindowVisible() ? '-' : Enabled(id) ? '1' : '0';
+        return state;
+    }
+
+    QWidget* Window() const { return testing_support::WidgetOf(dlg); }
+    void Press(QPoint at) { QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, at); }
+    void Move(QPoint to) { QTest::mouseMove(Window(), to); }
+    void Release(QPoint at) { QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, at); }
+    // Presses at `from`, moves the pointer by `by` and lets go there.
+    void Drag(QPoint from, QPoint by)
+    {
+        Press(from);
+        Move(from);
+        Move(from + by);
+        Release(from + by);
+    }
+    Qt::CursorShape Cursor() const { return Window()->cursor().shape(); }
+
+    // Lets the lab's clock run until its sequence (Prepare or a run) is over; returns how
+    // long it took.
+    std::chrono::milliseconds Finish(std::chrono::milliseconds step)
+    {
+        std::chrono::milliseconds took{0};
+        while (dlg.SequenceRunning() && took < 60s) {
+            lab.time.Advance(step);
+            took += step;
+        }
+        return took;
+    }
+    void Prepare()
+    {
+        Click(IDC_PREPARE);
+        Finish(CPellimDlg::kPrepareStep);
+    }
+    // One run from the hooks to the row, its random part scripted.
+    void DoRun(int random = 0)
+    {
+        lab.random.Push({random});
+        Click(IDC_RUN);
+        Finish(CPellimDlg::kRunStep);
+    }
+
+    shell::Rect Left() const { return dlg.m_leftLoad.GetRect(); }
+    shell::Rect Right() const { return dlg.m_rightLoad.GetRect(); }
+    shell::Rect Added() const { return dlg.m_addedLoad.GetRect(); }
+
+    std::string LogBytes() const
+    {
+        std::ifstream in(dlg.m_log.Path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    QImage Screen()
+    {
+        dlg.UpdateWindow();
+        return testing_support::ScreenOf(dlg);
+    }
+
+    testing_support::TestServices lab;
+    CPellimDlg dlg{lab.services, lab.folder.Path()};
+};
+
+struct PellimTest : ::testing::Test, PellimLab {};
+
+}  // namespace pellim_testing
+
+namespace shell {
+inline void PrintTo(const Rect& r, std::ostream* os)
+{
+    *os << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
+}
+}  // namespace shell
