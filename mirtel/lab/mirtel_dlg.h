@@ -1,13 +1,62 @@
 #pragma once
 
+#include "mirtel/model/flywheel_model.h"
 #include "shell/dialog.h"
 
-// The main dialog of Mirtel: the whole lab in one dialog.
+#include <array>
+#include <string>
+
+// The flywheel lab: its dialog, procedure and results table. The motion is the flywheel
+// model's; the drawing is in mirtel_scene.cpp.
 class CMirtelDlg final : public shell::Dialog {
 public:
+    // The animation's pace: one model step per tick. The fall's model time grows by 0.01 s
+    // per step, so at this pace the fall takes as long on the screen as in the model.
+    static constexpr double kStepsPerSecond = 100;
+
     explicit CMirtelDlg(shell::Services& services);
+
+    // Draws the whole picture onto a surface of the client area's size: background, the
+    // calculator and table pictures, then the scene.
+    void DrawFrame(shell::Canvas& surface);
+    // Draws the hint panel, the apparatus and the calculator's caption.
+    void DrawScene(shell::Canvas& dc);
+
+    // A run has been recorded since the last save that succeeded.
+    bool HasUnsavedResults() const override { return m_bUnsaved; }
+
+    mirtel::FlywheelModel m_model;
+    int m_nStage = -1;  // selects the hint lines
+    bool m_bUnsaved = false;
+
+    // The typed results table, rows 1..5 (index 0 unused): J and its mean.
+    std::array<std::string, 6> m_strJ;
+    std::array<std::string, 6> m_strJs;
 
 protected:
     void OnInitDialog() override;
+    void DoDataExchange(shell::DataExchange& exchange) override;
+    void OnCommand(int id) override;
+    void OnHScroll(int id, int position) override;
     void OnPaint(shell::Canvas& surface) override;
+    void OnLButtonDown(shell::Point point) override;
+
+private:
+    void OnUpdate();
+    void OnPrepare();
+    void OnStart();
+    void OnRestart();
+    void OnSaveResults();
+    // One step of each active phase, in the paint the step clock has made due.
+    void Step();
+    // The wheel has stopped: the run's t and r go into the table.
+    void OnRunEnded();
+    // The student may set m and R (before Обновить), or not.
+    void EnableConstants(bool enable);
+    // Takes what is typed in the J columns into their strings.
+    void ReadTable();
+    void Enable(int id, bool enable);
+
+    shell::Canvas m_table;       // bitmap 129
+    shell::Canvas m_calculator;  // bitmap 131
 };

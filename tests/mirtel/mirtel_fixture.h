@@ -1,0 +1,92 @@
+#pragma once
+
+#include "mirtel/lab/mirtel_dlg.h"
+#include "mirtel/resources/mirtel_resources.h"
+#include "steady_random.h"
+#include "tests/support/lab_fixture.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace mirtel_testing {
+
+using namespace std::chrono_literals;
+using namespace mirtel;
+
+// The lab's real dialog on the offscreen platform, driven by clicks and typing, with the
+// clock moved by hand. Every random figure is drawn from 5: J = 0.06 kg·m², a coasting
+// loss just below 0.00001 per step, 5 s added to each recorded t.
+struct MirtelTest : ::testing::Test {
+    MirtelTest()
+    {
+        dlg.Create();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
+    }
+
+    void Click(int id) { QTest::mouseClick(testing_support::ControlOf(dlg, id), Qt::LeftButton); }
+    void ClickAt(QPoint at) { QTest::mouseClick(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, at); }
+    void Type(int id, std::string_view text) { dlg.GetDlgItem(id).SetWindowText(text); }
+    std::string Shown(int id) const { return dlg.GetDlgItem(id).GetWindowText(); }
+    bool Enabled(int id) const { return dlg.GetDlgItem(id).IsWindowEnabled(); }
+    QSlider* Slider() const { return qobject_cast<QSlider*>(testing_support::ControlOf(dlg, IDC_PULLEY)); }
+
+    // Which buttons are enabled, and whether m and the slider are: Старт, Подготовить,
+    // Сначала, Сохранить результаты, Обновить | m, slider.
+    std::string Controls() const
+    {
+        std::string state;
+        for (int id : {IDC_START, IDC_PREPARE, IDC_RESTART, IDC_SAVE_RESULTS, IDC_UPDATE})
+            state += Enabled(id) ? '1' : '0';
+        state += '|';
+        for (int id : {IDC_MASS, IDC_PULLEY})
+            state += Enabled(id) ? '1' : '0';
+        return state;
+    }
+
+    // Lets frames go by at the lab's pace: each step the clock makes due is painted.
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            lab.time.Advance(10ms);
+            dlg.UpdateWindow();
+        }
+    }
+
+    // Lets the clock run in strides a late paint catches up on (four steps per paint)
+    // until the condition holds; false if it does not within the steps given.
+    bool RunUntil(const std::function<bool()>& done, int mostSteps = 40'000)
+    {
+        for (int steps = 0; steps < mostSteps && !done(); steps += 4) {
+            lab.time.Advance(40ms);
+            dlg.UpdateWindow();
+        }
+        return done();
+    }
+
+    // One run from Подготовить to the stopped wheel.
+    void DoRun()
+    {
+        Click(IDC_PREPARE);
+        ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.m_bWinding; })) << "wound up";
+        Click(IDC_START);
+        ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); })) << "stopped";
+    }
+
+    QImage Screen() { return testing_support::WidgetOf(dlg)->grab().toImage(); }
+
+    testing_support::TestServices lab;
+    SteadyRandom random{5};
+    shell::Services services{lab.time, lab.time, random, lab.platform};
+    CMirtelDlg dlg{services};
+};
+
+}  // namespace mirtel_testing

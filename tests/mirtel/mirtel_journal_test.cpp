@@ -1,0 +1,133 @@
+#include "mirtel_fixture.h"
+
+#include "shell/format.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace mirtel_testing {
+namespace {
+
+// Answers the registration dialog once it is open: types the names and presses OK, or
+// presses Escape to cancel it.
+void AnswerStudentDialog(const QString& surname, const QString& group, bool accept = true)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+        ASSERT_EQ(edits.size(), 2);
+        edits[0]->setText(surname);
+        edits[1]->setText(group);
+        QTest::keyClick(dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+}
+
+struct MirtelJournalTest : MirtelTest {
+    // Two recorded runs and what the student typed for the first, the save button open.
+    void RecordTwoRuns()
+    {
+        FlywheelModel& model = dlg.m_model;
+        model.m_aR[1] = 0.017f, model.m_aT[1] = 37.84f;
+        model.m_aN1[1] = static_cast<float>(25 * 0.15915497620314795 * 5);
+        model.m_aN2[1] = static_cast<float>(64 * 0.15915497620314795 * 3);
+        model.m_aR[2] = 0.03f, model.m_aT[2] = 41.5f;
+        Type(kJIds[1], "0,06");
+        Type(kJsIds[1], "0.059");
+        dlg.GetDlgItem(IDC_SAVE_RESULTS).EnableWindow(true);
+    }
+
+    std::filesystem::path Journal() const { return lab.platform.fizikaDir / "Mirtel" / "results.txt"; }
+
+    std::string JournalBytes() const
+    {
+        std::ifstream in(Journal(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+// "Иванов, группа Ф-11" and "2002/3/5  9:7:0" in Windows-1251.
+const std::string kHeader = "\r\n\xC8\xE2\xE0\xED\xEE\xE2, \xE3\xF0\xF3\xEF\xEF\xE0 \xD4-11\r\n2002/3/5  9:7:0";
+const std::string kRows =
+    "\r\nN1 |  r=0.017000 t=37.840000  N1=19.894373 N2=30.557755 J=0,06 J_s=0.059"
+    "\r\nN2 |  r=0.030000 t=41.500000  N1=0.000000 N2=0.000000 J= J_s="
+    "\r\nN3 |  r=0.000000 t=0.000000  N1=0.000000 N2=0.000000 J= J_s="
+    "\r\nN4 |  r=0.000000 t=0.000000  N1=0.000000 N2=0.000000 J= J_s="
+    "\r\nN5 |  r=0.000000 t=0.000000  N1=0.000000 N2=0.000000 J= J_s=\r\n";
+
+TEST_F(MirtelJournalTest, BlockHoldsFiveRecordsByteForByte)
+{
+    RecordTwoRuns();
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_EQ(JournalBytes(), kHeader + kRows);
+    EXPECT_TRUE(lab.platform.messages.empty());
+
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_EQ(JournalBytes(), kHeader + kRows + kHeader + kRows) << "a second save appends the block again";
+}
+
+TEST_F(MirtelJournalTest, CancelledDialogStillSavesWithoutNames)
+{
+    RecordTwoRuns();
+    AnswerStudentDialog("Петров", "Ф-12", false);
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_EQ(JournalBytes(), "\r\n, \xE3\xF0\xF3\xEF\xEF\xE0 \r\n2002/3/5  9:7:0" + kRows);
+}
+
+TEST_F(MirtelJournalTest, TypedLineBreaksCannotForgeARecord)
+{
+    RecordTwoRuns();
+    Type(kJIds[1], "0,06\nN6 |  r=1");
+    AnswerStudentDialog("Иванов\r\nN7", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    const std::string journal = JournalBytes();
+    EXPECT_NE(journal.find("\r\n\xC8\xE2\xE0\xED\xEE\xE2  N7, "), std::string::npos) << journal;
+    EXPECT_NE(journal.find("N2=30.557755 J=0,06 N6 |  r=1 J_s=0.059\r\n"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("\r\nN6"), std::string::npos);
+}
+
+TEST_F(MirtelJournalTest, FiveRunsOfTheRealProcedureAreSavedOnce)
+{
+    Click(IDC_UPDATE);
+    for (int run = 1; run <= 5; ++run)
+        DoRun();
+    ASSERT_TRUE(Enabled(IDC_SAVE_RESULTS));
+    Type(kJIds[5], "0.06");
+    EXPECT_TRUE(dlg.HasUnsavedResults());
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_FALSE(dlg.HasUnsavedResults());
+    const std::string journal = JournalBytes();
+    for (int row = 1; row <= 5; ++row) {
+        // Each t as the row holds it: read back from the table at each Старт after its run.
+        const std::string record = shell::Printf("\r\nN%d |  r=0.017000 t=%f  N1=19.894373 N2=", row, dlg.m_model.m_aT[row]);
+        EXPECT_NE(journal.find(record), std::string::npos) << record << "\n" << journal;
+        EXPECT_NEAR(dlg.m_model.m_aT[row], 37.8406, 1e-4);
+    }
+    EXPECT_NE(journal.find(" J=0.06 J_s=\r\n"), std::string::npos);
+}
+
+TEST_F(MirtelJournalTest, UnwritableFolderIsReportedAndTheSaveCanBeTriedAgain)
+{
+    RecordTwoRuns();
+    dlg.m_bUnsaved = true;
+    std::ofstream(lab.platform.fizikaDir) << "a file where the folder should be";
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    ASSERT_EQ(lab.platform.messages.size(), 1u);
+    EXPECT_NE(lab.platform.messages[0].find(Journal().string()), std::string::npos) << lab.platform.messages[0];
+    EXPECT_TRUE(dlg.HasUnsavedResults());
+    EXPECT_TRUE(Enabled(IDC_SAVE_RESULTS));
+    EXPECT_EQ(Shown(kJIds[1]), "0,06");
+
+    std::filesystem::remove(lab.platform.fizikaDir);
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_EQ(JournalBytes(), kHeader + kRows);
+    EXPECT_FALSE(dlg.HasUnsavedResults());
+}
+
+}  // namespace
+}  // namespace mirtel_testing

@@ -1,0 +1,95 @@
+#include "mirtel_fixture.h"
+
+namespace mirtel_testing {
+namespace {
+
+QColor At(const QImage& screen, int x, int y)
+{
+    return screen.pixelColor(QPoint(x, y) * screen.devicePixelRatio());
+}
+
+bool Dark(const QColor& color)
+{
+    return color.red() < 100 && color.green() < 100;
+}
+
+// Some pixel of a client rectangle is dark.
+bool AnyDark(const QImage& screen, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Dark(At(screen, x, y)))
+                return true;
+    return false;
+}
+
+const QColor kWhite(255, 255, 255);
+const QColor kPulley(127, 100, 167);
+
+TEST_F(MirtelTest, PulleyThreadAndLoadFollowTheSlider)
+{
+    struct Case {
+        int pulley;
+        int threadX;
+    };
+    for (const Case& c : {Case{10, 114}, Case{17, 121}, Case{30, 134}}) {
+        Slider()->setValue(c.pulley);
+        const QImage screen = Screen();
+        EXPECT_EQ(At(screen, 105 - c.pulley / 2, 69), kPulley) << c.pulley;
+        EXPECT_EQ(At(screen, 105 - c.pulley + 2, 67), kPulley) << c.pulley;
+        EXPECT_EQ(At(screen, 105 - c.pulley - 3, 67), kWhite) << "just left of the pulley " << c.pulley;
+        EXPECT_TRUE(Dark(At(screen, 105, 67))) << "the axle";
+        EXPECT_TRUE(Dark(At(screen, c.threadX, 300))) << "the thread " << c.pulley;
+        EXPECT_EQ(At(screen, c.threadX - 3, 300), kWhite) << c.pulley;
+        EXPECT_EQ(At(screen, c.threadX + 3, 300), kWhite) << c.pulley;
+        EXPECT_TRUE(Dark(At(screen, c.threadX + 5, 560))) << "the load's left side, beside the thread " << c.pulley;
+        EXPECT_EQ(At(screen, c.threadX + 15, 560), kWhite) << "the load is hollow " << c.pulley;
+    }
+}
+
+TEST_F(MirtelTest, ThreadIsHiddenFromTheLandingUntilTheNextWinding)
+{
+    EXPECT_TRUE(Dark(At(Screen(), 121, 540)));
+    Click(IDC_UPDATE);
+    Click(IDC_PREPARE);
+    Frames(1);
+    EXPECT_TRUE(Dark(At(Screen(), 121, 117))) << "the thread runs down to the load beside the wheel";
+    EXPECT_EQ(At(Screen(), 121, 300), kWhite);
+    ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.m_bWinding; }));
+    Click(IDC_START);
+    ASSERT_TRUE(RunUntil([this] { return dlg.m_model.m_rcLoad.top > 300; }));
+    EXPECT_TRUE(Dark(At(Screen(), 121, 290))) << "the thread follows the falling load";
+
+    ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.m_bFalling; }));
+    for (int y : {117, 300, 540})
+        EXPECT_EQ(At(Screen(), 121, y), kWhite) << "landed: " << y;
+    ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); }));
+    EXPECT_EQ(At(Screen(), 121, 300), kWhite) << "stopped";
+
+    Click(IDC_PREPARE);
+    Frames(1);
+    EXPECT_TRUE(Dark(At(Screen(), 121, 117))) << "wound again";
+}
+
+TEST_F(MirtelTest, PanelsPicturesAndHintsStandWhereTheyBelong)
+{
+    QImage screen = Screen();
+    EXPECT_EQ(At(screen, 360, 150), QColor(255, 255, 225)) << "the hint panel";
+    EXPECT_TRUE(Dark(At(screen, 360, 10))) << "its outline";
+    EXPECT_EQ(At(screen, 20, 500), kWhite) << "the apparatus panel";
+    EXPECT_EQ(At(screen, 220, 300), QColor(192, 192, 192)) << "the dialog's background";
+    EXPECT_EQ(At(screen, 487, 179), QColor(23, 128, 128)) << "the calculator";
+    EXPECT_TRUE(Dark(At(screen, 300, 420))) << "a line of the results table";
+    EXPECT_TRUE(AnyDark(screen, QRect(460, 192, 60, 12))) << "the calculator's caption";
+
+    const QRect thirdHint(440, 80, 200, 16);
+    EXPECT_TRUE(AnyDark(screen, thirdHint)) << "three hint lines before Обновить";
+    Click(IDC_UPDATE);
+    Click(IDC_PREPARE);
+    screen = Screen();
+    EXPECT_FALSE(AnyDark(screen, thirdHint)) << "one line while winding";
+    EXPECT_TRUE(AnyDark(screen, QRect(440, 40, 200, 16)));
+}
+
+}  // namespace
+}  // namespace mirtel_testing

@@ -1,0 +1,105 @@
+// Every text of the lab fits where it is shown, and every field of the results table lies
+// in its cell of the table picture.
+
+#include "mirtel/lab/hints.h"
+#include "mirtel/resources/mirtel_resources.h"
+#include "shell/canvas.h"
+#include "shell/picture.h"
+#include "shell/qt/typeface.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using namespace mirtel;
+
+// Room a control leaves its caption: the frame and margins of buttons and group boxes.
+int CaptionRoom(const shell::ControlSpec& control)
+{
+    const shell::Rect place = shell::MapDialogRect({control.x, control.y, control.x + control.cx, control.y + control.cy});
+    switch (control.kind) {
+    case shell::ControlKind::PushButton:
+    case shell::ControlKind::DefPushButton:
+        return place.Width() - 6;
+    case shell::ControlKind::GroupBox:
+        return place.Width() - 16;
+    default:
+        return place.Width();
+    }
+}
+
+TEST(MirtelTexts, EveryCaptionFitsItsControl)
+{
+    const QFontMetrics metrics(shell::DialogFont());
+    for (const auto* dialog : {&MainDialogResource(), &StudentDialogResource().dialog})
+        for (const shell::ControlSpec& control : dialog->controls)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(control.text)), CaptionRoom(control)) << control.text;
+}
+
+TEST(MirtelTexts, HintsAndCaptionFitTheirPlaces)
+{
+    shell::Canvas surface(shell::Size{797, 596});
+    for (int stage : {-1, 0, 1, 2})
+        for (std::string_view line : HintLines(stage))
+            EXPECT_LE(440 + surface.GetTextExtent(line).width, 789) << line;
+    const shell::Size caption = surface.GetTextExtent("Калькулятор");
+    EXPECT_LE(460 + caption.width, shell::MapDialogRect({372, 96, 524, 197}).left) << "clear of the constants' group";
+    EXPECT_LE(surface.GetTextExtent("Нажмите \"Подготовить\" для подготовки").height, 20) << "hint lines are 20 pixels apart";
+}
+
+// The cell of the table picture around a point: the nearest dark lines on each side, in
+// client pixels, lines included.
+struct Cell {
+    int left, top, right, bottom;
+};
+
+std::optional<Cell> CellAround(const shell::Canvas& table, shell::Point at)
+{
+    const shell::Size size = table.GetSize();
+    const auto dark = [&](int x, int y) { return table.GetPixel(x, y).r < 100; };
+    const auto walk = [&](int x, int y, int dx, int dy) -> std::optional<int> {
+        while (x >= 0 && y >= 0 && x < size.width && y < size.height) {
+            if (dark(x, y))
+                return dx != 0 ? x : y;
+            x += dx;
+            y += dy;
+        }
+        return std::nullopt;
+    };
+    const shell::Point local{at.x - kTableAt.x, at.y - kTableAt.y};
+    const auto left = walk(local.x, local.y, -1, 0), right = walk(local.x, local.y, 1, 0);
+    const auto top = walk(local.x, local.y, 0, -1), bottom = walk(local.x, local.y, 0, 1);
+    if (!left || !right || !top || !bottom)
+        return std::nullopt;
+    return Cell{*left + kTableAt.x, *top + kTableAt.y, *right + kTableAt.x, *bottom + kTableAt.y};
+}
+
+TEST(MirtelTexts, EveryTableFieldLiesInItsCell)
+{
+    const shell::Canvas table = shell::LoadBitmap(kTableBitmapId);
+    ASSERT_GT(table.GetSize().width, 1) << "the table picture is there";
+    const auto& controls = MainDialogResource().controls;
+    for (const auto* column : {&kRIds, &kTIds, &kN1Ids, &kN2Ids, &kJIds, &kJsIds}) {
+        for (int row = 1; row <= 5; ++row) {
+            const int id = (*column)[row];
+            const auto control = std::find_if(controls.begin(), controls.end(), [id](const auto& c) { return c.id == id; });
+            ASSERT_NE(control, controls.end()) << id;
+            const shell::Rect field =
+                shell::MapDialogRect({control->x, control->y, control->x + control->cx, control->y + control->cy});
+            const shell::Point centre{(field.left + field.right) / 2, (field.top + field.bottom) / 2};
+            const std::optional<Cell> cell = CellAround(table, centre);
+            ASSERT_TRUE(cell) << "field " << id << " lies over the table";
+            // The field may cover the cell's lines with its frame, never reach past them.
+            EXPECT_GE(field.left, cell->left) << id;
+            EXPECT_LE(field.right - 1, cell->right) << id;
+            EXPECT_GE(field.top, cell->top) << id;
+            EXPECT_LE(field.bottom - 1, cell->bottom) << id;
+        }
+    }
+}
+
+}  // namespace
