@@ -32,7 +32,9 @@ enum class Answer { Elastic, Inelastic, Cancel };
 // The lab's real view at its layout size on the offscreen platform, driven by presses,
 // moves and releases at layout points, with the clock moved by hand.
 struct KessorTest : ::testing::Test {
-    KessorTest()
+    KessorTest() : KessorTest(lab.platform) {}
+    // The lab on another platform than the recording one.
+    explicit KessorTest(shell::Platform& platform) : services{lab.time, lab.time, lab.random, platform}
     {
         WidgetOf(view)->resize(800, 620);
         WidgetOf(view)->show();
@@ -114,7 +116,8 @@ struct KessorTest : ::testing::Test {
     QImage Screen() { return testing_support::ScreenOf(view); }
 
     testing_support::TestServices lab;
-    CKessorView view{lab.services};
+    shell::Services services;
+    CKessorView view{services};
     QPoint magnetAt;
 };
 

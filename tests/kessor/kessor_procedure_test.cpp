@@ -2,7 +2,8 @@
 
 #include "shell/format.h"
 
-#include <stdexcept>
+#include <cstdlib>
+#include <filesystem>
 
 namespace kessor_testing {
 namespace {
@@ -177,22 +178,32 @@ TEST_F(KessorTest, CalculatorFramesWhileThePointerIsOverIt)
     EXPECT_FALSE(view.m_bCalcHover);
 }
 
-TEST_F(KessorTest, ExitEndsTheProgramAtOnceInEveryStage)
+// A platform whose exit ends the process there and then, as the real one does.
+class EndingPlatform final : public shell::Platform {
+public:
+    void StartCalculator() override {}
+    [[noreturn]] void ExitProcess(int code) override { std::_Exit(code); }
+    std::filesystem::path FizikaDir() const override { return {}; }
+    void ShowMessage(std::string_view) override {}
+    bool AskYesNo(std::string_view) override { return false; }
+};
+
+EndingPlatform endingPlatform;
+
+struct KessorExitTest : KessorTest {
+    KessorExitTest() : KessorTest(endingPlatform) { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(KessorExitTest, ExitEndsTheProgramAtOnceInEveryStage)
 {
-    EXPECT_THROW(Click(kExit), std::runtime_error);
-    Release(kExit);
+    EXPECT_EXIT(Click(kExit), ::testing::ExitedWithCode(1), "") << "first stage";
     Choose(Answer::Elastic);
     lab.random.Push({0, 0});
     Click(kPrepare);
+    EXPECT_EXIT(Click(kExit), ::testing::ExitedWithCode(1), "") << "ready";
     Click(kStart);
     Frames(5);
-    try {
-        Click(kExit);
-        ADD_FAILURE() << "the program goes on";
-    } catch (const std::runtime_error& exit) {
-        EXPECT_STREQ(exit.what(), "exit 1");
-    }
-    Release(kExit);
+    EXPECT_EXIT(Click(kExit), ::testing::ExitedWithCode(1), "") << "during the swing";
 }
 
 }  // namespace
