@@ -76,6 +76,8 @@ QFont QtFont(const Font& font)
 
 QPainter& Canvas::Impl::Painter()
 {
+    if (target != nullptr)
+        return *target;
     // Drawing on a picture makes it a plain image of its own.
     render = nullptr;
     if (!painter.isActive()) {
@@ -91,6 +93,23 @@ void Canvas::Impl::Finish()
 {
     if (painter.isActive())
         painter.end();
+}
+
+void Canvas::Impl::BindTo(QPainter& window, Size clientSize, double ratio, const QRect& paintable)
+{
+    Finish();
+    target = &window;
+    targetRatio = ratio;
+    targetClip = paintable;
+    ownSize = std::exchange(size, clientSize);
+    window.setClipRect(paintable);
+    window.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void Canvas::Impl::Unbind()
+{
+    target = nullptr;
+    size = ownSize;
 }
 
 const Canvas::Impl::ShapedText& Canvas::Impl::Shaped(std::string_view text)
@@ -264,12 +283,21 @@ void Canvas::Resize(Size size, double devicePixelRatio, Color background)
 
 void Canvas::SetClip(const Rect& rect)
 {
+    const QRect box = BoundingBox(rect.left, rect.top, rect.right, rect.bottom);
+    if (m_impl->target != nullptr) {
+        m_impl->target->setClipRect(m_impl->targetClip.intersected(box));
+        return;
+    }
     m_impl->Finish();
-    m_impl->clip = BoundingBox(rect.left, rect.top, rect.right, rect.bottom);
+    m_impl->clip = box;
 }
 
 void Canvas::ClearClip()
 {
+    if (m_impl->target != nullptr) {
+        m_impl->target->setClipRect(m_impl->targetClip);
+        return;
+    }
     m_impl->Finish();
     m_impl->clip.reset();
 }
@@ -379,6 +407,8 @@ Size Canvas::GetTextExtent(std::string_view text) const
 
 bool Canvas::FloodFill(int x, int y, Color border)
 {
+    if (m_impl->target != nullptr)
+        return false;
     m_impl->Finish();
     QImage& image = m_impl->image;
     const double ratio = m_impl->Ratio();
@@ -467,6 +497,8 @@ void Canvas::StretchBlt(int x, int y, int width, int height, const Canvas& sourc
 
 Color Canvas::GetPixel(int x, int y) const
 {
+    if (m_impl->target != nullptr)
+        return {};
     const QImage& image = m_impl->Pixels();
     const double ratio = m_impl->Ratio();
     const QPoint point(static_cast<int>((Clamp(x) + 0.5) * ratio), static_cast<int>((Clamp(y) + 0.5) * ratio));

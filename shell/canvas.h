@@ -49,14 +49,15 @@ public:
     // Width and height of a line of text in the selected font.
     Size GetTextExtent(std::string_view text) const;
     // Fills from a point outwards up to the border colour with the selected brush.
-    // Returns false when the point itself has the border colour or lies outside.
+    // Returns false when the point itself has the border colour or lies outside, and on a
+    // view's surface, which paints the window in place and keeps no pixels to read.
     bool FloodFill(int x, int y, Color border);
     void PatBlt(int x, int y, int width, int height, PatternOp op = PatternOp::PatCopy);
     void BitBlt(int x, int y, int width, int height, const Canvas& source, int sourceX, int sourceY);
     void StretchBlt(int x, int y, int width, int height, const Canvas& source, int sourceX, int sourceY,
                     int sourceWidth, int sourceHeight);
 
-    // Colour at the centre of a client pixel.
+    // Colour at the centre of a client pixel (black on a view's surface, as above).
     Color GetPixel(int x, int y) const;
 
     // The toolkit side, for the shell.

@@ -30,6 +30,7 @@ View::View(Services& services, double stepsPerSecond, Size layout) : Window(serv
     if (layout.width > 0 && layout.height > 0)
         Host().SetLayoutSize(layout);
     Host().Attach(new ViewWidget(Host()));
+    Host().PaintInPlace();
 }
 
 View::~View()

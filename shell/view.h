@@ -6,7 +6,9 @@ namespace shell {
 
 // Base of the view of a document/view program: the whole laboratory in the frame's client
 // area. A view laid out on a fixed size is scaled uniformly to fill the client area and
-// centred; it keeps drawing and hit-testing in its layout's pixels, and stays sharp.
+// centred; it keeps drawing and hit-testing in its layout's pixels, and stays sharp. A view
+// paints straight onto the screen's buffer, without a surface of its own (its canvas can
+// therefore neither read pixels nor flood-fill), until it first draws outside a paint.
 class View : public Window {
 public:
     // layout: the size the lab is laid out on; none fills the client area pixel for pixel.

@@ -128,43 +128,83 @@ void WindowHost::Update()
 
 void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
 {
+    if (m_inPlace) {
+        // From now on the window keeps a surface, which begins with the whole picture.
+        m_inPlace = false;
+        Canvas& surface = FittedSurface();
+        PaintOnSurface(surface);
+    }
     Canvas& surface = FittedSurface();
     draw(surface);
     if (m_widget)
         m_widget->update();
 }
 
+void WindowHost::RunOnPaint(Canvas& surface, const Rect& invalid)
+{
+    if (const std::optional<Rect> erase = std::exchange(m_erase, std::nullopt)) {
+        const Pen pen = surface.SelectPen(stock::kNullPen);
+        const Brush brush = surface.SelectBrush(SolidBrush(m_window.BackgroundColor()));
+        surface.PatBlt(erase->left, erase->top, erase->Width(), erase->Height());
+        surface.SelectPen(pen);
+        surface.SelectBrush(brush);
+    }
+    surface.SetClip(invalid);
+    m_window.OnPaint(surface);
+    surface.ClearClip();
+}
+
+void WindowHost::PaintOnSurface(Canvas& surface)
+{
+    if (const std::optional<Rect> invalid = std::exchange(m_invalid, std::nullopt))
+        RunOnPaint(surface, *invalid);
+}
+
 void WindowHost::Paint(QPaintEvent* event)
 {
-    Canvas& surface = FittedSurface();
-    if (const std::optional<Rect> invalid = std::exchange(m_invalid, std::nullopt)) {
-        if (const std::optional<Rect> erase = std::exchange(m_erase, std::nullopt)) {
-            const Pen pen = surface.SelectPen(stock::kNullPen);
-            const Brush brush = surface.SelectBrush(SolidBrush(m_window.BackgroundColor()));
-            surface.PatBlt(erase->left, erase->top, erase->Width(), erase->Height());
-            surface.SelectPen(pen);
-            surface.SelectBrush(brush);
-        }
-        surface.SetClip(*invalid);
-        m_window.OnPaint(surface);
-        surface.ClearClip();
-    }
     QPainter painter(m_widget);
     const Placement place = Place();
-    const QImage& pixels = surface.Internal().Pixels();
-    if (!m_layout) {
-        painter.drawImage(QPointF(0, 0), pixels);
+    if (m_layout) {
+        // The margins around the scaled layout take the background colour.
+        const QRectF scene(place.origin, QSizeF(m_layout->width * place.scale, m_layout->height * place.scale));
+        const QRegion margins = QRegion(event->rect()).subtracted(QRegion(scene.toAlignedRect()));
+        for (const QRect& margin : margins)
+            painter.fillRect(margin, ToQColor(m_window.BackgroundColor()));
+    }
+    if (m_inPlace) {
+        PaintExposed(painter, event->rect());
         return;
     }
-    // The margins around the scaled layout take the background colour.
-    const QRectF scene(place.origin, QSizeF(m_layout->width * place.scale, m_layout->height * place.scale));
-    const QRegion margins = QRegion(event->rect()).subtracted(QRegion(scene.toAlignedRect()));
-    for (const QRect& margin : margins)
-        painter.fillRect(margin, ToQColor(m_window.BackgroundColor()));
+    Canvas& surface = FittedSurface();
+    PaintOnSurface(surface);
     // The surface's pixels are the screen's, one for one.
+    const QImage& pixels = surface.Internal().Pixels();
     const double ratio = Ratio();
     painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
                       QRectF(0, 0, pixels.width(), pixels.height()));
+}
+
+void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
+{
+    // The toolkit's backing store keeps what was painted before; this paint draws the part
+    // of the client area the toolkit asks for, straight onto it.
+    const Placement place = Place();
+    const QRectF area((QRectF(exposed).topLeft() - place.origin) / place.scale, QSizeF(exposed.size()) / place.scale);
+    const QRect client = area.toAlignedRect().intersected(QRect(0, 0, ClientSize().width, ClientSize().height));
+    // A paint nobody asked for (the window shown or resized) starts on the background, as
+    // the window's class brush would erase it.
+    if (!std::exchange(m_invalid, std::nullopt))
+        m_erase = Rect{client.left(), client.top(), client.right() + 1, client.bottom() + 1};
+    if (client.isEmpty())
+        return;
+    if (!m_surface)
+        m_surface.emplace(Size{1, 1});
+    painter.translate(place.origin);
+    painter.scale(place.scale, place.scale);
+    Canvas::Impl& surface = m_surface->Internal();
+    surface.BindTo(painter, ClientSize(), Ratio() * place.scale, client);
+    RunOnPaint(*m_surface, {client.left(), client.top(), client.right() + 1, client.bottom() + 1});
+    surface.Unbind();
 }
 
 void WindowHost::MousePress(QMouseEvent* event)

@@ -15,6 +15,7 @@
 
 class QMouseEvent;
 class QPaintEvent;
+class QPainter;
 
 namespace shell {
 
@@ -31,6 +32,9 @@ public:
     // A fixed layout in client pixels, scaled uniformly to fill the widget and centred.
     void SetLayoutSize(Size layout) { m_layout = layout; }
     void SetStepArea(std::vector<Rect> parts) { m_stepArea = std::move(parts); }
+    // Paints straight onto the toolkit's backing store, with no surface of its own, until
+    // something is drawn outside a paint.
+    void PaintInPlace() { m_inPlace = true; }
 
     void Paint(QPaintEvent* event);
     void MousePress(QMouseEvent* event);
@@ -61,6 +65,12 @@ private:
     Placement Place() const;
     // The surface at the widget's present size and ratio; a new size makes all of it invalid.
     Canvas& FittedSurface();
+    // Erases what is to be erased and runs the window's OnPaint clipped to `invalid`.
+    void RunOnPaint(Canvas& surface, const Rect& invalid);
+    // Brings the surface up to date with what was invalidated.
+    void PaintOnSurface(Canvas& surface);
+    // Paints the exposed part of the widget in place.
+    void PaintExposed(QPainter& painter, const QRect& exposed);
     QRect WidgetRect(const Rect& rect) const;
 
     Window& m_window;
@@ -74,6 +84,7 @@ private:
     std::map<int, Scheduler::TimerId> m_timers;
     SequenceRunner m_sequences;
     unsigned m_ignored = kTakeAllInput;
+    bool m_inPlace = false;
 };
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using testing_support::WidgetOf;
 
 namespace {
@@ -16,16 +18,8 @@ class LayoutView final : public shell::View {
 public:
     explicit LayoutView(shell::Services& services) : View(services, 0, kLayout) {}
 
-    void PaintWith(const shell::Brush& brush)
-    {
-        DrawOutsidePaint([&](shell::Canvas& surface) { surface.SelectBrush(brush); });
-    }
-    void FillWithSelectedBrush()
-    {
-        DrawOutsidePaint([](shell::Canvas& surface) { surface.PatBlt(0, 0, 50, 50); });
-    }
-
     shell::Point pressed;
+    std::function<void(shell::Canvas&)> alsoDraw = [](shell::Canvas&) {};
     shell::Size clientDuringPaint;
 
 protected:
@@ -38,6 +32,7 @@ protected:
         surface.LineTo(kLayout.width, kLayout.height - 1);
         surface.MoveTo(100, 0);
         surface.LineTo(100, kLayout.height);
+        alsoDraw(surface);
     }
     void OnLButtonDown(shell::Point point) override { pressed = point; }
 };
@@ -77,21 +72,40 @@ TEST_P(ViewTest, TheLayoutFillsTheWindowKeepingItsProportions)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewTest, ::testing::Values(QSize(800, 620), QSize(1920, 1030), QSize(1280, 670), QSize(1600, 1240)));
 
-TEST(ScaledView, SelectionsSurviveAResize)
-{
+struct ScaledView : ::testing::Test {
+    ScaledView()
+    {
+        WidgetOf(view)->resize(800, 620);
+        WidgetOf(view)->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(view)));
+    }
+
     testing_support::TestServices lab;
-    LayoutView view(lab.services);
-    WidgetOf(view)->resize(800, 620);
-    WidgetOf(view)->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(view)));
-    view.PaintWith(shell::SolidBrush(shell::Rgb(255, 0, 0)));
+    LayoutView view{lab.services};
+};
+
+TEST_F(ScaledView, SelectionsSurviveAResize)
+{
+    view.alsoDraw = [](shell::Canvas& surface) { surface.SelectBrush(shell::SolidBrush(shell::Rgb(255, 0, 0))); };
+    testing_support::ScreenOf(view);
+    view.alsoDraw = [](shell::Canvas& surface) { surface.PatBlt(0, 0, 50, 50); };
     WidgetOf(view)->resize(1600, 1240);
-    testing_support::ScreenOf(view);  // the paint after the resize
-    view.FillWithSelectedBrush();
-    EXPECT_EQ(testing_support::ScreenOf(view).pixelColor(40, 40), QColor(255, 0, 0));
+    EXPECT_EQ(testing_support::ScreenOf(view).pixelColor(80, 80), QColor(255, 0, 0)) << "the brush selected before";
 }
 
-TEST(ScaledView, LinesAreSharpAtRatioTwo)
+TEST_F(ScaledView, DrawingOutsidePaintKeepsThePictureAroundIt)
+{
+    testing_support::ScreenOf(view);
+    view.DrawOutsidePaint([](shell::Canvas& surface) {
+        surface.SelectBrush(shell::SolidBrush(shell::Rgb(255, 0, 0)));
+        surface.PatBlt(200, 200, 50, 50);
+    });
+    const QImage screen = testing_support::ScreenOf(view);
+    EXPECT_EQ(screen.pixelColor(220, 220), QColor(255, 0, 0));
+    EXPECT_EQ(screen.pixelColor(100, 300), QColor(0, 0, 0)) << "the line drawn in the paint stays";
+}
+
+TEST(ScaledCanvas, LinesAreSharpAtRatioTwo)
 {
     // A 1-pixel line of a layout at twice its size covers exactly two device pixels.
     shell::Canvas surface(kLayout, 2.0);
