@@ -1,0 +1,21 @@
+#include "desktop_entry.h"
+
+namespace packaging {
+
+std::string DesktopEntry(const DesktopProgram& program)
+{
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=" + program.name + "\n"
+           "GenericName=" + program.genericName + "\n"
+           "Comment=" + program.comment + "\n"
+           "Exec=" + program.program + "\n"
+           "TryExec=" + program.program + "\n"
+           "Icon=" + program.id + "\n"
+           "Terminal=false\n"
+           "StartupNotify=true\n"
+           "Categories=Education;Science;Physics;\n"
+           "Keywords=" + program.keywords + "\n";
+}
+
+}  // namespace packaging

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "desktop_program.h"
+
+#include <string>
+
+namespace packaging {
+
+// The program's menu entry, the text of share/applications/<id>.desktop.
+std::string DesktopEntry(const DesktopProgram& program);
+
+}  // namespace packaging

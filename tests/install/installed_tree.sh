@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The suite as installed under a prefix, by cmake --install or unpacked from the package.
+#   installed_tree.sh install <build dir> <prefix>   installs afresh into the prefix
+#   installed_tree.sh files <prefix>                 each program with its menu entry and icons, and the metadata
+#   installed_tree.sh menu-entries <prefix>          each entry valid, its program and icon installed
+#   installed_tree.sh metainfo <prefix> <docs dir>   the metadata valid, its launchables installed, its screenshots in docs/
+#   installed_tree.sh command-line <prefix> <version>  --version and --help of each program, with no display
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+readonly programs=(fizlab Kessor Varnok Pellim Dravin Mirtel)
+readonly id_prefix=ru.fizlab.
+readonly icon_files=(scalable/apps/%s.svg 48x48/apps/%s.png 256x256/apps/%s.png)
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+install_afresh() {
+    local build=$1 prefix=$2
+    rm -rf "$prefix"
+    cmake --install "$build" --prefix "$prefix"
+}
+
+check_files() {
+    local prefix=$1 program id size png
+    for program in "${programs[@]}"; do
+        id=$id_prefix$program
+        [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or cannot be run"
+        [ -f "$prefix/share/applications/$id.desktop" ] || fail "the menu entry $id.desktop is missing"
+        [ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the scalable icon $id.svg is missing"
+        for size in 48 256; do
+            png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+            file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is not a PNG of $size × $size"
+        done
+    done
+    [ -f "$prefix/share/metainfo/${id_prefix}fizlab.metainfo.xml" ] || fail "the metainfo is missing"
+}
+
+entry_value() {
+    sed -n "s/^$2=//p" "$1"
+}
+
+check_menu_entries() {
+    local prefix=$1 entry report program icon pattern
+    local entries=("$prefix"/share/applications/*.desktop)
+    [ ${#entries[@]} -eq ${#programs[@]} ] || fail "${#entries[@]} menu entries for ${#programs[@]} programs"
+    for entry in "${entries[@]}"; do
+        report=$(desktop-file-validate "$entry" 2>&1) || fail "$report"
+        ! grep -E "(error|warning):" <<<"$report" || fail "$entry is not clean"
+        grep -qx 'Categories=Education;Science;Physics;' "$entry" || fail "$entry is not under Education, Science, Physics"
+        grep -qP '^Name=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
+        for key in Comment Keywords; do
+            [ -n "$(entry_value "$entry" $key)" ] || fail "$entry has no $key"
+        done
+        program=$(entry_value "$entry" Exec)
+        [ -x "$prefix/bin/$program" ] || fail "$entry starts '$program', which is not in bin/"
+        icon=$(entry_value "$entry" Icon)
+        for pattern in "${icon_files[@]}"; do
+            # shellcheck disable=SC2059
+            [ -f "$prefix/share/icons/hicolor/$(printf "$pattern" "$icon")" ] || fail "$entry shows '$icon', missing as $pattern"
+        done
+    done
+}
+
+check_metainfo() {
+    local prefix=$1 docs=$2 metainfo launchable image
+    for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
+        appstreamcli validate --no-net "$metainfo" || fail "$metainfo is not valid"
+        for launchable in $(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo"); do
+            [ -f "$prefix/share/applications/$launchable" ] || fail "$metainfo launches $launchable, which is not installed"
+        done
+        for image in $(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo"); do
+            [ -f "$docs/$(basename "$image")" ] || fail "$metainfo shows $image, which is not in docs/"
+        done
+        grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "$metainfo has no content rating"
+    done
+}
+
+# What each program's --help must name besides the settings: where its results go.
+declare -A help_names=(
+    [fizlab]="пяти лабораторных работ"
+    [Kessor]="в файл они не записываются"
+    [Varnok]="в файл они не записываются"
+    [Pellim]="Pellim.log"
+    [Dravin]="Dravin/results.txt"
+    [Mirtel]="Mirtel/results.txt"
+)
+
+check_command_line() {
+    local prefix=$1 version=$2 program answer setting
+    for program in "${programs[@]}"; do
+        answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version) ||
+            fail "$program --version ends with $?"
+        [ "$answer" = "$program $version" ] || fail "$program --version says '$answer', not '$program $version'"
+
+        answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --help) ||
+            fail "$program --help ends with $?"
+        [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program --help is not one paragraph: $answer"
+        [[ $answer == "$program — "* ]] || fail "$program --help does not begin with the program's name: $answer"
+        for setting in FIZLAB_SPEED FIZLAB_SEED FIZIKA_DIR "${help_names[$program]}"; do
+            [[ $answer == *"$setting"* ]] || fail "$program --help does not name $setting: $answer"
+        done
+    done
+}
+
+check=$1
+shift
+case "$check" in
+    install) install_afresh "$@" ;;
+    files) check_files "$@" ;;
+    menu-entries) check_menu_entries "$@" ;;
+    metainfo) check_metainfo "$@" ;;
+    command-line) check_command_line "$@" ;;
+    *) echo "no check called '$check'" >&2; exit 2 ;;
+esac
+[ "$failures" -eq 0 ]
