@@ -45,7 +45,8 @@ public:
     // Starts a new kind of impact: both balls hang, no marks, the table starts again at row 0.
     void ChooseImpact(bool elastic);
     // Draws the run's deviations, computes its targets and amplitudes, opens the next row
-    // of the table and hangs the right ball beside the electromagnet.
+    // of the table and hangs the right ball beside the electromagnet. At most five runs
+    // follow one ChooseImpact: the procedure offers no sixth.
     void PrepareRun(shell::RandomSource& random);
     // Lets the right ball go.
     void Release();

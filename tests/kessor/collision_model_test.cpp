@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ struct Reading {
     const char* phi1After;  // the row's φ′1 as shown, "%.2f" (elastic only)
     const char* phi2After;  // φ′2 or φ, "%.2f"
 };
+
+void PrintTo(const Reading& reading, std::ostream* out)
+{
+    const Run& run = reading.run;
+    *out << (run.elastic ? "elastic " : "inelastic ") << run.m1 << "/" << run.m2 << " g, magnet " << run.magnetSteps
+         << ", e1 " << run.e1 << ", e2 " << run.e2;
+}
 
 class KessorReadings : public ::testing::TestWithParam<Reading> {};
 
