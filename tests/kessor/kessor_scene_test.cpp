@@ -60,7 +60,9 @@ TEST_F(KessorTest, ChoiceColoursTheLeftBallAndShowsItsTable)
         Answer answer;
         QColor leftBall;
     };
-    for (const Case c : {Case{Answer::Elastic, QColor(128, 128, 110)}, Case{Answer::Inelastic, QColor(0, 0, 0)}}) {
+    // The dialog offers the elastic impact first every time, whatever was chosen before.
+    for (const Case c : {Case{Answer::Elastic, QColor(128, 128, 110)}, Case{Answer::Inelastic, QColor(0, 0, 0)},
+                         Case{Answer::Elastic, QColor(128, 128, 110)}}) {
         Choose(c.answer);
         const QImage screen = Screen();
         EXPECT_EQ(At(screen, 144, 458), c.leftBall);
