@@ -29,7 +29,7 @@ FlywheelModel Released(float pulley, float mass = 1.0f, float inertia = 0.06f)
     return model;
 }
 
-TEST(FlywheelModel, StartsWithTheLoadOnTheFloorRightOfTheThread)
+TEST(MirtelModel, StartsWithTheLoadOnTheFloorRightOfTheThread)
 {
     const FlywheelModel model;
     EXPECT_EQ(model.m_rcPulley, (Rect{88, 50, 122, 84}));
@@ -42,7 +42,7 @@ TEST(FlywheelModel, StartsWithTheLoadOnTheFloorRightOfTheThread)
     EXPECT_EQ(model.m_nRun, 0);
 }
 
-TEST(FlywheelModel, PulleyThreadAndLoadFollowTheRadius)
+TEST(MirtelModel, PulleyThreadAndLoadFollowTheRadius)
 {
     struct Case {
         float pulley;
@@ -64,7 +64,7 @@ TEST(FlywheelModel, PulleyThreadAndLoadFollowTheRadius)
     }
 }
 
-TEST(FlywheelModel, RandomFiguresComeBelowTheirLimitsByTenths)
+TEST(MirtelModel, RandomFiguresComeBelowTheirLimitsByTenths)
 {
     struct Case {
         int drawn;
@@ -90,7 +90,7 @@ TEST(FlywheelModel, RandomFiguresComeBelowTheirLimitsByTenths)
     EXPECT_FLOAT_EQ(mirtel::DrawTimePart(nine), 0.9f);
 }
 
-TEST(FlywheelModel, InertiaIsDrawnOnceOnTopOfItsFixedPart)
+TEST(MirtelModel, InertiaIsDrawnOnceOnTopOfItsFixedPart)
 {
     for (const auto& [drawn, inertia] : {std::pair{0, 0.055f}, std::pair{5, 0.06f}, std::pair{25, 0.0575f}}) {
         SteadyRandom random(drawn);
@@ -101,7 +101,7 @@ TEST(FlywheelModel, InertiaIsDrawnOnceOnTopOfItsFixedPart)
     }
 }
 
-TEST(FlywheelModel, WindingSlidesUnderTheThreadThenRisesToTheWheel)
+TEST(MirtelModel, WindingSlidesUnderTheThreadThenRisesToTheWheel)
 {
     struct Case {
         float pulley;
@@ -133,7 +133,7 @@ TEST(FlywheelModel, WindingSlidesUnderTheThreadThenRisesToTheWheel)
     }
 }
 
-TEST(FlywheelModel, ExampleRunLandsCoastsAndRecordsItsRow)
+TEST(MirtelModel, ExampleRunLandsCoastsAndRecordsItsRow)
 {
     SteadyRandom random(25);  // a loss of 0.0000075 per step; 2.5 s added to t
     FlywheelModel model = Released(17);
@@ -171,7 +171,7 @@ TEST(FlywheelModel, ExampleRunLandsCoastsAndRecordsItsRow)
         EXPECT_EQ(model.m_aT[row], 0.0f);
 }
 
-TEST(FlywheelModel, LargerPulleyGivesTheLoadLargerAcceleration)
+TEST(MirtelModel, LargerPulleyGivesTheLoadLargerAcceleration)
 {
     for (const auto& [pulley, accel] : {std::pair{10.0f, 1.4142857}, std::pair{17.0f, 3.2183}, std::pair{30.0f, 5.94}}) {
         SteadyRandom random;
@@ -190,7 +190,7 @@ int RunToStop(FlywheelModel& model, shell::RandomSource& random, int limit = 2'0
     return limit + 1;
 }
 
-TEST(FlywheelModel, RunsOutsideTheFiveRecordNothing)
+TEST(MirtelModel, RunsOutsideTheFiveRecordNothing)
 {
     SteadyRandom random(3);
     // A sixth run, prepared after the fifth.
@@ -223,7 +223,7 @@ TEST(FlywheelModel, RunsOutsideTheFiveRecordNothing)
     EXPECT_EQ(again.m_rcLoad, lastOrigin) << "the load is drawn at once where the last fall began";
 }
 
-TEST(FlywheelModel, SecondStartDuringTheFallWindsTheLoadBackWhileTheWheelCoasts)
+TEST(MirtelModel, SecondStartDuringTheFallWindsTheLoadBackWhileTheWheelCoasts)
 {
     SteadyRandom random(25);
     FlywheelModel model = Released(17);
@@ -262,7 +262,7 @@ TEST(FlywheelModel, SecondStartDuringTheFallWindsTheLoadBackWhileTheWheelCoasts)
     EXPECT_LE(RunToStop(model, random), 20'000) << "the wheel, spun faster by the winding's turn, stops too";
 }
 
-TEST(FlywheelModel, ResetPutsAllButTheInertiaBack)
+TEST(MirtelModel, ResetPutsAllButTheInertiaBack)
 {
     SteadyRandom random(25);
     FlywheelModel model = Released(30, 2.0f, 0.0575f);
@@ -300,7 +300,7 @@ bool AllFinite(const FlywheelModel& model)
 
 // Over the accepted masses, every slider position and the extremes of the random figures,
 // each run winds up, lands, coasts and stops, with finite numbers throughout.
-TEST(FlywheelModel, EveryAcceptedRunEndsWithFiniteNumbers)
+TEST(MirtelModel, EveryAcceptedRunEndsWithFiniteNumbers)
 {
     const float masses[] = {FlywheelModel::kLightest, 0.01f, 0.2f, 1.0f, 30.0f, FlywheelModel::kHeaviest};
     for (const int drawn : {0, 9, 32767}) {
