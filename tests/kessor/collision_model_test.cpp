@@ -116,15 +116,15 @@ TEST(KessorModel, EveryRunTheControlsAllowEndsWithinSeventeenSteps)
 {
     for (bool elastic : {true, false})
         for (int magnetSteps = -8; magnetSteps <= 3; ++magnetSteps)
-            for (int e1 : {0, 7, 19})
-                for (int e2 : {0, 19})
-                    for (int m1 = CollisionModel::kLightest; m1 <= CollisionModel::kHeaviest; m1 += 2)
-                        for (int m2 = CollisionModel::kLightest; m2 <= CollisionModel::kHeaviest; m2 += 2) {
-                            CollisionModel model = Prepared({elastic, m1, m2, magnetSteps, e1, e2});
-                            if (SwingToEnd(model) == 0)
-                                FAIL() << (elastic ? "elastic " : "inelastic ") << m1 << "/" << m2 << " g, φ1 "
-                                       << model.m_fPhi1 << ", e1 " << e1 << ", e2 " << e2;
-                        }
+            // e2 only shifts the final readings; e1 changes the amplitudes.
+            for (int e1 : {0, 5, 10, 15, 19})
+                for (int m1 = CollisionModel::kLightest; m1 <= CollisionModel::kHeaviest; m1 += 2)
+                    for (int m2 = CollisionModel::kLightest; m2 <= CollisionModel::kHeaviest; m2 += 2) {
+                        CollisionModel model = Prepared({elastic, m1, m2, magnetSteps, e1, 19});
+                        if (SwingToEnd(model) == 0)
+                            FAIL() << (elastic ? "elastic " : "inelastic ") << m1 << "/" << m2 << " g, φ1 " << model.m_fPhi1
+                                   << ", e1 " << e1;
+                    }
 }
 
 TEST(KessorModel, AMassChangedDuringTheSwingChangesTheCaseAndTheRunStillEnds)
