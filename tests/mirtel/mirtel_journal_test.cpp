@@ -129,5 +129,24 @@ TEST_F(MirtelJournalTest, UnwritableFolderIsReportedAndTheSaveCanBeTriedAgain)
     EXPECT_FALSE(dlg.HasUnsavedResults());
 }
 
+TEST_F(MirtelJournalTest, CloseBoxAsksOnceARunIsRecordedUntilItIsSaved)
+{
+    dlg.MakeMainWindow();
+    QWidget* window = testing_support::WidgetOf(dlg);
+    Click(IDC_UPDATE);
+    DoRun();
+    lab.platform.answers = {false};
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "Нет keeps the run";
+    ASSERT_EQ(lab.platform.questions.size(), 1u);
+
+    dlg.GetDlgItem(IDC_SAVE_RESULTS).EnableWindow(true);
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(lab.platform.questions.size(), 1u) << "saved: nothing to ask";
+}
+
 }  // namespace
 }  // namespace mirtel_testing
