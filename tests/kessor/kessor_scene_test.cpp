@@ -1,5 +1,7 @@
 #include "kessor_fixture.h"
 
+#include "kessor/lab/hints.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -142,6 +144,17 @@ TEST_F(KessorTest, AHeavierBallIsLargerAndStillTouchesItsNeighbour)
     EXPECT_EQ(At(screen, 167, 458), QColor(128, 128, 128)) << "inside a radius of 9, on the outline of one of 8";
     EXPECT_LT(At(screen, 169, 458).red(), 40) << "the outline of a radius of 9";
     EXPECT_EQ(At(screen, 144, 458), QColor(128, 128, 110));
+}
+
+TEST(KessorHints, EveryLineFitsInTheHintPanel)
+{
+    const shell::Canvas surface(CKessorView::kLayout);
+    for (kessor::Hint hint : {kessor::Hint::Choose, kessor::Hint::Setup, kessor::Hint::Prepare, kessor::Hint::Start})
+        for (const kessor::HintLine& line : kessor::HintLines(hint)) {
+            const shell::Size extent = surface.GetTextExtent(line.text);
+            EXPECT_LE(line.at.x + extent.width, 778) << line.text;
+            EXPECT_LE(line.at.y + extent.height, 119) << line.text;
+        }
 }
 
 TEST(KessorScaledView, ClicksReachTheControlsOnALargeScreen)
