@@ -3,8 +3,6 @@
 void CResultsTable::Init(SceneSurface& surface)
 {
     m_surface = &surface;
-    m_surface->SelectPen(m_thickPen);
-    m_surface->SelectBrush(shell::stock::kWhiteBrush);
     Draw();
 }
 
@@ -26,6 +24,8 @@ void CResultsTable::AddRow(const std::string& number, const std::string& addedMa
 
 void CResultsTable::Draw()
 {
+    // The table keeps its own black pen and text whatever the loads last left on the surface.
+    m_surface->SelectPen(m_thickPen);
     m_surface->SelectBrush(shell::stock::kWhiteBrush);
     m_surface->Rectangle({380, 10, 790, 170});
     const auto line = [this](int x1, int y1, int x2, int y2) {
@@ -36,7 +36,6 @@ void CResultsTable::Draw()
     line(380, 38, 790, 38);
     for (int x : {450, 540, 630, 720})
         line(x, 10, x, 170);
-    // The table's text is black whatever the loads last left on the surface.
     m_surface->SetTextColor(shell::Rgb(0, 0, 0));
     m_surface->TextOut(385, 15, "№ опыта");
     m_surface->TextOut(455, 15, "Масса m, кг");
