@@ -41,7 +41,8 @@ const shell::DialogResource& MainDialogResource()
                 {IDC_STATIC, ControlKind::Label, "S2=", 430, 238, 15, 8},
                 {IDC_S2, ControlKind::Edit, "", 447, 236, 46, 12, shell::kReadOnly},
                 {1019, ControlKind::Label, "м", 499, 238, 16, 8},
-                {1022, ControlKind::Label, "Необходимо выполнить опытов :", 251, 106, 112, 8},
+                // Wide enough for its colon in the suite's face.
+                {1022, ControlKind::Label, "Необходимо выполнить опытов :", 251, 106, 115, 8},
                 {1023, ControlKind::Label, "Выполнено на данный момент   :", 251, 118, 112, 8},
             },
     };

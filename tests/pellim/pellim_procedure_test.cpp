@@ -201,8 +201,13 @@ TEST_F(PellimTest, TwoSeriesOfFiveRuns)
 
 TEST_F(PellimTest, TypedAddedMassIsUsedAndTheNextIsHalfAKilogram)
 {
-    Prepare();
     Type(IDC_ADDED_MASS, "0,45");
+    dlg.InvalidateRect(true);
+    dlg.UpdateWindow();
+    EXPECT_EQ(Shown(IDC_ADDED_MASS), "0,45") << "a repaint leaves what is being typed";
+    Drag({230, 500}, {0, -100});
+    EXPECT_FLOAT_EQ(dlg.m_model.m_fAddedMass, 0.45f) << "read at the release";
+    Prepare();
     DoRun();
     EXPECT_EQ(dlg.m_table.Row(0)[1], "0.450");
     EXPECT_EQ(Shown(IDC_ADDED_MASS), "0.5");

@@ -116,5 +116,21 @@ TEST_F(PellimTest, ADraggedLoadLeavesNoTrail)
     EXPECT_FALSE(Holds(screen, QRect(222, 492, 16, 16), kHatch)) << "the old place is clean";
 }
 
+TEST(PellimResultsTable, AFullTableKeepsItsRowsAndClearEmptiesThemAll)
+{
+    SceneSurface surface;
+    CResultsTable table;
+    table.Init(surface);
+    for (int run = 1; run <= 6; ++run)
+        table.AddRow(std::to_string(run), "0.100", "0.600", "0.645", "");
+    EXPECT_EQ(table.Row(4), (std::array<std::string, 4>{"5", "0.100", "0.600", "0.645"}));
+    EXPECT_EQ(table.Row(0)[0], "1") << "a sixth row changes nothing";
+    table.Clear();
+    for (int row = 0; row < CResultsTable::kRows; ++row)
+        EXPECT_EQ(table.Row(row), (std::array<std::string, 4>{})) << row;
+    table.AddRow("1", "0.200", "0.600", "0.490", "");
+    EXPECT_EQ(table.Row(0)[1], "0.200") << "filled from the top again";
+}
+
 }  // namespace
 }  // namespace pellim_testing
