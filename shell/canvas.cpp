@@ -84,7 +84,7 @@ QPainter& Canvas::Impl::Painter()
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         if (clip)
-            painter.setClipRect(*clip);
+            painter.setClipRegion(*clip);
     }
     return painter;
 }
@@ -95,15 +95,35 @@ void Canvas::Impl::Finish()
         painter.end();
 }
 
-void Canvas::Impl::BindTo(QPainter& window, Size clientSize, double ratio, const QRect& paintable)
+void Canvas::Impl::BindTo(QPainter& window, Size clientSize, double ratio, const QRegion& paintable)
 {
     Finish();
     target = &window;
     targetRatio = ratio;
     targetClip = paintable;
     ownSize = std::exchange(size, clientSize);
-    window.setClipRect(paintable);
+    window.setClipRegion(paintable);
     window.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void Canvas::Impl::ClipTo(const QRegion& region)
+{
+    if (target != nullptr) {
+        target->setClipRegion(targetClip.intersected(region));
+        return;
+    }
+    Finish();
+    clip = region;
+}
+
+void Canvas::Impl::Unclip()
+{
+    if (target != nullptr) {
+        target->setClipRegion(targetClip);
+        return;
+    }
+    Finish();
+    clip.reset();
 }
 
 void Canvas::Impl::Unbind()
@@ -283,23 +303,12 @@ void Canvas::Resize(Size size, double devicePixelRatio, Color background)
 
 void Canvas::SetClip(const Rect& rect)
 {
-    const QRect box = BoundingBox(rect.left, rect.top, rect.right, rect.bottom);
-    if (m_impl->target != nullptr) {
-        m_impl->target->setClipRect(m_impl->targetClip.intersected(box));
-        return;
-    }
-    m_impl->Finish();
-    m_impl->clip = box;
+    m_impl->ClipTo(QRegion(BoundingBox(rect.left, rect.top, rect.right, rect.bottom)));
 }
 
 void Canvas::ClearClip()
 {
-    if (m_impl->target != nullptr) {
-        m_impl->target->setClipRect(m_impl->targetClip);
-        return;
-    }
-    m_impl->Finish();
-    m_impl->clip.reset();
+    m_impl->Unclip();
 }
 
 Pen Canvas::SelectPen(const Pen& pen)

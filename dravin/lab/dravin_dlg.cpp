@@ -15,6 +15,11 @@ shell::Rect CalculatorRect(shell::Size picture)
     return {570, 140, 575 + picture.width, 145 + picture.height};
 }
 
+// What a step of the swing repaints: the disc with the load's whole path around it, and the
+// two stopwatch lines when a second has passed.
+constexpr shell::Rect kSwingArea{36, 16, 315, 295};
+constexpr shell::Rect kStopwatchArea{298, 272, 528, 345};
+
 // The drag turns the load by this angle per pixel of pointer height.
 constexpr double kRadiansPerPixel = 0.006;
 // Highest deflection (1 radian from the vertical) and the lowest a raised load returns to.
@@ -30,8 +35,8 @@ CDravinDlg::CDravinDlg(shell::Services& services)
       m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
 {
     services.SeedRandom();
-    // A swing moves the disc, the load around it and the stopwatch lines, nothing else.
-    SetStepArea({{14, 0, 337, 297}, {298, 272, 560, 345}});
+    // A swing moves the disc and the load around it; the stopwatch lines change by the second.
+    SetStepArea({kSwingArea});
 }
 
 void CDravinDlg::OnInitDialog()
@@ -150,7 +155,11 @@ void CDravinDlg::OnStart()
 
 void CDravinDlg::Step()
 {
+    const PendulumModel& p = m_pendulum;
+    const std::array<int, 4> shown{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2};
     const auto result = m_pendulum.StepPendulum(GetServices().clock);
+    if (shown != std::array<int, 4>{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2})
+        InvalidateRect(kStopwatchArea);
     if (result == PendulumModel::StepResult::StoppedByItself) {
         Enable(IDC_START, false);
         if (m_pendulum.m_nRuns >= PendulumModel::kMaxRuns)

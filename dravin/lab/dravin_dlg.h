@@ -4,6 +4,7 @@
 #include "shell/dialog.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The physical-pendulum lab: its dialog, procedure and results table. The swing is the
@@ -15,10 +16,10 @@ public:
 
     explicit CDravinDlg(shell::Services& services);
 
-    // Draws the whole picture onto a surface of the client area's size: background, the
-    // table and calculator pictures, then the scene.
+    // Draws the whole picture onto a surface of the client area's size: the still parts,
+    // then the scene.
     void DrawFrame(shell::Canvas& surface);
-    // Draws the apparatus, hints, stopwatches and results rows.
+    // Draws the parts that change: load, spokes, hints, stopwatches and results rows.
     void DrawScene(shell::Canvas& dc);
 
     // Rows have been recorded since the last save that succeeded.
@@ -57,7 +58,12 @@ private:
     void ReadTable();
     void Enable(int id, bool enable);
 
+    // The parts of the picture that never change (background, table and calculator pictures,
+    // hint panel, disc rim, the calculator's caption), drawn once at the surface's ratio.
+    const shell::Canvas& StillParts(shell::Size client, double ratio);
+
     std::array<shell::Point, 4> m_aSpokeEnds;  // where the spokes end in this frame
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 130
+    std::optional<shell::Canvas> m_stillParts;
 };

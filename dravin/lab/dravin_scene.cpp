@@ -40,26 +40,41 @@ void CDravinDlg::OnPaint(shell::Canvas& surface)
 void CDravinDlg::DrawFrame(shell::Canvas& surface)
 {
     const shell::Size client = surface.GetSize();
-    surface.SelectBrush(shell::stock::kLightGrayBrush);
-    surface.PatBlt(0, 0, client.width, client.height);
-    const shell::Size table = m_table.GetSize();
-    surface.BitBlt(kTableAt.x, kTableAt.y, table.width, table.height, m_table, 0, 0);
-    const shell::Size calculator = m_calculator.GetSize();
-    surface.BitBlt(kCalculatorAt.x, kCalculatorAt.y, calculator.width, calculator.height, m_calculator, 0, 0);
+    const shell::Canvas& still = StillParts(client, surface.DevicePixelRatio());
+    surface.BitBlt(0, 0, client.width, client.height, still, 0, 0);
     DrawScene(surface);
 }
 
-void CDravinDlg::DrawScene(shell::Canvas& dc)
+const shell::Canvas& CDravinDlg::StillParts(shell::Size client, double ratio)
 {
-    const dravin::PendulumModel& p = m_pendulum;
+    if (m_stillParts && m_stillParts->GetSize() == client && m_stillParts->DevicePixelRatio() == ratio)
+        return *m_stillParts;
+    shell::Canvas& dc = m_stillParts.emplace(client, ratio);
+    dc.SelectBrush(shell::stock::kLightGrayBrush);
+    dc.PatBlt(0, 0, client.width, client.height);
+    const shell::Size table = m_table.GetSize();
+    dc.BitBlt(kTableAt.x, kTableAt.y, table.width, table.height, m_table, 0, 0);
+    const shell::Size calculator = m_calculator.GetSize();
+    dc.BitBlt(kCalculatorAt.x, kCalculatorAt.y, calculator.width, calculator.height, m_calculator, 0, 0);
 
-    // Hint panel, outlined with the pen the last frame left selected.
+    // Hint panel, outlined with the thin black pen every frame ends with.
     dc.SelectBrush(kHintBrush);
     dc.Rectangle(355, 2, 790, 130);
 
     dc.SelectPen(kThickPen);
     dc.SelectBrush(kLightGrayBrush);
     dc.Ellipse(60, 20, 290, 250);
+
+    dc.SetBkColor(kDialogGray);
+    dc.TextOut(536, 170, "Калькулятор");
+    return dc;
+}
+
+void CDravinDlg::DrawScene(shell::Canvas& dc)
+{
+    const dravin::PendulumModel& p = m_pendulum;
+
+    dc.SelectPen(kThickPen);
     dc.SelectBrush(kDarkGrayBrush);
     dc.Ellipse(p.m_rcLoad);
     dc.SelectBrush(kLightGrayBrush);
@@ -105,7 +120,4 @@ void CDravinDlg::DrawScene(shell::Canvas& dc)
     const auto lines = dravin::HintLines(m_nStage);
     for (std::size_t line = 0; line < lines.size(); ++line)
         dc.TextOut(400, 30 + 20 * static_cast<int>(line), lines[line]);
-
-    dc.SetBkColor(kDialogGray);
-    dc.TextOut(536, 170, "Калькулятор");
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
 
 #include <functional>
@@ -21,12 +22,12 @@ struct Canvas::Impl {
     QImage image;
     Size size;  // in client pixels
     QPainter painter;
-    std::optional<QRect> clip;
+    std::optional<QRegion> clip;
     // While a window paints in place: the window's painter, already mapped to client pixels,
     // its ratio of device pixels, and the part it may paint.
     QPainter* target = nullptr;
     double targetRatio = 1.0;
-    QRect targetClip;
+    QRegion targetClip;
     Size ownSize;  // the image's size, while the window's is lent
     // For a picture: draws it afresh at another ratio, so that it stays sharp on any surface.
     std::function<QImage(double ratio)> render;
@@ -53,8 +54,11 @@ struct Canvas::Impl {
     void Finish();
     double Ratio() const { return target != nullptr ? targetRatio : image.devicePixelRatio(); }
     // Draws onto a window's painter instead of the image until Unbind; the selections stay.
-    void BindTo(QPainter& painter, Size clientSize, double ratio, const QRect& paintable);
+    void BindTo(QPainter& painter, Size clientSize, double ratio, const QRegion& paintable);
     void Unbind();
+    // Limits drawing to a region of client pixels (within what a bound window may paint).
+    void ClipTo(const QRegion& region);
+    void Unclip();
     // The pixels with all drawing done.
     const QImage& Pixels();
     // The pixels at a ratio: a picture is drawn afresh at it when it differs.

@@ -13,11 +13,9 @@ namespace shell {
 
 namespace {
 
-Rect Union(const std::optional<Rect>& a, const Rect& b)
+QRect ToQRect(const Rect& rect)
 {
-    if (!a)
-        return b;
-    return {std::min(a->left, b.left), std::min(a->top, b.top), std::max(a->right, b.right), std::max(a->bottom, b.bottom)};
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
 QColor ToQColor(Color color)
@@ -101,10 +99,10 @@ Canvas& WindowHost::FittedSurface()
     if (!m_surface) {
         m_surface.emplace(size, ratio);
         m_surface->Internal().image.fill(ToQColor(m_window.BackgroundColor()));
-        m_invalid = Rect{0, 0, size.width, size.height};
+        m_invalid = QRegion(0, 0, size.width, size.height);
     } else if (m_surface->GetSize() != size || m_surface->DevicePixelRatio() != ratio) {
         m_surface->Resize(size, ratio, m_window.BackgroundColor());
-        m_invalid = Rect{0, 0, size.width, size.height};
+        m_invalid = QRegion(0, 0, size.width, size.height);
     }
     return *m_surface;
 }
@@ -113,17 +111,23 @@ void WindowHost::Invalidate(const std::optional<Rect>& rect, bool erase)
 {
     const Size client = ClientSize();
     const Rect area = rect.value_or(Rect{0, 0, client.width, client.height});
-    m_invalid = Union(m_invalid, area);
+    m_invalid += ToQRect(area);
     if (erase)
-        m_erase = Union(m_erase, area);
+        m_erase += ToQRect(area);
     if (m_widget)
-        m_widget->update(m_layout ? WidgetRect(area) : QRect(area.left, area.top, area.Width(), area.Height()));
+        m_widget->update(m_layout ? WidgetRect(area) : ToQRect(area));
 }
 
 void WindowHost::Update()
 {
-    if (m_widget && m_invalid)
-        m_widget->repaint(m_layout ? WidgetRect(*m_invalid) : QRect(m_invalid->left, m_invalid->top, m_invalid->Width(), m_invalid->Height()));
+    if (!m_widget || m_invalid.isEmpty())
+        return;
+    if (!m_layout) {
+        m_widget->repaint(m_invalid);
+        return;
+    }
+    const QRect bounds = m_invalid.boundingRect();
+    m_widget->repaint(WidgetRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
 }
 
 void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
@@ -140,24 +144,25 @@ void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
         m_widget->update();
 }
 
-void WindowHost::RunOnPaint(Canvas& surface, const Rect& invalid)
+void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)
 {
-    if (const std::optional<Rect> erase = std::exchange(m_erase, std::nullopt)) {
-        const Pen pen = surface.SelectPen(stock::kNullPen);
+    const QRegion erase = std::exchange(m_erase, QRegion());
+    if (!erase.isEmpty()) {
         const Brush brush = surface.SelectBrush(SolidBrush(m_window.BackgroundColor()));
-        surface.PatBlt(erase->left, erase->top, erase->Width(), erase->Height());
-        surface.SelectPen(pen);
+        for (const QRect& part : erase)
+            surface.PatBlt(part.x(), part.y(), part.width(), part.height());
         surface.SelectBrush(brush);
     }
-    surface.SetClip(invalid);
+    surface.Internal().ClipTo(invalid);
     m_window.OnPaint(surface);
-    surface.ClearClip();
+    surface.Internal().Unclip();
 }
 
 void WindowHost::PaintOnSurface(Canvas& surface)
 {
-    if (const std::optional<Rect> invalid = std::exchange(m_invalid, std::nullopt))
-        RunOnPaint(surface, *invalid);
+    const QRegion invalid = std::exchange(m_invalid, QRegion());
+    if (!invalid.isEmpty())
+        RunOnPaint(surface, invalid);
 }
 
 void WindowHost::Paint(QPaintEvent* event)
@@ -193,8 +198,8 @@ void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
     const QRect client = area.toAlignedRect().intersected(QRect(0, 0, ClientSize().width, ClientSize().height));
     // A paint nobody asked for (the window shown or resized) starts on the background, as
     // the window's class brush would erase it.
-    if (!std::exchange(m_invalid, std::nullopt))
-        m_erase = Rect{client.left(), client.top(), client.right() + 1, client.bottom() + 1};
+    if (std::exchange(m_invalid, QRegion()).isEmpty())
+        m_erase = QRegion(client);
     if (client.isEmpty())
         return;
     if (!m_surface)
@@ -203,7 +208,7 @@ void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
     painter.scale(place.scale, place.scale);
     Canvas::Impl& surface = m_surface->Internal();
     surface.BindTo(painter, ClientSize(), Ratio() * place.scale, client);
-    RunOnPaint(*m_surface, {client.left(), client.top(), client.right() + 1, client.bottom() + 1});
+    RunOnPaint(*m_surface, QRegion(client));
     surface.Unbind();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/window.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QPointF>
 #include <QWidget>
 
@@ -66,7 +67,7 @@ private:
     // The surface at the widget's present size and ratio; a new size makes all of it invalid.
     Canvas& FittedSurface();
     // Erases what is to be erased and runs the window's OnPaint clipped to `invalid`.
-    void RunOnPaint(Canvas& surface, const Rect& invalid);
+    void RunOnPaint(Canvas& surface, const QRegion& invalid);
     // Brings the surface up to date with what was invalidated.
     void PaintOnSurface(Canvas& surface);
     // Paints the exposed part of the widget in place.
@@ -77,8 +78,8 @@ private:
     QPointer<QWidget> m_widget;
     std::optional<Size> m_layout;
     std::optional<Canvas> m_surface;
-    std::optional<Rect> m_invalid;  // what the next paint draws again
-    std::optional<Rect> m_erase;    // what it fills with the background first
+    QRegion m_invalid;  // what the next paint draws again, in client pixels
+    QRegion m_erase;    // what it fills with the background first
     std::vector<Rect> m_stepArea;   // what a step invalidates; empty: everything
     std::optional<StepClock> m_steps;
     std::map<int, Scheduler::TimerId> m_timers;

@@ -56,11 +56,11 @@ TEST_F(DravinTest, RowsShowOnlyWhileNothingSwingsAndTheWatchesGoGreyAfterAFix)
 TEST_F(DravinTest, SceneIsSharpOnHighDensityScreens)
 {
     shell::Canvas surface(shell::Size{800, 579}, 2.0);
-    dlg.DrawScene(surface);
+    dlg.DrawFrame(surface);
     const QImage& image = testing_support::PixelsOf(surface);
     ASSERT_EQ(image.width(), 1600);
     // The hint panel's 1-pixel outline covers two device pixels and no more.
-    EXPECT_EQ(image.pixelColor(1000, 3), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(1000, 3), QColor(192, 192, 192));
     EXPECT_EQ(image.pixelColor(1000, 4), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(1000, 5), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(1000, 6), QColor(255, 255, 225));
