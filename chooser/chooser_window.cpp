@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -83,6 +84,7 @@ ChooserWindow::ChooserWindow(const QDir& programFolder, QWidget* parent)
     layout->addWidget(m_labs, 1);
     layout->addWidget(m_problem);
     layout->addWidget(MakeBottomRow());
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     m_labs->setFocus();
 }
 

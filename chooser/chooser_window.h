@@ -10,10 +10,10 @@ class QModelIndex;
 namespace chooser {
 
 // The suite's window: each lab with its icon, title and what it measures, chosen with the
-// arrows or the mouse and started with Enter, a double click or Запустить. The programs are
-// started from programFolder; the chooser closes once one is running, and says so in the
-// window when one cannot be started. Below the list, the folder of the journals, with a
-// button that opens it in the desktop's file manager.
+// arrows or the mouse and started with Enter, a double click or Запустить; Escape closes
+// the window. The programs are started from programFolder; the chooser closes once one is
+// running, and says so in the window when one cannot be started. Below the list, the
+// folder of the journals, with a button that opens it in the desktop's file manager.
 class ChooserWindow final : public QWidget {
 public:
     explicit ChooserWindow(const QDir& programFolder, QWidget* parent = nullptr);

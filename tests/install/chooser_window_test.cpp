@@ -52,11 +52,12 @@ private:
     testing_support::TemporaryFolder m_folder;
 };
 
-// Shows the chooser and presses the keys in its focused widget, as the user would.
+// Shows the chooser, active, and presses the keys in its focused widget, as the user would.
 void Press(chooser::ChooserWindow& window, const std::vector<Qt::Key>& keys)
 {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QWidget* focused = window.focusWidget();
     ASSERT_NE(focused, nullptr) << "the lab list has no keyboard focus";
     for (Qt::Key key : keys)
@@ -97,6 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"DownStopsAtTheLast", {Qt::Key_End, Qt::Key_Down, Qt::Key_Enter}, shell::kLabs[4].program},
                       KeysCase{"UpGoesBack", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, shell::kLabs[1].program}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+TEST(Chooser, EscapeClosesIt)
+{
+    const StubPrograms programs;
+    chooser::ChooserWindow window(DirOf(programs.Folder()));
+    Press(window, {Qt::Key_Escape});
+    EXPECT_FALSE(window.isVisible());
+}
 
 TEST(Chooser, SaysSoAndStaysOpenWhenTheProgramIsMissing)
 {
