@@ -44,6 +44,8 @@ void CExperimentLog::Write(const std::string& lines)
     if (!shell::AppendWindowsText(m_path, lines) || m_bFailureTold)
         return;
     m_bFailureTold = true;
-    m_services.platform.ShowMessage("Не удалось записать журнал опытов " + m_path.string() +
+    std::error_code error;
+    const std::filesystem::path shown = std::filesystem::absolute(m_path, error);
+    m_services.platform.ShowMessage("Не удалось записать журнал опытов " + (error ? m_path : shown).string() +
                                     ". Опыты можно продолжать, результаты остаются в таблице на экране.");
 }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 
 // The Atwood-machine lab: one dialog without a caption bar holding the apparatus, the
 // procedure and the results table. The motion's numbers are the model's; the procedure is
