@@ -19,8 +19,8 @@ std::string Millimetres(float metres)
     return text;
 }
 
-struct ApparatusTest : ::testing::Test {
-    ApparatusTest()
+struct VarnokApparatusTest : ::testing::Test {
+    VarnokApparatusTest()
     {
         a.m_bStarted = true;
     }
@@ -78,7 +78,7 @@ struct PumpPoint {
     int pressureSteps;
 };
 
-TEST_F(ApparatusTest, TheHandleMakesFifteenStrokesAndOnlyDownStrokesRaiseThePressure)
+TEST_F(VarnokApparatusTest, TheHandleMakesFifteenStrokesAndOnlyDownStrokesRaiseThePressure)
 {
     StartPump();
     const PumpPoint points[] = {
@@ -114,7 +114,7 @@ TEST_F(ApparatusTest, TheHandleMakesFifteenStrokesAndOnlyDownStrokesRaiseThePres
     EXPECT_EQ(a.m_nClampY, 108) << "the clamp starts in the step the pump ends";
 }
 
-TEST_F(ApparatusTest, TheClampClosesInTwentyTwoStepsAndWaitsForTheValve)
+TEST_F(VarnokApparatusTest, TheClampClosesInTwentyTwoStepsAndWaitsForTheValve)
 {
     StartPump();
     Steps(1454 + 20);
@@ -134,7 +134,7 @@ TEST_F(ApparatusTest, TheClampClosesInTwentyTwoStepsAndWaitsForTheValve)
     EXPECT_EQ(a.m_nValveY, 27) << "no step until the valve is pressed";
 }
 
-TEST_F(ApparatusTest, TheValveEqualisesTheLevelsAtItsLowestPointAndThenWaits)
+TEST_F(VarnokApparatusTest, TheValveEqualisesTheLevelsAtItsLowestPointAndThenWaits)
 {
     StartPump();
     Steps(1454 + 22 + 1);
@@ -186,7 +186,7 @@ constexpr TargetRange kTargetRanges[] = {
     {169, 177, 20, "178"}, {178, 186, 21, "187"}, {187, 195, 22, "196"},
 };
 
-TEST_F(ApparatusTest, EveryTargetEndsAtOneOfSixReadings)
+TEST_F(VarnokApparatusTest, EveryTargetEndsAtOneOfSixReadings)
 {
     // rand() % 100 below 50 turns the deviation upwards; rand() % 25 is its size in mm.
     for (const int signDraw : {49, 50, 149})
@@ -212,7 +212,7 @@ TEST_F(ApparatusTest, EveryTargetEndsAtOneOfSixReadings)
         }
 }
 
-TEST_F(ApparatusTest, ATargetOfExactlyOneHundredSixtyNeedsNineteenSteps)
+TEST_F(VarnokApparatusTest, ATargetOfExactlyOneHundredSixtyNeedsNineteenSteps)
 {
     ThroughTheValve();
     random.Push({50, 11});
@@ -220,7 +220,7 @@ TEST_F(ApparatusTest, ATargetOfExactlyOneHundredSixtyNeedsNineteenSteps)
     EXPECT_FLOAT_EQ(a.m_fTarget, 0.160f);
 }
 
-TEST_F(ApparatusTest, EachWarmingStepWaitsSixHundredMillisecondsBeforeItEnds)
+TEST_F(VarnokApparatusTest, EachWarmingStepWaitsSixHundredMillisecondsBeforeItEnds)
 {
     ThroughTheValve();
     random.Push({0, 0});
@@ -238,7 +238,7 @@ TEST_F(ApparatusTest, EachWarmingStepWaitsSixHundredMillisecondsBeforeItEnds)
     EXPECT_EQ(a.StepModel(random), 0ms);
 }
 
-TEST_F(ApparatusTest, FiveExperimentsFillTheFinalTableAndMoveTheHand)
+TEST_F(VarnokApparatusTest, FiveExperimentsFillTheFinalTableAndMoveTheHand)
 {
     const int draws[][2] = {{0, 24}, {99, 24}, {0, 0}, {60, 11}, {1, 5}};
     const char* shown[] = {"196", "151", "178", "169", "178"};
@@ -271,7 +271,7 @@ TEST_F(ApparatusTest, FiveExperimentsFillTheFinalTableAndMoveTheHand)
     EXPECT_EQ(a.m_fRightLevel, 128.0f);
 }
 
-TEST_F(ApparatusTest, NoStepUnlessStartedAndRunning)
+TEST_F(VarnokApparatusTest, NoStepUnlessStartedAndRunning)
 {
     const struct {
         bool started, running;
@@ -288,7 +288,7 @@ TEST_F(ApparatusTest, NoStepUnlessStartedAndRunning)
     }
 }
 
-TEST_F(ApparatusTest, AResetInTheMiddleOfAWaitEndsTheStep)
+TEST_F(VarnokApparatusTest, AResetInTheMiddleOfAWaitEndsTheStep)
 {
     ThroughTheValve();
     random.Push({0, 0});

@@ -1,10 +1,129 @@
 #include "varnok_view.h"
 
-CVarnokView::CVarnokView(shell::Services& services) : shell::View(services, 0) {}
+#include "varnok/resources/varnok_resources.h"
+#include "shell/picture.h"
 
-void CVarnokView::OnDraw(shell::Canvas& surface)
+using namespace std::chrono_literals;
+using varnok::Apparatus;
+using varnok::Button;
+using varnok::Inside;
+
+CVarnokView::CVarnokView(shell::Services& services)
+    : shell::View(services, kStepsPerSecond, kLayout), m_questions(services)
 {
-    const shell::Size size = GetClientSize();
-    surface.SelectBrush(shell::stock::kWhiteBrush);
-    surface.PatBlt(0, 0, size.width, size.height);
+    services.SeedRandom();
+    for (int id : {varnok::IDB_BOTTLE, varnok::IDB_MANOMETER, varnok::IDB_PUMP_BARREL, varnok::IDB_PUMP_HANDLE,
+                   varnok::IDB_CLAMP, varnok::IDB_VALVE, varnok::IDB_HOSE, varnok::IDB_LEFT_COLUMN,
+                   varnok::IDB_RIGHT_COLUMN, varnok::IDB_LABEL_H, varnok::IDB_LABEL_H1, varnok::IDB_TABLE_HEADING,
+                   varnok::IDB_HAND})
+        m_bitmaps.emplace(id, shell::LoadBitmap(id, DevicePixelRatio()));
+}
+
+const Apparatus& CVarnokView::Pictured() const
+{
+    return m_apparatus.StepUnderway() ? m_beforeStep : m_apparatus;
+}
+
+bool& CVarnokView::TipFlag(Button button)
+{
+    switch (button) {
+    case Button::Start:
+        return m_bTipStart;
+    case Button::Continue:
+        return m_bTipContinue;
+    case Button::Questions:
+        return m_bTipQuestions;
+    case Button::Restart:
+        return m_bTipRestart;
+    case Button::Exit:
+        break;
+    }
+    return m_bTipExit;
+}
+
+void CVarnokView::OnMouseMove(shell::Point point)
+{
+    m_nMouseX = point.x;
+    m_nMouseY = point.y;
+    if (m_apparatus.m_bStarted)
+        return;
+    for (Button button : {Button::Questions, Button::Start, Button::Exit, Button::Restart, Button::Continue})
+        if (Inside(varnok::ButtonRect(button), point)) {
+            TipFlag(button) = true;
+            InvalidateRect();
+            return;
+        }
+}
+
+void CVarnokView::OnLButtonDown(shell::Point)
+{
+    // A click acts where the pointer last moved to.
+    const shell::Point pointer{m_nMouseX, m_nMouseY};
+    Apparatus& a = m_apparatus;
+    const auto on = [&](Button button) { return Inside(varnok::ButtonRect(button), pointer); };
+
+    if (on(Button::Start) && a.m_nDone < Apparatus::kExperiments)
+        a.m_bStarted = true;
+    if (on(Button::Questions) && !a.m_bRunning)
+        m_questions.DoModal();
+    if (on(Button::Continue) && a.m_nDone <= Apparatus::kExperiments - 1 && a.m_bFinished) {
+        a.ResetExperiment();
+        m_bPumpTipRepainted = false;
+    }
+    if (on(Button::Restart))
+        OnRestart();
+    if (on(Button::Exit))
+        GetServices().platform.ExitProcess(1);
+    if (a.m_bStarted && !a.m_bPumpDone && a.m_nDone <= Apparatus::kExperiments && Inside(varnok::kPumpArea, pointer)) {
+        a.m_bRunning = true;
+        a.m_bPumping = true;
+        RequestStep();
+    }
+    if (!a.m_bValveDone && a.m_nDone <= Apparatus::kExperiments && a.m_bClampClosed &&
+        Inside(varnok::kValveArea, pointer)) {
+        a.m_bValvePressed = true;
+        a.m_bRunning = true;
+        RequestStep();
+    }
+    InvalidateRect();
+}
+
+void CVarnokView::OnRestart()
+{
+    // Whatever moves or waits stops where it stands.
+    StopSequence();
+    m_apparatus.ResetExperiment();
+    m_apparatus.m_nDone = 0;
+    m_apparatus.m_bStarted = false;
+    m_apparatus.m_nHandY = 60;
+    m_bPumpTipRepainted = false;
+}
+
+void CVarnokView::OnPaint(shell::Canvas& surface)
+{
+    while (!SequenceRunning() && TakeStep())
+        Step();
+    OnDraw(surface);
+    DrawPictures(surface);
+}
+
+void CVarnokView::Step()
+{
+    m_beforeStep = m_apparatus;
+    GoOn(m_apparatus.StepModel(GetServices().random));
+}
+
+void CVarnokView::GoOn(std::chrono::milliseconds wait)
+{
+    if (wait > 0ms) {
+        // The window stays live meanwhile; Сначала and Выход act at once.
+        RunSequence(shell::Sequence().Pause(wait).Then([this] {
+            GoOn(m_apparatus.ResumeStep(GetServices().random));
+            InvalidateRect();
+        }),
+                    shell::kTakeAllInput);
+        return;
+    }
+    if (m_apparatus.m_bRunning)
+        RequestStep();
 }
