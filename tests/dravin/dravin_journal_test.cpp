@@ -1,31 +1,11 @@
 #include "dravin_fixture.h"
-
-#include <fstream>
-#include <iterator>
+#include "tests/support/files.h"
+#include "tests/support/student_dialog_answer.h"
 
 namespace dravin_testing {
 namespace {
 
-// Answers the registration dialog once it is open: types the names and presses OK, or
-// presses Escape to cancel it.
-void AnswerStudentDialog(const QString& surname, const QString& group, bool accept = true)
-{
-    QTimer::singleShot(0, [=] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
-        ASSERT_EQ(edits.size(), 2);
-        edits[0]->setText(surname);
-        edits[1]->setText(group);
-        if (!accept) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-        for (QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == "OK")
-                QTest::mouseClick(button, Qt::LeftButton);
-    });
-}
+using testing_support::AnswerStudentDialog;
 
 struct DravinJournalTest : DravinTest {
     // Two recorded runs with their typed results, the save button open to the student.
@@ -44,11 +24,7 @@ struct DravinJournalTest : DravinTest {
 
     std::filesystem::path Journal() const { return lab.platform.fizikaDir / "Dravin" / "results.txt"; }
 
-    std::string JournalBytes() const
-    {
-        std::ifstream in(Journal(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string JournalBytes() const { return testing_support::ReadBytes(Journal()); }
 };
 
 // "Иванов, группа Ф-11" and "2002/3/5  9:7:0" in Windows-1251.

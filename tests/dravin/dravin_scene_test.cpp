@@ -1,24 +1,14 @@
 #include "dravin_fixture.h"
+#include "tests/support/screen_samples.h"
 
 #include "shell/picture.h"
 
 namespace dravin_testing {
 namespace {
 
-QColor At(const QImage& screen, int x, int y)
-{
-    return screen.pixelColor(QPoint(x, y) * screen.devicePixelRatio());
-}
+using testing_support::At;
 
-// The darkest pixel of a client rectangle, by its red component.
-int Darkest(const QImage& screen, const QRect& area)
-{
-    int darkest = 255;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            darkest = std::min(darkest, At(screen, x, y).red());
-    return darkest;
-}
+using testing_support::Darkest;
 
 const QRect kRow1(88, 435, 40, 16);
 const QRect kStopwatch1(300, 275, 200, 16);

@@ -6,33 +6,16 @@
 #include "shell/canvas.h"
 #include "shell/format.h"
 #include "shell/qt/typeface.h"
+#include "tests/support/captions.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Room a control leaves its caption: the frame and margins of buttons, the box of a check.
-int CaptionRoom(const shell::ControlSpec& control)
-{
-    const shell::Rect place = shell::MapDialogRect({control.x, control.y, control.x + control.cx, control.y + control.cy});
-    switch (control.kind) {
-    case shell::ControlKind::PushButton:
-    case shell::ControlKind::DefPushButton:
-        return place.Width() - 6;
-    case shell::ControlKind::GroupBox:
-        return place.Width() - 16;
-    default:
-        return place.Width();
-    }
-}
-
 TEST(DravinTexts, EveryCaptionFitsItsControl)
 {
-    const QFontMetrics metrics(shell::DialogFont());
-    for (const auto* dialog : {&dravin::MainDialogResource(), &dravin::StudentDialogResource().dialog})
-        for (const shell::ControlSpec& control : dialog->controls)
-            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(control.text)), CaptionRoom(control)) << control.text;
+    testing_support::ExpectCaptionsFit(dravin::MainDialogResource());
+    testing_support::ExpectCaptionsFit(dravin::StudentDialogResource().dialog);
 }
 
 TEST(DravinTexts, HintsAndStopwatchesFitTheirPlaces)

@@ -1,4 +1,5 @@
 #include "kessor_fixture.h"
+#include "tests/support/screen_samples.h"
 
 #include "kessor/lab/hints.h"
 
@@ -8,20 +9,9 @@
 namespace kessor_testing {
 namespace {
 
-QColor At(const QImage& screen, int x, int y)
-{
-    return screen.pixelColor(QPoint(x, y) * screen.devicePixelRatio());
-}
+using testing_support::At;
 
-// The darkest red component within a rectangle of the layout.
-int Darkest(const QImage& screen, const QRect& area)
-{
-    int darkest = 255;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            darkest = std::min(darkest, At(screen, x, y).red());
-    return darkest;
-}
+using testing_support::Darkest;
 
 bool HasColour(const QImage& screen, const QRect& area, const QColor& colour)
 {

@@ -1,27 +1,14 @@
 #include "mirtel_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/student_dialog_answer.h"
 
 #include "shell/format.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace mirtel_testing {
 namespace {
 
-// Answers the registration dialog once it is open: types the names and presses OK, or
-// presses Escape to cancel it.
-void AnswerStudentDialog(const QString& surname, const QString& group, bool accept = true)
-{
-    QTimer::singleShot(0, [=] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
-        ASSERT_EQ(edits.size(), 2);
-        edits[0]->setText(surname);
-        edits[1]->setText(group);
-        QTest::keyClick(dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
-    });
-}
+using testing_support::AnswerStudentDialog;
 
 struct MirtelJournalTest : MirtelTest {
     // Two recorded runs and what the student typed for the first, the save button open.
@@ -39,11 +26,7 @@ struct MirtelJournalTest : MirtelTest {
 
     std::filesystem::path Journal() const { return lab.platform.fizikaDir / "Mirtel" / "results.txt"; }
 
-    std::string JournalBytes() const
-    {
-        std::ifstream in(Journal(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string JournalBytes() const { return testing_support::ReadBytes(Journal()); }
 };
 
 // "Иванов, группа Ф-11" and "2002/3/5  9:7:0" in Windows-1251.

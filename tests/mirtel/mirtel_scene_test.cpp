@@ -1,12 +1,10 @@
 #include "mirtel_fixture.h"
+#include "tests/support/screen_samples.h"
 
 namespace mirtel_testing {
 namespace {
 
-QColor At(const QImage& screen, int x, int y)
-{
-    return screen.pixelColor(QPoint(x, y) * screen.devicePixelRatio());
-}
+using testing_support::At;
 
 bool Dark(const QColor& color)
 {

@@ -6,8 +6,8 @@
 #include "shell/canvas.h"
 #include "shell/picture.h"
 #include "shell/qt/typeface.h"
+#include "tests/support/captions.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,27 +17,10 @@ namespace {
 
 using namespace mirtel;
 
-// Room a control leaves its caption: the frame and margins of buttons and group boxes.
-int CaptionRoom(const shell::ControlSpec& control)
-{
-    const shell::Rect place = shell::MapDialogRect({control.x, control.y, control.x + control.cx, control.y + control.cy});
-    switch (control.kind) {
-    case shell::ControlKind::PushButton:
-    case shell::ControlKind::DefPushButton:
-        return place.Width() - 6;
-    case shell::ControlKind::GroupBox:
-        return place.Width() - 16;
-    default:
-        return place.Width();
-    }
-}
-
 TEST(MirtelTexts, EveryCaptionFitsItsControl)
 {
-    const QFontMetrics metrics(shell::DialogFont());
-    for (const auto* dialog : {&MainDialogResource(), &StudentDialogResource().dialog})
-        for (const shell::ControlSpec& control : dialog->controls)
-            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(control.text)), CaptionRoom(control)) << control.text;
+    testing_support::ExpectCaptionsFit(MainDialogResource());
+    testing_support::ExpectCaptionsFit(StudentDialogResource().dialog);
 }
 
 TEST(MirtelTexts, HintsAndCaptionFitTheirPlaces)

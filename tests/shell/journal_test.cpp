@@ -1,5 +1,6 @@
 #include "shell/journal.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::ReadBytes;
 
 TEST(JournalBlockOpening, HeaderAndUnpaddedDate)
 {

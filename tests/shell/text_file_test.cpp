@@ -1,5 +1,6 @@
 #include "shell/text_file.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::ReadBytes;
 
 struct TextFileTest : ::testing::Test {
     testing_support::TemporaryFolder folder;
