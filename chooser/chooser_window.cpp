@@ -1,11 +1,10 @@
 #include "chooser_window.h"
 
 #include "chooser/lab_row_delegate.h"
-#include "chooser/suite_names.h"
+#include "shell/suite.h"
 #include "shell/environment.h"
 #include "shell/qt/toolkit_text.h"
 #include "shell/qt/typeface.h"
-#include "shell/suite.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -67,7 +66,7 @@ QPushButton* RoomyButton(const QString& caption)
 ChooserWindow::ChooserWindow(const QDir& programFolder, QWidget* parent)
     : QWidget(parent), m_programFolder(programFolder), m_labs(MakeLabList()), m_problem(new QLabel)
 {
-    setWindowTitle(shell::ToQString(kSuiteTitle));
+    setWindowTitle(shell::ToQString(shell::kSuiteTitle));
     setWindowIcon(QIcon(":/chooser/suite.svg"));
 
     m_problem->setObjectName("problem");
@@ -92,7 +91,7 @@ QWidget* ChooserWindow::MakeHeader()
 {
     auto* icon = new QLabel;
     icon->setPixmap(windowIcon().pixmap(56, 56));
-    auto* title = new QLabel(shell::ToQString(kSuiteTitle));
+    auto* title = new QLabel(shell::ToQString(shell::kSuiteTitle));
     title->setFont(shell::UiFont(24, QFont::Bold));
     auto* hint = new QLabel("Выберите лабораторную работу стрелками и нажмите Enter");
     hint->setFont(shell::UiFont(15));

@@ -1,8 +1,7 @@
 #include "chooser/chooser_window.h"
-#include "chooser/suite_names.h"
+#include "shell/suite.h"
 #include "shell/qt/toolkit_text.h"
 #include "shell/qt/typeface.h"
-#include "shell/suite.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -12,13 +11,13 @@
 // The chooser starts the labs that lie beside it: in build/bin, or where they are installed.
 int main(int argc, char** argv)
 {
-    if (const std::optional<std::string> answer = shell::CommandLineAnswer(chooser::kProgram, argc, argv)) {
+    if (const std::optional<std::string> answer = shell::CommandLineAnswer(shell::kChooserProgram, argc, argv)) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(shell::ToQString(chooser::kProgram));
-    QApplication::setDesktopFileName(QString::fromStdString(chooser::DesktopId(chooser::kProgram)));
+    QApplication::setApplicationName(shell::ToQString(shell::kChooserProgram));
+    QApplication::setDesktopFileName(QString::fromStdString(shell::DesktopId(shell::kChooserProgram)));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(shell::UiFont(15));
 

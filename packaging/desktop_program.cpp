@@ -1,6 +1,5 @@
 #include "desktop_program.h"
 
-#include "chooser/suite_names.h"
 #include "shell/suite.h"
 
 #include <algorithm>
@@ -20,7 +19,7 @@ struct MenuWords {
 };
 
 constexpr MenuWords kMenuWords[] = {
-    {chooser::kProgram, "the window that lists the five works and starts the one chosen", "практикум;"},
+    {shell::kChooserProgram, "the window that lists the five works and starts the one chosen", "практикум;"},
     {"Kessor", "conservation of momentum: two balls on threads", "импульс;удар;шары;"},
     {"Varnok", "the ratio Cp/Cv of air: pump, bottle and water manometer", "теплоёмкость;газ;манометр;адиабата;"},
     {"Pellim", "the Atwood machine: two loads over a pulley", "Атвуд;ускорение;блок;грузы;"},
@@ -49,7 +48,7 @@ DesktopProgram Describe(std::string_view program, std::string_view name, std::st
 {
     const MenuWords& words = MenuWordsOf(program);
     return {.program = std::string(program),
-            .id = chooser::DesktopId(program),
+            .id = shell::DesktopId(program),
             .name = std::string(name),
             .genericName = std::string(genericName),
             .comment = std::string(comment),
@@ -62,8 +61,8 @@ DesktopProgram Describe(std::string_view program, std::string_view name, std::st
 
 std::vector<DesktopProgram> SuitePrograms(const std::filesystem::path& sourceDir)
 {
-    std::vector<DesktopProgram> programs{Describe(chooser::kProgram, chooser::kSuiteTitle, "Лабораторные работы по физике",
-                                                  chooser::kSuiteComment, sourceDir / "chooser/resources/icon_128.svg")};
+    std::vector<DesktopProgram> programs{Describe(shell::kChooserProgram, shell::kSuiteTitle, "Лабораторные работы по физике",
+                                                  shell::kSuiteComment, sourceDir / "chooser/resources/icon_128.svg")};
     for (const shell::LabEntry& lab : shell::kLabs)
         programs.push_back(Describe(lab.program, lab.title, "Лабораторная работа по физике", lab.measures,
                                     sourceDir / Lowercase(lab.program) / "resources/icon_128.svg"));

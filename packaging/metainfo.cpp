@@ -1,6 +1,6 @@
 #include "metainfo.h"
 
-#include "chooser/suite_names.h"
+#include "shell/suite.h"
 
 #include <string_view>
 
@@ -83,7 +83,7 @@ std::string Metainfo(const std::vector<DesktopProgram>& programs, const Release&
            "<component type=\"desktop-application\">\n"
            "  <id>" + programs.front().id + "</id>\n"
            "  <metadata_license>CC0-1.0</metadata_license>\n" +
-           BothLanguages("  ", "name", "Physics laboratory course", chooser::kSuiteTitle) +
+           BothLanguages("  ", "name", "Physics laboratory course", shell::kSuiteTitle) +
            BothLanguages("  ", "summary", "Five virtual laboratory works of the physics course",
                          "Пять виртуальных лабораторных работ по физике") +
            Description(programs) + launchables + "  <provides>\n" + binaries + "  </provides>\n" +

@@ -32,7 +32,8 @@ void SetUpApplication(const char* name)
 {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(name);
-    QApplication::setApplicationVersion("1.0.0.1");
+    QApplication::setApplicationVersion(ToQString(SuiteVersion()));
+    QApplication::setDesktopFileName(ToQString(DesktopId(name)));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(DialogFont());
     QApplication::setWindowIcon(ProgramIcon(128));

@@ -4,8 +4,6 @@ namespace shell {
 
 namespace {
 
-constexpr std::string_view kVersion = "1.0.0.1";
-
 constexpr std::string_view kSettings =
     "Переменные окружения: FIZLAB_SPEED ускоряет или замедляет все движения и паузы (число от 0.01 до 100, "
     "по умолчанию 1); FIZLAB_SEED задаёт начальное число случайных величин вместо текущего времени; "
@@ -23,6 +21,11 @@ std::string Help(std::string_view program)
 
 }  // namespace
 
+std::string_view SuiteVersion()
+{
+    return FIZLAB_VERSION;
+}
+
 std::optional<LabEntry> FindLab(std::string_view program)
 {
     for (const LabEntry& lab : kLabs)
@@ -36,7 +39,7 @@ std::optional<std::string> CommandLineAnswer(std::string_view program, int argc,
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--version")
-            return std::string(program) + " " + std::string(kVersion) + "\n";
+            return std::string(program) + " " + std::string(SuiteVersion()) + "\n";
         if (argument == "--help")
             return Help(program);
     }

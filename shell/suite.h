@@ -30,6 +30,21 @@ inline constexpr std::array<LabEntry, 5> kLabs{{
      "результаты дописываются в журнал $FIZIKA_DIR/Mirtel/results.txt (по умолчанию ~/fizika/Mirtel/results.txt)"},
 }};
 
+// The suite's version, that of every program in it.
+std::string_view SuiteVersion();
+
+// The chooser's program, and the name the suite goes by in its window and in the menu.
+inline constexpr std::string_view kChooserProgram = "fizlab";
+inline constexpr std::string_view kSuiteTitle = "Физический практикум";
+inline constexpr std::string_view kSuiteComment = "Выбор одной из пяти лабораторных работ по физике";
+
+// The name a program of the suite has on the desktop: its menu entry, its icon and its
+// windows (on Wayland) are known by it.
+inline std::string DesktopId(std::string_view program)
+{
+    return "ru.fizlab." + std::string(program);
+}
+
 // The entry of a program of the suite, if it is one.
 std::optional<LabEntry> FindLab(std::string_view program);
 
