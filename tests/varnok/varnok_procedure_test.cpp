@@ -1,5 +1,7 @@
 #include "varnok_fixture.h"
 
+#include <QMouseEvent>
+
 #include <stdexcept>
 
 namespace varnok_testing {
@@ -154,6 +156,8 @@ TEST_F(VarnokTest, FiveExperimentsThenOnlyRestartBeginsAgain)
         EXPECT_EQ(a().m_nHandY, n < 5 ? 150 : 330) << "Продолжить leaves the hand where it is";
     }
     EXPECT_EQ(lab.random.Remaining(), 0u);
+    EXPECT_EQ(At(Screen(), 646, 330 + 13), QColor(255, 255, 255)) << "the hand beside Сначала";
+    EXPECT_NE(At(Screen(), 646, 150 + 13), QColor(255, 255, 255));
     ClickAt(Button::Start);
     ClickAt(Centre(varnok::kPumpArea));
     EXPECT_FALSE(a().m_bRunning) << "no sixth experiment";
@@ -207,8 +211,12 @@ TEST_F(VarnokTest, ExitEndsTheProgramWithCodeOneEvenInTheMiddleOfAnExperiment)
     ClickAt(Centre(varnok::kPumpArea));
     Run(200ms);
     MoveTo(Centre(Button::Exit));
+    // The press is handed to the window straight, so that the test platform's exit (an
+    // exception) does not pass through the toolkit's event delivery.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(Centre(Button::Exit)), QPointF(Centre(Button::Exit)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     try {
-        ClickHere(Centre(Button::Exit));
+        view.Host().MousePress(&press);
         ADD_FAILURE() << "the program goes on";
     } catch (const std::runtime_error& exit) {
         EXPECT_STREQ(exit.what(), "exit 1");

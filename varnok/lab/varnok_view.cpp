@@ -12,6 +12,10 @@ CVarnokView::CVarnokView(shell::Services& services)
     : shell::View(services, kStepsPerSecond, kLayout), m_questions(services)
 {
     services.SeedRandom();
+    // A step moves the apparatus and changes the hint and the dynamic table, all within the
+    // work area above the lowest water column; the step that finishes an experiment ends
+    // after a wait, which repaints everything.
+    SetStepArea({{0, 0, 640, 471}});
     for (int id : {varnok::IDB_BOTTLE, varnok::IDB_MANOMETER, varnok::IDB_PUMP_BARREL, varnok::IDB_PUMP_HANDLE,
                    varnok::IDB_CLAMP, varnok::IDB_VALVE, varnok::IDB_HOSE, varnok::IDB_LEFT_COLUMN,
                    varnok::IDB_RIGHT_COLUMN, varnok::IDB_LABEL_H, varnok::IDB_LABEL_H1, varnok::IDB_TABLE_HEADING,
