@@ -2,6 +2,8 @@
 // device pixel ratio 1 and 2. Target: under 1 ms at ratio 2.
 
 #include "dravin/lab/dravin_dlg.h"
+#include "kessor/lab/kessor_view.h"
+#include "mirtel/lab/mirtel_dlg.h"
 #include "shell/qt/canvas_impl.h"
 #include "shell/system_services.h"
 
@@ -12,20 +14,60 @@
 
 namespace {
 
-void DravinFrame(benchmark::State& state)
+shell::Services& Services()
 {
-    const double ratio = static_cast<double>(state.range(0));
-    CDravinDlg dlg(shell::SystemServices());
-    shell::Canvas surface(shell::Size{800, 579}, ratio);
-    dlg.m_pendulum.SetAngle(1.0f);
-    dlg.m_pendulum.StartRun(shell::SystemServices().random);
+    return shell::SystemServices();
+}
+
+// Draws frames of a lab onto a surface of its size, taking one model step before each.
+template <typename Lab, typename Step>
+void Frames(benchmark::State& state, Lab& lab, shell::Size size, Step step)
+{
+    shell::Canvas surface(size, static_cast<double>(state.range(0)));
     for (auto _ : state) {
-        dlg.m_pendulum.StepPendulum(shell::SystemServices().clock);
-        dlg.DrawFrame(surface);
+        step();
+        lab.DrawFrame(surface);
         benchmark::DoNotOptimize(surface.Internal().Pixels().constBits());
     }
 }
+
+void DravinFrame(benchmark::State& state)
+{
+    CDravinDlg dlg(Services());
+    dlg.m_pendulum.SetAngle(1.0f);
+    dlg.m_pendulum.StartRun(Services().random);
+    Frames(state, dlg, {800, 579}, [&] { dlg.m_pendulum.StepPendulum(Services().clock); });
+}
+
+void KessorFrame(benchmark::State& state)
+{
+    CKessorView view(Services());
+    Frames(state, view, CKessorView::kLayout, [&] {
+        if (!view.m_apparatus.m_bRunning) {
+            view.m_apparatus.ChooseImpact(true);  // a new series: every run is the first
+            view.m_apparatus.PrepareRun(Services().random);
+            view.m_apparatus.Release();
+        }
+        view.m_apparatus.StepSwing();
+    });
+}
+
+void MirtelFrame(benchmark::State& state)
+{
+    CMirtelDlg dlg(Services());
+    Frames(state, dlg, {797, 596}, [&] {
+        if (!dlg.m_model.Moving()) {
+            dlg.m_model.Reset();  // every run is the first of a series
+            dlg.m_model.Prepare();
+            dlg.m_model.Arm();
+        }
+        dlg.m_model.Step(Services().random);
+    });
+}
+
 BENCHMARK(DravinFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KessorFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MirtelFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -74,8 +74,9 @@ QFont QtFont(const Font& font)
 
 }  // namespace
 
-QPainter& Canvas::Impl::Painter()
+QPainter& Canvas::Impl::Painter(const QRect& area)
 {
+    touched |= area;
     if (target != nullptr)
         return *target;
     // Drawing on a picture makes it a plain image of its own.
@@ -173,7 +174,7 @@ const QImage& Canvas::Impl::PixelsAt(double ratio)
 // background colour unless the background is transparent).
 void Canvas::Impl::FillRect(const QRectF& rect)
 {
-    QPainter& p = Painter();
+    QPainter& p = Painter(rect.toAlignedRect());
     switch (brush.style) {
     case BrushStyle::Hollow:
         return;
@@ -227,8 +228,8 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
 {
     if (pen.style == PenStyle::Null || a == b)
         return;
-    QPainter& p = Painter();
     const int width = std::max(1, pen.width);
+    QPainter& p = Painter(QRect(a, b).normalized().adjusted(-width, -width, width, width));
     const int before = (width - 1) / 2;
     if (a.y() == b.y() || a.x() == b.x()) {
         // Axis-aligned lines are exact pixel runs: from a up to, not including, b.
@@ -352,7 +353,7 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
         return;
     }
     m_impl->FillRect(QRectF(box));
-    QPainter& p = m_impl->Painter();
+    QPainter& p = m_impl->Painter(box);
     p.setPen(m_impl->QtPen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
@@ -363,7 +364,8 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     const QRect box = BoundingBox(left, top, right, bottom);
     if (box.isEmpty())
         return;
-    QPainter& p = m_impl->Painter();
+    const int width = std::max(1, m_impl->pen.width);
+    QPainter& p = m_impl->Painter(box.adjusted(-width, -width, width, width));
     p.setRenderHint(QPainter::Antialiasing, true);
     if (m_impl->brush.style == BrushStyle::BackDiagonalHatch && m_impl->bkMode == BkMode::Opaque) {
         p.setPen(Qt::NoPen);
@@ -398,7 +400,7 @@ void Canvas::TextOut(int x, int y, std::string_view text)
     x = Clamp(x);
     y = Clamp(y);
     const Canvas::Impl::ShapedText& shaped = m_impl->Shaped(text);
-    QPainter& p = m_impl->Painter();
+    QPainter& p = m_impl->Painter(QRect(x, y, shaped.width, shaped.height));
     if (m_impl->bkMode == BkMode::Opaque)
         p.fillRect(QRect(x, y, shaped.width, shaped.height), ToQColor(m_impl->bkColor));
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -463,7 +465,7 @@ bool Canvas::FloodFill(int x, int y, Color border)
         alpha.setDevicePixelRatio(ratio);
         fillPainter.drawImage(QPointF(0, 0), alpha);
     }
-    QPainter& p = m_impl->Painter();
+    QPainter& p = m_impl->Painter(QRect(QPoint(0, 0), QSize(m_impl->size.width, m_impl->size.height)));
     p.drawImage(QPointF(0, 0), fill);
     return true;
 }
@@ -476,10 +478,10 @@ void Canvas::PatBlt(int x, int y, int width, int height, PatternOp op)
         m_impl->FillRect(rect);
         return;
     case PatternOp::Whiteness:
-        m_impl->Painter().fillRect(rect, Qt::white);
+        m_impl->Painter(rect.toAlignedRect()).fillRect(rect, Qt::white);
         return;
     case PatternOp::Blackness:
-        m_impl->Painter().fillRect(rect, Qt::black);
+        m_impl->Painter(rect.toAlignedRect()).fillRect(rect, Qt::black);
         return;
     }
 }
@@ -498,7 +500,7 @@ void Canvas::StretchBlt(int x, int y, int width, int height, const Canvas& sourc
     y = Clamp(y);
     width = Clamp(width);
     height = Clamp(height);
-    QPainter& p = m_impl->Painter();
+    QPainter& p = m_impl->Painter(QRect(x, y, width, height).normalized());
     p.setRenderHint(QPainter::SmoothPixmapTransform, width != sourceWidth || height != sourceHeight);
     p.drawImage(QRectF(x, y, width, height), pixels,
                 QRectF(sourceX * ratio, sourceY * ratio, sourceWidth * ratio, sourceHeight * ratio));

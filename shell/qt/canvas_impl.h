@@ -50,7 +50,10 @@ struct Canvas::Impl {
     std::map<std::string, ShapedText, std::less<>> shapedTexts;
     const ShapedText& Shaped(std::string_view text);
 
-    QPainter& Painter();
+    // The painter for a drawing that reaches no farther than `area`, in client pixels.
+    QPainter& Painter(const QRect& area);
+    // What has been drawn since it was last emptied, in client pixels.
+    QRect touched;
     void Finish();
     double Ratio() const { return target != nullptr ? targetRatio : image.devicePixelRatio(); }
     // Draws onto a window's painter instead of the image until Unbind; the selections stay.

@@ -139,9 +139,13 @@ void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
         PaintOnSurface(surface);
     }
     Canvas& surface = FittedSurface();
+    QRect& touched = surface.Internal().touched;
+    touched = QRect();
     draw(surface);
-    if (m_widget)
-        m_widget->update();
+    // Only what was drawn goes to the screen, so that the controls elsewhere stay as they are.
+    if (m_widget && !touched.isEmpty())
+        m_widget->update(m_layout ? WidgetRect({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1})
+                                  : touched);
 }
 
 void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)

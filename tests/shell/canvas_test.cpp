@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using shell::Canvas;
@@ -130,6 +132,21 @@ TEST_P(CanvasRules, BlitsCopyAndStretch)
     EXPECT_EQ(canvas.GetPixel(26, 5), kWhite);
     canvas.PatBlt(0, 0, 40, 30, shell::PatternOp::Blackness);
     EXPECT_EQ(canvas.GetPixel(39, 29), kBlack);
+}
+
+TEST_P(CanvasRules, CoordinatesFarOffTheScreenDrawNothingAmiss)
+{
+    constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    canvas.Rectangle(kLow, kLow, kHigh, kHigh);
+    canvas.Ellipse(kHigh, kHigh, kLow, kLow);
+    canvas.MoveTo(kLow, 5);
+    canvas.LineTo(kHigh, 5);
+    canvas.LineTo(kHigh, kLow);
+    canvas.TextOut(kHigh, kLow, "x");
+    canvas.PatBlt(kLow, kLow, kHigh, kHigh);
+    canvas.FloodFill(kLow, kHigh, kBlack);
+    EXPECT_EQ(canvas.GetPixel(kHigh, kLow), Color{});
+    EXPECT_EQ(canvas.GetPixel(20, 5), kBlack) << "the line across the surface is there";
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, CanvasRules, ::testing::Values(1.0, 2.0));
