@@ -1,8 +1,10 @@
+#include "varnok/lab/hints.h"
 #include "varnok_fixture.h"
 
 #include <QMouseEvent>
 
 #include <stdexcept>
+#include <string>
 
 namespace varnok_testing {
 namespace {
@@ -19,6 +21,44 @@ TEST(VarnokAreas, AClickCountsOnlyStrictlyInsideAnArea)
     };
     for (const auto& c : cases)
         EXPECT_EQ(varnok::Inside(area, c.point), c.inside) << c.point.x << ", " << c.point.y;
+}
+
+TEST(VarnokHints, EachStageHasItsHintAndTheClampNone)
+{
+    using varnok::Apparatus;
+    const auto stage = [](auto set) {
+        Apparatus a;
+        set(a);
+        const auto lines = varnok::StageHint(a);
+        return lines.empty() ? std::string() : std::string(lines.front().text);
+    };
+    const struct {
+        std::function<void(Apparatus&)> set;
+        const char* firstLine;
+    } cases[] = {
+        {[](Apparatus&) {}, ""},
+        {[](Apparatus& a) { a.m_bStarted = true; }, "Активируйте насос, щелкнув на нём левой кнопкой"},
+        {[](Apparatus& a) { a.m_bStarted = a.m_bPumping = true; }, "Подождите пока насос закончит накачивать"},
+        {[](Apparatus& a) { a.m_bStarted = a.m_bPumpDone = true; }, ""},
+        {[](Apparatus& a) { a.m_bStarted = a.m_bPumpDone = a.m_bClampClosed = true; }, "Нажмите на кнопку клапана (на крышке балона"},
+        {[](Apparatus& a) { a.m_bStarted = a.m_bPumpDone = a.m_bClampClosed = a.m_bValvePressed = true; },
+         "Нажмите на кнопку клапана (на крышке балона"},
+        {[](Apparatus& a) { a.m_bStarted = a.m_bPumpDone = a.m_bClampClosed = a.m_bValveDone = true; }, ""},
+        {[](Apparatus& a) { a.m_bStarted = a.m_bPumpDone = a.m_bClampClosed = a.m_bValveDone = a.m_bWarming = true; },
+         "Подождите пока уровень воды в трубке"},
+        {[](Apparatus& a) {
+             a.m_bStarted = a.m_bPumpDone = a.m_bClampClosed = a.m_bValveDone = a.m_bWarming = a.m_bFinished = true;
+             a.m_nDone = 4;
+         },
+         "Один опыт завершён."},
+        {[](Apparatus& a) {
+             a.m_bStarted = a.m_bPumpDone = a.m_bClampClosed = a.m_bValveDone = a.m_bWarming = a.m_bFinished = true;
+             a.m_nDone = 5;
+         },
+         "Лабораторная работа завершена."},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(stage(cases[i].set), cases[i].firstLine) << "stage " << i;
 }
 
 TEST_F(VarnokTest, AClickWithoutAnyMovementHitsNothing)
