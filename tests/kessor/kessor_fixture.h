@@ -32,9 +32,7 @@ enum class Answer { Elastic, Inelastic, Cancel };
 // The lab's real view at its layout size on the offscreen platform, driven by presses,
 // moves and releases at layout points, with the clock moved by hand.
 struct KessorTest : ::testing::Test {
-    KessorTest() : KessorTest(lab.platform) {}
-    // The lab on another platform than the recording one.
-    explicit KessorTest(shell::Platform& platform) : services{lab.time, lab.time, lab.random, platform}
+    KessorTest()
     {
         WidgetOf(view)->resize(800, 620);
         WidgetOf(view)->show();
@@ -116,8 +114,7 @@ struct KessorTest : ::testing::Test {
     QImage Screen() { return testing_support::ScreenOf(view); }
 
     testing_support::TestServices lab;
-    shell::Services services;
-    CKessorView view{services};
+    CKessorView view{lab.services};
     QPoint magnetAt;
 };
 

@@ -178,20 +178,8 @@ TEST_F(KessorTest, CalculatorFramesWhileThePointerIsOverIt)
     EXPECT_FALSE(view.m_bCalcHover);
 }
 
-// A platform whose exit ends the process there and then, as the real one does.
-class EndingPlatform final : public shell::Platform {
-public:
-    void StartCalculator() override {}
-    [[noreturn]] void ExitProcess(int code) override { std::_Exit(code); }
-    std::filesystem::path FizikaDir() const override { return {}; }
-    void ShowMessage(std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return false; }
-};
-
-EndingPlatform endingPlatform;
-
 struct KessorExitTest : KessorTest {
-    KessorExitTest() : KessorTest(endingPlatform) { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    KessorExitTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
 TEST_F(KessorExitTest, ExitEndsTheProgramAtOnceInEveryStage)

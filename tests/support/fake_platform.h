@@ -5,18 +5,19 @@
 
 #include <deque>
 #include <filesystem>
-#include <stdexcept>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
 // A platform that records what the lab asks of it; journals go to a folder of the test's.
-// Questions are answered from `answers` in order, Нет when none is left.
+// Questions are answered from `answers` in order, Нет when none is left. Its exit ends the
+// process there and then, as the real one does: a test checks it with EXPECT_EXIT.
 class FakePlatform final : public shell::Platform {
 public:
     void StartCalculator() override { ++calculatorStarts; }
-    [[noreturn]] void ExitProcess(int code) override { throw std::runtime_error("exit " + std::to_string(code)); }
+    [[noreturn]] void ExitProcess(int code) override { std::_Exit(code); }
     std::filesystem::path FizikaDir() const override { return fizikaDir; }
     void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
     bool AskYesNo(std::string_view question) override

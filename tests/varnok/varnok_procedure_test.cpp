@@ -251,17 +251,8 @@ TEST_F(VarnokTest, ExitEndsTheProgramWithCodeOneEvenInTheMiddleOfAnExperiment)
     ClickAt(Centre(varnok::kPumpArea));
     Run(200ms);
     MoveTo(Centre(Button::Exit));
-    // The press is handed to the window straight, so that the test platform's exit (an
-    // exception) does not pass through the toolkit's event delivery.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(Centre(Button::Exit)), QPointF(Centre(Button::Exit)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    try {
-        view.Host().MousePress(&press);
-        ADD_FAILURE() << "the program goes on";
-    } catch (const std::runtime_error& exit) {
-        EXPECT_STREQ(exit.what(), "exit 1");
-    }
-    EXPECT_TRUE(lab.platform.questions.empty()) << "nothing is asked";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ClickHere(Centre(Button::Exit)), ::testing::ExitedWithCode(1), "") << "at once, asking nothing";
 }
 
 }  // namespace
