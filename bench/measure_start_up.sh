@@ -7,19 +7,8 @@ cd "$(dirname "$0")/.."
 runs="${1:-5}"
 programs=(Kessor Varnok Pellim Dravin Mirtel)
 
-# A display of our own: the first number no other server holds, checked once ours has started.
-number=100
-while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${number}" ] && break; sleep 0.1; done
-if ! kill -0 "$server" 2>/dev/null || [ "$(tr -d ' ' < "/tmp/.X${number}-lock" 2>/dev/null)" != "$server" ]; then
-    echo "Xvfb did not start on display :$number" >&2
-    exit 1
-fi
-export DISPLAY=":$number"
-unset QT_QPA_PLATFORM
+source bench/own_display.sh
+start_own_display 1920x1080
 
 printf '%-8s %14s %14s %18s\n' program "first frame" "peak memory" "idle CPU (5 s)"
 for program in "${programs[@]}"; do

@@ -3,6 +3,7 @@
 #include "dravin/lab/dravin_dlg.h"
 #include "dravin/resources/dravin_resources.h"
 #include "tests/support/lab_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -22,17 +23,13 @@ using namespace dravin;
 
 // The lab's real dialog on the offscreen platform, driven by clicks, typing and drags,
 // with the clock moved by hand.
-struct DravinTest : ::testing::Test {
-    DravinTest()
+struct DravinTest : ::testing::Test, testing_support::DialogDriver {
+    DravinTest() : DialogDriver(dlg)
     {
         dlg.Create();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
     }
 
-    void Click(int id) { QTest::mouseClick(testing_support::ControlOf(dlg, id), Qt::LeftButton); }
-    void Type(int id, const char* text) { dlg.GetDlgItem(id).SetWindowText(text); }
-    std::string Shown(int id) const { return dlg.GetDlgItem(id).GetWindowText(); }
-    bool Enabled(int id) const { return dlg.GetDlgItem(id).IsWindowEnabled(); }
 
     // Which of the five buttons are enabled: Начать, Зафиксировать время, Сначала,
     // Cохранить результат, Обновить.
@@ -44,9 +41,6 @@ struct DravinTest : ::testing::Test {
         return state;
     }
 
-    void Press(QPoint at) { QTest::mousePress(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, at); }
-    void Move(QPoint to) { QTest::mouseMove(testing_support::WidgetOf(dlg), to); }
-    void Release(QPoint at) { QTest::mouseRelease(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, at); }
 
     // Presses on the load's centre, pulls the pointer up by `up` pixels and lets go.
     void DragLoadUp(int up)
@@ -80,7 +74,6 @@ struct DravinTest : ::testing::Test {
         Click(IDC_FIX_TIME);
     }
 
-    QImage Screen() { return testing_support::WidgetOf(dlg)->grab().toImage(); }
 
     testing_support::TestServices lab;
     CDravinDlg dlg{lab.services};

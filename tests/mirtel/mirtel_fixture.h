@@ -4,6 +4,7 @@
 #include "mirtel/resources/mirtel_resources.h"
 #include "steady_random.h"
 #include "tests/support/lab_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -25,18 +26,13 @@ using namespace mirtel;
 // The lab's real dialog on the offscreen platform, driven by clicks and typing, with the
 // clock moved by hand. Every random figure is drawn from 5: J = 0.06 kg·m², a coasting
 // loss just below 0.00001 per step, 5 s added to each recorded t.
-struct MirtelTest : ::testing::Test {
-    MirtelTest()
+struct MirtelTest : ::testing::Test, testing_support::DialogDriver {
+    MirtelTest() : DialogDriver(dlg)
     {
         dlg.Create();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
     }
 
-    void Click(int id) { QTest::mouseClick(testing_support::ControlOf(dlg, id), Qt::LeftButton); }
-    void ClickAt(QPoint at) { QTest::mouseClick(testing_support::WidgetOf(dlg), Qt::LeftButton, Qt::NoModifier, at); }
-    void Type(int id, std::string_view text) { dlg.GetDlgItem(id).SetWindowText(text); }
-    std::string Shown(int id) const { return dlg.GetDlgItem(id).GetWindowText(); }
-    bool Enabled(int id) const { return dlg.GetDlgItem(id).IsWindowEnabled(); }
     QSlider* Slider() const { return qobject_cast<QSlider*>(testing_support::ControlOf(dlg, IDC_PULLEY)); }
 
     // Which buttons are enabled, and whether m and the slider are: Старт, Подготовить,
@@ -81,7 +77,6 @@ struct MirtelTest : ::testing::Test {
         ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); })) << "stopped";
     }
 
-    QImage Screen() { return testing_support::WidgetOf(dlg)->grab().toImage(); }
 
     testing_support::TestServices lab;
     SteadyRandom random{5};

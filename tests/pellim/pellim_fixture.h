@@ -3,6 +3,7 @@
 #include "pellim/lab/pellim_dlg.h"
 #include "pellim/resources/pellim_resources.h"
 #include "tests/support/lab_fixture.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/widgets.h"
 
 #include <QImage>
@@ -20,18 +21,14 @@ using namespace pellim;
 
 // The lab's real dialog on the offscreen platform, as the program runs it, driven by
 // clicks, typing and drags, with the clock moved by hand and the log in a fresh folder.
-struct PellimLab {
-    PellimLab()
+struct PellimLab : testing_support::DialogDriver {
+    PellimLab() : DialogDriver(dlg)
     {
         dlg.MakeMainWindow();
         dlg.Create();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
     }
 
-    void Click(int id) { QTest::mouseClick(testing_support::ControlOf(dlg, id), Qt::LeftButton); }
-    void Type(int id, const char* text) { dlg.GetDlgItem(id).SetWindowText(text); }
-    std::string Shown(int id) const { return dlg.GetDlgItem(id).GetWindowText(); }
-    bool Enabled(int id) const { return dlg.GetDlgItem(id).IsWindowEnabled(); }
     // Prepare, Run and From-the-start: enabled (1) or not (0), or hidden (-).
     std::string Buttons() const
     {
@@ -41,10 +38,6 @@ struct PellimLab {
         return state;
     }
 
-    QWidget* Window() const { return testing_support::WidgetOf(dlg); }
-    void Press(QPoint at) { QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, at); }
-    void Move(QPoint to) { QTest::mouseMove(Window(), to); }
-    void Release(QPoint at) { QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, at); }
     // Presses at `from`, moves the pointer by `by` and lets go there.
     void Drag(QPoint from, QPoint by)
     {
