@@ -24,6 +24,16 @@ Color FromQRgb(QRgb rgb)
     return Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+// Limits a painter to a region; one rectangle is given as such, which the toolkit clips far
+// faster than a region.
+void ClipPainter(QPainter& painter, const QRegion& region)
+{
+    if (region.rectCount() == 1)
+        painter.setClipRect(region.boundingRect());
+    else
+        painter.setClipRegion(region);
+}
+
 // Coordinates beyond this, in either direction, lie far off any screen; they are clamped
 // here so that no edge arithmetic can overflow.
 constexpr int kFarthest = 1 << 20;
@@ -85,7 +95,7 @@ QPainter& Canvas::Impl::Painter(const QRect& area)
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         if (clip)
-            painter.setClipRegion(*clip);
+            ClipPainter(painter, *clip);
     }
     return painter;
 }
@@ -103,14 +113,14 @@ void Canvas::Impl::BindTo(QPainter& window, Size clientSize, double ratio, const
     targetRatio = ratio;
     targetClip = paintable;
     ownSize = std::exchange(size, clientSize);
-    window.setClipRegion(paintable);
+    ClipPainter(window, paintable);
     window.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void Canvas::Impl::ClipTo(const QRegion& region)
 {
     if (target != nullptr) {
-        target->setClipRegion(targetClip.intersected(region));
+        ClipPainter(*target, targetClip.intersected(region));
         return;
     }
     Finish();
@@ -120,7 +130,7 @@ void Canvas::Impl::ClipTo(const QRegion& region)
 void Canvas::Impl::Unclip()
 {
     if (target != nullptr) {
-        target->setClipRegion(targetClip);
+        ClipPainter(*target, targetClip);
         return;
     }
     Finish();
@@ -133,12 +143,24 @@ void Canvas::Impl::Unbind()
     size = ownSize;
 }
 
+void Canvas::Impl::SetFont(const QFont& font)
+{
+    qfont = font;
+    fontKey = font.key().toStdString() + '\x1f';
+}
+
+bool Canvas::Impl::Hidden(const QRect& area) const
+{
+    if (target != nullptr)
+        return target->hasClipping() && !target->clipRegion().intersects(area);
+    return clip && !clip->intersects(area);
+}
+
 const Canvas::Impl::ShapedText& Canvas::Impl::Shaped(std::string_view text)
 {
     // The labs draw the same few captions every frame: each is laid out once per font.
     constexpr std::size_t kMostKept = 512;
-    std::string key = qfont.key().toStdString();
-    key += '\x1f';
+    std::string key = fontKey;
     key += text;
     if (const auto it = shapedTexts.find(key); it != shapedTexts.end())
         return it->second;
@@ -254,7 +276,7 @@ Canvas::Canvas(Size size, double devicePixelRatio) : m_impl(std::make_unique<Imp
 {
     m_impl->size = size;
     m_impl->image = BlankImage(size, devicePixelRatio > 0 ? devicePixelRatio : 1.0, Rgb(255, 255, 255));
-    m_impl->qfont = SurfaceFont();
+    m_impl->SetFont(SurfaceFont());
 }
 
 Canvas::~Canvas()
@@ -324,7 +346,7 @@ Brush Canvas::SelectBrush(const Brush& brush)
 
 Font Canvas::SelectFont(const Font& font)
 {
-    m_impl->qfont = QtFont(font);
+    m_impl->SetFont(QtFont(font));
     return std::exchange(m_impl->font, font);
 }
 
@@ -359,26 +381,64 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     p.drawRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
 }
 
+void Canvas::Impl::EllipseShape(QPainter& p, const QRect& box) const
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (brush.style == BrushStyle::BackDiagonalHatch && bkMode == BkMode::Opaque) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ToQColor(bkColor));
+        p.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+    }
+    p.setBrush(QtBrush());
+    p.setPen(QtPen());
+    if (pen.style == PenStyle::Null)
+        p.drawEllipse(QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1));
+    else
+        p.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+const QImage* Canvas::Impl::EllipseSprite(QSize size, int margin)
+{
+    // A smoothed ellipse costs far more to draw than to copy, and the labs draw the same few
+    // again and again in new places. At a whole ratio a copy moved by whole pixels is the
+    // same picture; a hatch depends on where it lies, so it is always drawn.
+    const double ratio = Ratio();
+    if (brush.style == BrushStyle::BackDiagonalHatch || ratio != std::floor(ratio))
+        return nullptr;
+    constexpr std::size_t kMostKept = 64;
+    const int fields[] = {static_cast<int>(pen.style), pen.width, pen.color.r, pen.color.g, pen.color.b,
+                          static_cast<int>(brush.style), brush.color.r, brush.color.g, brush.color.b,
+                          size.width(), size.height(), static_cast<int>(ratio)};
+    std::string key;
+    for (const int field : fields)
+        key += std::to_string(field) + ',';
+    if (const auto it = ellipseSprites.find(key); it != ellipseSprites.end())
+        return &it->second;
+    if (ellipseSprites.size() >= kMostKept)
+        ellipseSprites.clear();
+    const QSize whole = size + QSize(2 * margin, 2 * margin);
+    QImage sprite(whole * static_cast<int>(ratio), QImage::Format_ARGB32_Premultiplied);
+    sprite.setDevicePixelRatio(ratio);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite);
+        EllipseShape(painter, QRect(QPoint(margin, margin), size));
+    }
+    return &ellipseSprites.emplace(std::move(key), std::move(sprite)).first->second;
+}
+
 void Canvas::Ellipse(int left, int top, int right, int bottom)
 {
     const QRect box = BoundingBox(left, top, right, bottom);
     if (box.isEmpty())
         return;
-    const int width = std::max(1, m_impl->pen.width);
-    QPainter& p = m_impl->Painter(box.adjusted(-width, -width, width, width));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    if (m_impl->brush.style == BrushStyle::BackDiagonalHatch && m_impl->bkMode == BkMode::Opaque) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(ToQColor(m_impl->bkColor));
-        p.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
-    }
-    p.setBrush(m_impl->QtBrush());
-    p.setPen(m_impl->QtPen());
-    if (m_impl->pen.style == PenStyle::Null)
-        p.drawEllipse(QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1));
+    const int margin = std::max(1, m_impl->pen.width);
+    QPainter& p = m_impl->Painter(box.adjusted(-margin, -margin, margin, margin));
+    if (const QImage* sprite = m_impl->EllipseSprite(box.size(), margin))
+        p.drawImage(QPointF(box.x() - margin, box.y() - margin), *sprite);
     else
-        p.drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
-    p.setRenderHint(QPainter::Antialiasing, false);
+        m_impl->EllipseShape(p, box);
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -400,7 +460,11 @@ void Canvas::TextOut(int x, int y, std::string_view text)
     x = Clamp(x);
     y = Clamp(y);
     const Canvas::Impl::ShapedText& shaped = m_impl->Shaped(text);
-    QPainter& p = m_impl->Painter(QRect(x, y, shaped.width, shaped.height));
+    const QRect area(x, y, shaped.width, shaped.height);
+    // A caption outside what this paint may change costs nothing.
+    if (m_impl->Hidden(area))
+        return;
+    QPainter& p = m_impl->Painter(area);
     if (m_impl->bkMode == BkMode::Opaque)
         p.fillRect(QRect(x, y, shaped.width, shaped.height), ToQColor(m_impl->bkColor));
     p.setRenderHint(QPainter::TextAntialiasing, true);

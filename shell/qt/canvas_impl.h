@@ -48,10 +48,20 @@ struct Canvas::Impl {
         int height;
     };
     std::map<std::string, ShapedText, std::less<>> shapedTexts;
+    std::string fontKey;  // what tells the selected font's layouts from others
+    void SetFont(const QFont& font);
+    // True when nothing drawn within `area` could be seen: it lies outside the clip.
+    bool Hidden(const QRect& area) const;
     const ShapedText& Shaped(std::string_view text);
 
     // The painter for a drawing that reaches no farther than `area`, in client pixels.
     QPainter& Painter(const QRect& area);
+    // Draws an ellipse in its bounding box with the selections.
+    void EllipseShape(QPainter& painter, const QRect& box) const;
+    // The ellipse of this size drawn once with the selections and kept, with `margin` client
+    // pixels around its box for the pen; none where a copy would not be the same picture.
+    const QImage* EllipseSprite(QSize size, int margin);
+    std::map<std::string, QImage, std::less<>> ellipseSprites;
     // What has been drawn since it was last emptied, in client pixels.
     QRect touched;
     void Finish();
