@@ -403,8 +403,11 @@ const QImage* Canvas::Impl::EllipseSprite(QSize size, int margin)
     // A smoothed ellipse costs far more to draw than to copy, and the labs draw the same few
     // again and again in new places. At a whole ratio a copy moved by whole pixels is the
     // same picture; a hatch depends on where it lies, so it is always drawn.
+    // Only shapes that fit on a screen are kept.
+    constexpr int kLargestKept = 1024;
     const double ratio = Ratio();
-    if (brush.style == BrushStyle::BackDiagonalHatch || ratio != std::floor(ratio))
+    if (brush.style == BrushStyle::BackDiagonalHatch || ratio != std::floor(ratio) || size.width() > kLargestKept ||
+        size.height() > kLargestKept)
         return nullptr;
     constexpr std::size_t kMostKept = 64;
     const int fields[] = {static_cast<int>(pen.style), pen.width, pen.color.r, pen.color.g, pen.color.b,
