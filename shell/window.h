@@ -32,6 +32,7 @@ enum BusyInput : unsigned {
 // Painting: OnPaint runs when part of the window has been invalidated (or the window has
 // just been shown or resized), with drawing clipped to what was invalidated. What a lab
 // draws outside a paint, with DrawOutsidePaint, is shown as it stands, without an OnPaint.
+// (A view paints in place, on every exposure; see view.h.)
 //
 // Animation: where a paint-driven lab would ask for the next paint to take the next step,
 // it calls RequestStep(); the step clock then repaints the window at the lab's own rate, and
