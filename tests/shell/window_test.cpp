@@ -82,6 +82,15 @@ TEST_F(WindowTest, DrawingOutsidePaintIsShownAsDrawn)
     EXPECT_EQ(dialog.paints, paints) << "drawing outside paint asks for no paint";
 }
 
+TEST_F(WindowTest, AControlRepaintingItselfDoesNotRunThePaint)
+{
+    const int paints = dialog.paints;
+    QWidget* button = testing_support::ControlOf(dialog, kButton);
+    button->repaint();
+    QTest::mouseMove(button);
+    EXPECT_EQ(dialog.paints, paints) << "a blink or a hover shows what is drawn, it does not draw";
+}
+
 TEST_F(WindowTest, AnInvalidatedRectangleIsErasedToTheFaceAndPaintedAgain)
 {
     dialog.MarkOutsidePaint();
