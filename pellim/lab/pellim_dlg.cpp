@@ -156,9 +156,9 @@ void CPellimDlg::OnTimer(int id)
 {
     switch (id) {
     case kLeftFallTimer:
-        return FallTick(id, m_bFallLeft, LeftHooked(), {&m_leftLoad});
+        return FallTick(id, m_bFallLeft, LeftHooked(), LeftFallToHook(), {&m_leftLoad});
     case kRightFallTimer:
-        return FallTick(id, m_bFallRight, RightHooked(), {&m_rightLoad, &m_addedLoad});
+        return FallTick(id, m_bFallRight, RightHooked(), RightFallToHook(), {&m_rightLoad, &m_addedLoad});
     case kLogStartTimer:
         m_log.WriteStart();
         KillTimer(kLogStartTimer);

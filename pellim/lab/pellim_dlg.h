@@ -41,6 +41,10 @@ public:
     // puts them.
     bool LeftHooked() const;
     bool RightHooked() const;
+    // How far the left load, or the right group, may still come down before its hook holds
+    // it: to the cord's end while it hangs straight above its hook, any distance otherwise.
+    int LeftFallToHook() const;
+    int RightFallToHook() const;
 
     pellim::AtwoodModel m_model;
     int m_bGravity = 0;
@@ -110,8 +114,9 @@ private:
 
     // Starts (gravity on) or stops the fall of the left load or the right group.
     void SetFall(bool& falling, int timer, bool on);
-    // One tick of a fall: the loads drop 2 px until they rest on the floor or the base plate.
-    void FallTick(int timer, bool& falling, bool hooked, std::initializer_list<CWeight*> loads);
+    // One tick of a fall: the loads drop 2 px, no further than `toHook`, until they hang on
+    // their hook or rest on the floor or the base plate.
+    void FallTick(int timer, bool& falling, bool hooked, int toHook, std::initializer_list<CWeight*> loads);
     void Hover(shell::Point point);
     void DragPulley(shell::Point point);
     void DragLoads(bool dragging, std::initializer_list<CWeight*> loads, shell::Point point);

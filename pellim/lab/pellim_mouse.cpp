@@ -146,10 +146,11 @@ void CPellimDlg::SetFall(bool& falling, int timer, bool on)
         KillTimer(timer);
 }
 
-void CPellimDlg::FallTick(int timer, bool& falling, bool hooked, std::initializer_list<CWeight*> loads)
+void CPellimDlg::FallTick(int timer, bool& falling, bool hooked, int toHook, std::initializer_list<CWeight*> loads)
 {
     CWeight& lowest = **loads.begin();
-    const int drop = std::min(kFallStep, RestBottom(lowest.GetRect()) - lowest.GetRect().bottom);
+    // A hook straight below the load holds it, whatever height it fell from.
+    const int drop = std::min({kFallStep, RestBottom(lowest.GetRect()) - lowest.GetRect().bottom, toHook});
     // A load hanging on its hook, or standing on something, stays where it is.
     if (hooked || drop <= 0) {
         SetFall(falling, timer, false);

@@ -5,6 +5,8 @@
 
 #include "pellim/resources/pellim_resources.h"
 
+#include <limits>
+
 using namespace pellim;
 
 namespace {
@@ -40,6 +42,26 @@ bool CPellimDlg::LeftHooked() const
 bool CPellimDlg::RightHooked() const
 {
     return AddedEdgeAtHook(m_addedLoad, m_rightCord) && AddedTopAtHook(m_addedLoad, m_rightCord);
+}
+
+namespace {
+
+int FallTo(bool overHook, int top, const CCord& cord)
+{
+    const int gap = cord.End() - top;
+    return overHook && gap > 0 ? gap : std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+int CPellimDlg::LeftFallToHook() const
+{
+    return FallTo(LeftEdgeAtHook(m_leftLoad, m_leftCord), m_leftLoad.GetRect().top, m_leftCord);
+}
+
+int CPellimDlg::RightFallToHook() const
+{
+    return FallTo(AddedEdgeAtHook(m_addedLoad, m_rightCord), m_addedLoad.GetRect().top, m_rightCord);
 }
 
 void CPellimDlg::HookTest()

@@ -2,6 +2,7 @@
 
 #include "shell/format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pellim {
@@ -37,7 +38,9 @@ void AtwoodModel::Tick()
 
 void AtwoodModel::TakeRing()
 {
-    m_nStep = static_cast<int>(m_nStep * 0.8);
+    // At least a pixel a step, so that the right load always reaches the base plate: a load
+    // that comes to the ring from just above it has gone no more than a pixel in its last step.
+    m_nStep = std::max(1, static_cast<int>(m_nStep * 0.8));
 }
 
 void AtwoodModel::FinishRun(int random)

@@ -41,7 +41,8 @@ struct AtwoodModel {
     void Tick();
     // True while the right load, its top at `rightTop`, can take one more step before `limit`.
     bool GoesOn(int rightTop, int limit) const { return rightTop + m_nStep < limit; }
-    // The ring takes the added load: the main loads go on at four fifths of the last step.
+    // The ring takes the added load: the main loads go on at four fifths of the last step,
+    // and never slower than a pixel a step.
     void TakeRing();
     // Ends the run: the run clock becomes the shown time, with its random part from `random`.
     void FinishRun(int random);

@@ -143,6 +143,30 @@ TEST_F(PellimTest, AfterTheFirstRunOnlyPrepareEnablesRun)
     EXPECT_EQ(Buttons(), "01-");
 }
 
+TEST_F(PellimTest, ARunFromTheRightGroupDraggedOffItsHookStillEnds)
+{
+    // After the first run, a Prepare that finds the loads hung by hand leaves them free to
+    // be dragged again, and Run enabled.
+    for (int rightTop : {299, 400}) {
+        SCOPED_TRACE(rightTop);
+        PellimLab fresh;
+        fresh.Drag({230, 500}, kLeftToHook);
+        fresh.Drag({270, 500}, kRightToHook);
+        fresh.DoRun();
+        fresh.Click(IDC_RUN);
+        fresh.Drag({230, 500}, kLeftToHook);
+        fresh.Drag({270, 500}, kRightToHook);
+        fresh.Prepare();
+        ASSERT_EQ(fresh.Buttons(), "01-");
+        fresh.Drag({140, 130}, {0, rightTop - kRightHooked.top});
+        ASSERT_EQ(fresh.Right().top, rightTop);
+        fresh.DoRun();
+        EXPECT_FALSE(fresh.dlg.SequenceRunning());
+        EXPECT_EQ(fresh.Right().top, 470) << "on the base plate";
+        EXPECT_EQ(fresh.dlg.m_table.Row(1)[0], "2");
+    }
+}
+
 TEST_F(PellimTest, RunTakesItsStepsAndRecordsItsRow)
 {
     Prepare();
@@ -301,6 +325,18 @@ TEST_F(PellimTest, GravityLeavesHookedLoadsOnTheirHooksAndAHookCatchesALoadFalli
     lab.time.Advance(1s);
     EXPECT_EQ(Added(), kAddedHooked);
     EXPECT_EQ(Buttons(), "01-");
+}
+
+TEST_F(PellimTest, TheLeftHookCatchesTheLeftLoadFallingFromAnyHeight)
+{
+    for (int above : {1, 60, 61}) {
+        SCOPED_TRACE(above);
+        PellimLab fresh;
+        fresh.Click(IDC_GRAVITY);
+        fresh.Drag({230, 500}, kLeftToHook + QPoint(0, -above));
+        fresh.lab.time.Advance(1s);
+        EXPECT_EQ(fresh.Left(), kLeftHooked);
+    }
 }
 
 TEST_F(PellimTest, ThePulleyDraggedUpAndDownChangesS1ButNeverS2)
