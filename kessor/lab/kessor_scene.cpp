@@ -203,9 +203,6 @@ void CKessorView::OnDraw(shell::Canvas& dc)
     dc.SelectBrush(kHollowBrush);
     dc.SelectPen(kNullPen);
 
-    if (a.m_bRunning)
-        RequestStep();
-
     if (a.m_bMarks) {
         dc.SelectPen(kRedPen);
         Mark(dc, ball2, a.m_fAngle2);

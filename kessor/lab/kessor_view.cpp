@@ -86,8 +86,11 @@ void CKessorView::OnChooseImpact()
 
 void CKessorView::Step()
 {
-    if (!m_apparatus.StepSwing())
+    if (!m_apparatus.StepSwing()) {
+        // Asked for at once, so that a paint that comes late takes the next step too.
+        RequestStep();
         return;
+    }
     if (m_apparatus.m_nRun < CollisionModel::kRuns - 1)
         m_bStageSetup = true;
     else

@@ -69,7 +69,8 @@ private:
     void OnStart();
     void OnPrepare();
     void OnChooseImpact();
-    // One step of the swing, in the paint the step clock has made due.
+    // One step of the swing, in the paint the step clock has made due; asks for the next
+    // one while the swing goes on.
     void Step();
     // One drag event of a thumb: moves it, its rectangle and its ball's mass by the
     // pointer's horizontal move, unless that would cross the slider's end.

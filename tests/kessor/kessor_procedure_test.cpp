@@ -85,6 +85,22 @@ TEST_F(KessorTest, TheSwingKeepsItsPaceWhateverElseRepaints)
     EXPECT_GE(view.m_apparatus.m_fAngle1, kessor::CollisionModel::kBottom);
 }
 
+TEST_F(KessorTest, ALatePaintTakesTheStepsItMissed)
+{
+    Choose(Answer::Elastic);
+    lab.random.Push({0, 0});
+    Click(kPrepare);
+    Click(kStart);
+    kessor::CollisionModel expected = view.m_apparatus;
+    for (int step = 0; step < 3; ++step)
+        expected.StepSwing();
+    // Three steps come due (16 a second) before the window gets to paint once.
+    lab.time.Advance(200ms);
+    view.UpdateWindow();
+    EXPECT_EQ(view.m_apparatus.m_fAngle1, expected.m_fAngle1);
+    EXPECT_EQ(view.m_apparatus.m_aPhi1After[0], expected.m_aPhi1After[0]);
+}
+
 TEST_F(KessorTest, ElectromagnetFollowsTheDragOneStepPerEvent)
 {
     Choose(Answer::Elastic);
