@@ -68,14 +68,6 @@ void CMirtelDlg::EnableConstants(bool enable)
     Enable(IDC_PULLEY, enable);
 }
 
-void CMirtelDlg::ReadTable()
-{
-    for (int row = 1; row <= 5; ++row) {
-        m_strJ[row] = GetDlgItem(kJIds[row]).GetWindowText();
-        m_strJs[row] = GetDlgItem(kJsIds[row]).GetWindowText();
-    }
-}
-
 void CMirtelDlg::OnHScroll(int, int position)
 {
     m_model.SetPulley(static_cast<float>(position));
@@ -174,7 +166,8 @@ void CMirtelDlg::OnLButtonDown(shell::Point point)
 void CMirtelDlg::OnSaveResults()
 {
     const bool saved = shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Mirtel", [this](const std::string& opening) {
-        ReadTable();
+        // The table as it stands: the typed J and Jср, and r and t as the student sees them.
+        UpdateData(true);
         const FlywheelModel& model = m_model;
         std::string block = opening;
         for (int row = 1; row <= FlywheelModel::kMaxRuns; ++row)

@@ -53,8 +53,6 @@ private:
     void OnRunEnded();
     // The student may set m and R (before Обновить), or not.
     void EnableConstants(bool enable);
-    // Takes what is typed in the J columns into their strings.
-    void ReadTable();
     void Enable(int id, bool enable);
 
     shell::Canvas m_table;       // bitmap 129

@@ -19,6 +19,7 @@ struct MirtelJournalTest : MirtelTest {
         model.m_aN1[1] = static_cast<float>(25 * 0.15915497620314795 * 5);
         model.m_aN2[1] = static_cast<float>(64 * 0.15915497620314795 * 3);
         model.m_aR[2] = 0.03f, model.m_aT[2] = 41.5f;
+        dlg.UpdateData(false);  // the table shows them, as at the end of each run
         Type(kJIds[1], "0,06");
         Type(kJsIds[1], "0.059");
         dlg.GetDlgItem(IDC_SAVE_RESULTS).EnableWindow(true);
@@ -84,8 +85,9 @@ TEST_F(MirtelJournalTest, FiveRunsOfTheRealProcedureAreSavedOnce)
     EXPECT_FALSE(dlg.HasUnsavedResults());
     const std::string journal = JournalBytes();
     for (int row = 1; row <= 5; ++row) {
-        // Each t as the row holds it: read back from the table at each Старт after its run.
-        const std::string record = shell::Printf("\r\nN%d |  r=0.017000 t=%f  N1=19.894373 N2=", row, dlg.m_model.m_aT[row]);
+        // Each t as the table shows it, the last run's too.
+        const std::string record =
+            shell::Printf("\r\nN%d |  r=0.017000 t=%f  N1=19.894373 N2=", row, std::stof(Shown(kTIds[row])));
         EXPECT_NE(journal.find(record), std::string::npos) << record << "\n" << journal;
         EXPECT_NEAR(dlg.m_model.m_aT[row], 37.8406, 1e-4);
     }
