@@ -24,7 +24,9 @@ void CResultsTable::AddRow(const std::string& number, const std::string& addedMa
 
 void CResultsTable::Draw()
 {
-    // The table keeps its own black pen and text whatever the loads last left on the surface.
+    // The table keeps its own black pen and text whatever the loads last left on the surface,
+    // and leaves their pen to what is drawn after it.
+    const shell::Pen scenePen = m_surface->SelectedPen();
     m_surface->SelectPen(m_thickPen);
     m_surface->SelectBrush(shell::stock::kWhiteBrush);
     m_surface->Rectangle({380, 10, 790, 170});
@@ -51,6 +53,7 @@ void CResultsTable::Draw()
         m_surface->TextOut(545, y, m_strLoadMass[i]);
         m_surface->TextOut(635, y, m_strTime[i]);
     }
+    m_surface->SelectPen(scenePen);
 }
 
 void CResultsTable::Clear()

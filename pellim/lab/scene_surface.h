@@ -16,6 +16,7 @@ public:
     void Unbind() { m_canvas = nullptr; }
 
     void SelectPen(const shell::Pen& pen);
+    const shell::Pen& SelectedPen() const { return m_pen; }
     void SelectBrush(const shell::Brush& brush);
     void SetTextColor(shell::Color color);
 

@@ -108,6 +108,28 @@ TEST_F(PellimTest, HoverTurnsTheRightGroupAndThePulleyRed)
     EXPECT_FALSE(Holds(Screen(), QRect(59, 79, 4, 3), kRed));
 }
 
+TEST_F(PellimTest, APaintDrawsTheCordsInTheRightGroupsPenAndTheArrowsInThePulleys)
+{
+    struct Case {
+        const char* over;
+        QPoint at;
+        QColor cord, arrow;
+    };
+    const Case cases[] = {
+        {"the right group", {270, 485}, kRed, kBlack},
+        {"the pulley", {100, 60}, kBlack, kRed},
+        {"nothing", {600, 100}, kBlack, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.over);
+        Move(c.at);
+        dlg.InvalidateRect();
+        const QImage screen = Screen();
+        EXPECT_TRUE(Holds(screen, QRect(58, 300, 3, 1), c.cord)) << "the left cord";
+        EXPECT_TRUE(Holds(screen, QRect(199, 200, 3, 1), c.arrow)) << "the S1 arrow";
+    }
+}
+
 TEST_F(PellimTest, ADraggedLoadLeavesNoTrail)
 {
     Drag({230, 500}, {0, -200});
