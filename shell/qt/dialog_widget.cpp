@@ -122,6 +122,7 @@ void DialogWidget::AddControl(const ControlSpec& entry)
     // A label is as high as a line of the face at least, so that no descender is cut off.
     const int height = entry.kind == ControlKind::Label ? std::max(place.Height(), control->fontMetrics().height()) : place.Height();
     control->setGeometry(place.left, place.top, place.Width(), height);
+    control->installEventFilter(this);
     control->setVisible((entry.style & kHidden) == 0);
     control->setEnabled((entry.style & kDisabled) == 0);
     if (entry.id != IDC_STATIC)
@@ -132,6 +133,24 @@ QWidget* DialogWidget::Control(int id) const
 {
     const auto it = m_controls.find(id);
     return it != m_controls.end() ? it->second : nullptr;
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        if (m_dialog.Ignores(kDropCommands))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DialogWidget::Command(int id)

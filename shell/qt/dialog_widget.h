@@ -30,6 +30,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Keeps the controls from taking clicks and keys while the dialog ignores commands, so
+    // that a check box cannot change on the screen without the lab knowing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:

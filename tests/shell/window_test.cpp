@@ -12,7 +12,7 @@ using testing_support::WidgetOf;
 namespace {
 
 constexpr shell::Color kRed = shell::Rgb(255, 0, 0);
-constexpr int kButton = 10;
+constexpr int kButton = 10, kCheck = 11;
 
 QColor ToQColor(shell::Color color)
 {
@@ -24,7 +24,11 @@ QColor ToQColor(shell::Color color)
 class SketchDialog final : public shell::Dialog {
 public:
     explicit SketchDialog(shell::Services& services)
-        : Dialog({.caption = "Эскиз", .cx = 150, .cy = 80, .controls = {{kButton, shell::ControlKind::PushButton, "Пуск", 100, 60, 40, 14}}},
+        : Dialog({.caption = "Эскиз",
+                  .cx = 150,
+                  .cy = 80,
+                  .controls = {{kButton, shell::ControlKind::PushButton, "Пуск", 100, 60, 40, 14},
+                               {kCheck, shell::ControlKind::CheckBox, "Гравитация", 100, 44, 48, 10}}},
                  services, 100)
     {
     }
@@ -142,9 +146,11 @@ TEST_F(WindowTest, ASequenceStepsAtItsPaceAndDropsWhatTheLabDeclares)
     EXPECT_EQ(moves, 3);
     Press();
     ClickButton();
+    QTest::mouseClick(testing_support::ControlOf(dialog, kCheck), Qt::LeftButton);
     EXPECT_EQ(dialog.presses, 0);
     EXPECT_TRUE(dialog.commands.empty());
     EXPECT_TRUE(dialog.ticks.empty());
+    EXPECT_FALSE(dialog.GetDlgItem(kCheck).GetCheck()) << "a check box does not change behind the lab's back";
 
     dialog.InvalidateRect();
     dialog.UpdateWindow();
