@@ -112,6 +112,7 @@ void Canvas::Impl::BindTo(QPainter& window, Size clientSize, double ratio, const
     target = &window;
     targetRatio = ratio;
     targetClip = paintable;
+    clip = paintable;
     ownSize = std::exchange(size, clientSize);
     ClipPainter(window, paintable);
     window.setRenderHint(QPainter::Antialiasing, false);
@@ -120,7 +121,8 @@ void Canvas::Impl::BindTo(QPainter& window, Size clientSize, double ratio, const
 void Canvas::Impl::ClipTo(const QRegion& region)
 {
     if (target != nullptr) {
-        ClipPainter(*target, targetClip.intersected(region));
+        clip = targetClip.intersected(region);
+        ClipPainter(*target, *clip);
         return;
     }
     Finish();
@@ -130,6 +132,7 @@ void Canvas::Impl::ClipTo(const QRegion& region)
 void Canvas::Impl::Unclip()
 {
     if (target != nullptr) {
+        clip = targetClip;
         ClipPainter(*target, targetClip);
         return;
     }
@@ -140,6 +143,7 @@ void Canvas::Impl::Unclip()
 void Canvas::Impl::Unbind()
 {
     target = nullptr;
+    clip.reset();
     size = ownSize;
 }
 
@@ -151,8 +155,6 @@ void Canvas::Impl::SetFont(const QFont& font)
 
 bool Canvas::Impl::Hidden(const QRect& area) const
 {
-    if (target != nullptr)
-        return target->hasClipping() && !target->clipRegion().intersects(area);
     return clip && !clip->intersects(area);
 }
 
@@ -324,16 +326,6 @@ void Canvas::Resize(Size size, double devicePixelRatio, Color background)
     m_impl->render = nullptr;
 }
 
-void Canvas::SetClip(const Rect& rect)
-{
-    m_impl->ClipTo(QRegion(BoundingBox(rect.left, rect.top, rect.right, rect.bottom)));
-}
-
-void Canvas::ClearClip()
-{
-    m_impl->Unclip();
-}
-
 Pen Canvas::SelectPen(const Pen& pen)
 {
     return std::exchange(m_impl->pen, pen);
@@ -496,24 +488,34 @@ bool Canvas::FloodFill(int x, int y, Color border)
     const QRgb borderRgb = ToQColor(border).rgb();
     const QRgb start = image.pixel(seed);
     // A pixel stops the fill when it is nearer the border colour than the colour the fill
-    // started on, so that the smoothed edges of curves hold it as well as the exact colour.
+    // started on, or when it is a blend of the two a quarter of the way or more towards the
+    // border: the smoothed edge of a thin line, whose pixels may each hold less than half
+    // of it. Other colours are filled over, as the border is all that bounds the fill.
     const auto distance = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
     };
-    const auto isBorder = [&](QRgb pixel) { return distance(pixel, borderRgb) < distance(pixel, start); };
-    if (distance(start, borderRgb) == 0)
+    const int span = distance(start, borderRgb);
+    if (span == 0)
         return false;
+    constexpr int kBlendRounding = 6;
+    const auto isBorder = [&](QRgb pixel) {
+        const int fromStart = distance(pixel, start);
+        const int toBorder = distance(pixel, borderRgb);
+        return toBorder < fromStart || (4 * fromStart >= span && fromStart + toBorder <= span + kBlendRounding);
+    };
 
     // Mark the region first, then paint it with the brush (which may be a pattern).
     QImage mask(image.size(), QImage::Format_Alpha8);
     mask.fill(0);
     std::vector<QPoint> stack{seed};
+    QRect filled;  // in device pixels
     while (!stack.empty()) {
         const QPoint point = stack.back();
         stack.pop_back();
         if (!image.rect().contains(point) || mask.constScanLine(point.y())[point.x()] != 0 || isBorder(image.pixel(point)))
             continue;
         mask.scanLine(point.y())[point.x()] = 255;
+        filled |= QRect(point, QSize(1, 1));
         stack.push_back({point.x() + 1, point.y()});
         stack.push_back({point.x() - 1, point.y()});
         stack.push_back({point.x(), point.y() + 1});
@@ -532,7 +534,8 @@ bool Canvas::FloodFill(int x, int y, Color border)
         alpha.setDevicePixelRatio(ratio);
         fillPainter.drawImage(QPointF(0, 0), alpha);
     }
-    QPainter& p = m_impl->Painter(QRect(QPoint(0, 0), QSize(m_impl->size.width, m_impl->size.height)));
+    const QRectF area(QPointF(filled.topLeft()) / ratio, QSizeF(filled.size()) / ratio);
+    QPainter& p = m_impl->Painter(area.toAlignedRect());
     p.drawImage(QPointF(0, 0), fill);
     return true;
 }

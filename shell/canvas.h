@@ -28,9 +28,6 @@ public:
     // A new size or ratio; the selections stay, the old pixels stay where they fit and the
     // rest is filled with `background`.
     void Resize(Size size, double devicePixelRatio, Color background);
-    // Limits drawing to a rectangle, or lifts the limit.
-    void SetClip(const Rect& rect);
-    void ClearClip();
 
     Pen SelectPen(const Pen& pen);
     Brush SelectBrush(const Brush& brush);

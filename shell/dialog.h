@@ -24,8 +24,6 @@ public:
     bool IsWindowVisible() const;
     void SetWindowText(std::string_view text);
     std::string GetWindowText() const;
-    // Repaints the control now.
-    void RedrawWindow();
     void SetFocus();
     // Check boxes and radio buttons.
     void SetCheck(bool checked);
@@ -87,6 +85,8 @@ protected:
     virtual void OnCancel();
     // A slider moved.
     virtual void OnHScroll(int id, int position);
+    // Enables or disables the control with this id.
+    void Enable(int id, bool enable) { GetDlgItem(id).EnableWindow(enable); }
 
 private:
     friend class DialogWidget;

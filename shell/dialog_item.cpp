@@ -50,12 +50,6 @@ bool DialogItem::IsWindowVisible() const
     return control != nullptr && control->isVisible();
 }
 
-void DialogItem::RedrawWindow()
-{
-    if (QWidget* control = ControlOf(m_dialog, m_id))
-        control->repaint();
-}
-
 void DialogItem::SetFocus()
 {
     if (QWidget* control = ControlOf(m_dialog, m_id))

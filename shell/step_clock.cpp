@@ -38,16 +38,6 @@ void StepClock::Request()
         Start();
 }
 
-void StepClock::Request(std::chrono::milliseconds period)
-{
-    const auto paced = std::max(period, std::chrono::milliseconds(1));
-    if (paced != m_period) {
-        m_period = paced;
-        Stop();
-    }
-    Request();
-}
-
 bool StepClock::Take()
 {
     if (!m_requested || (!m_due && m_scheduler.Now() < m_nextDue))

@@ -24,8 +24,6 @@ public:
 
     // Asks for one more step; several requests before it is due make one step.
     void Request();
-    // The same at another pace, which holds from now on.
-    void Request(std::chrono::milliseconds period);
     // True once for each requested step that has come due; the caller then takes the step.
     bool Take();
 
@@ -35,7 +33,7 @@ private:
     void OnTick();
 
     Scheduler& m_scheduler;
-    std::chrono::milliseconds m_period;
+    const std::chrono::milliseconds m_period;
     std::function<void()> m_onDue;
     Scheduler::TimerId m_timer = 0;
     bool m_ticking = false;

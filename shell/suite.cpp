@@ -9,6 +9,14 @@ constexpr std::string_view kSettings =
     "по умолчанию 1); FIZLAB_SEED задаёт начальное число случайных величин вместо текущего времени; "
     "FIZIKA_DIR указывает папку журналов (по умолчанию ~/fizika).";
 
+std::optional<LabEntry> FindLab(std::string_view program)
+{
+    for (const LabEntry& lab : kLabs)
+        if (lab.program == program)
+            return lab;
+    return std::nullopt;
+}
+
 std::string Help(std::string_view program)
 {
     if (const std::optional<LabEntry> lab = FindLab(program))
@@ -24,14 +32,6 @@ std::string Help(std::string_view program)
 std::string_view SuiteVersion()
 {
     return FIZLAB_VERSION;
-}
-
-std::optional<LabEntry> FindLab(std::string_view program)
-{
-    for (const LabEntry& lab : kLabs)
-        if (lab.program == program)
-            return lab;
-    return std::nullopt;
 }
 
 std::optional<std::string> CommandLineAnswer(std::string_view program, int argc, const char* const* argv)

@@ -45,9 +45,6 @@ inline std::string DesktopId(std::string_view program)
     return "ru.fizlab." + std::string(program);
 }
 
-// The entry of a program of the suite, if it is one.
-std::optional<LabEntry> FindLab(std::string_view program);
-
 // The answer to --version or --help for a program of the suite, or nothing when the command
 // line asks for neither and the program is to start.
 std::optional<std::string> CommandLineAnswer(std::string_view program, int argc, const char* const* argv);

@@ -59,12 +59,6 @@ void Window::RequestStep()
         steps->Request();
 }
 
-void Window::RequestStep(std::chrono::milliseconds period)
-{
-    if (StepClock* steps = m_host->Steps())
-        steps->Request(period);
-}
-
 bool Window::TakeStep()
 {
     StepClock* steps = m_host->Steps();

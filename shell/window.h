@@ -5,7 +5,6 @@
 #include "sequence.h"
 #include "services.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,7 +52,6 @@ public:
     void UpdateWindow();
     // The client area in the lab's pixels (for a view with a layout, the layout's size).
     Size GetClientSize() const;
-    Rect GetClientRect() const { return {0, 0, GetClientSize().width, GetClientSize().height}; }
     // Device pixels per client pixel of the screen the window is on.
     double DevicePixelRatio() const;
     // The window's background: the dialog face for dialogs, white for views.
@@ -66,9 +64,8 @@ public:
     // that a step leaves the controls and the still parts of the picture alone.
     void SetStepArea(std::vector<Rect> parts);
 
-    // Asks for one more animation step at the lab's pace, or at another period from now on.
+    // Asks for one more animation step at the lab's pace.
     void RequestStep();
-    void RequestStep(std::chrono::milliseconds period);
     // True once for each requested step that has come due; a paint takes them all.
     bool TakeStep();
 

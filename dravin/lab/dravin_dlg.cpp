@@ -78,11 +78,6 @@ void CDravinDlg::OnCommand(int id)
     }
 }
 
-void CDravinDlg::Enable(int id, bool enable)
-{
-    GetDlgItem(id).EnableWindow(enable);
-}
-
 void CDravinDlg::ReadTable()
 {
     for (int row = 1; row <= 5; ++row) {

@@ -56,7 +56,6 @@ private:
     void Step();
     // Takes what is typed in the results table into its strings.
     void ReadTable();
-    void Enable(int id, bool enable);
 
     // The parts of the picture that never change (background, table and calculator pictures,
     // hint panel, disc rim, the calculator's caption), drawn once at the surface's ratio.

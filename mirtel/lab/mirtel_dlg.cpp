@@ -57,11 +57,6 @@ void CMirtelDlg::OnCommand(int id)
     }
 }
 
-void CMirtelDlg::Enable(int id, bool enable)
-{
-    GetDlgItem(id).EnableWindow(enable);
-}
-
 void CMirtelDlg::EnableConstants(bool enable)
 {
     Enable(IDC_MASS, enable);

@@ -53,7 +53,6 @@ private:
     void OnRunEnded();
     // The student may set m and R (before Обновить), or not.
     void EnableConstants(bool enable);
-    void Enable(int id, bool enable);
 
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 131

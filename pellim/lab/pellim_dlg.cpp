@@ -63,11 +63,6 @@ void CPellimDlg::OnCommand(int id)
     }
 }
 
-void CPellimDlg::Enable(int id, bool enable)
-{
-    GetDlgItem(id).EnableWindow(enable);
-}
-
 void CPellimDlg::ReadEdits()
 {
     if (!UpdateData(true))

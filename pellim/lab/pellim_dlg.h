@@ -97,7 +97,6 @@ private:
     void ResetApparatus();
     // Reads the fields; after a refused m (explained to the student) they show the m in force.
     void ReadEdits();
-    void Enable(int id, bool enable);
     // Run is enabled exactly when both loads hang on their hooks.
     void HookTest();
 

@@ -6,8 +6,6 @@
 #include "pellim/resources/pellim_resources.h"
 #include "shell/format.h"
 
-#include <cstdlib>
-
 using namespace pellim;
 
 namespace {
@@ -61,16 +59,20 @@ void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
         if (!lines[line].empty())
             surface.TextOut(385, 455 + 20 * static_cast<int>(line), lines[line]);
 
-    // Two black triangles, 20 px high and 20 px deep, pointing inward at the stage's
-    // button, filled row by row so that no fill can run out through a slanted edge.
-    const int top = 290 + 35 * (stage - 1);
-    for (int row = 0; row <= 20; ++row) {
-        const int depth = 2 * (10 - std::abs(row - 10));
-        surface.MoveTo(400, top + row);
-        surface.LineTo(400 + depth + 1, top + row);
-        surface.MoveTo(575 - depth, top + row);
-        surface.LineTo(576, top + row);
-    }
+    // Two black triangles pointing inward at the stage's button, outlined and filled up to
+    // the window frame's colour.
+    const int k = stage - 1;
+    surface.MoveTo(400, 290 + 35 * k);
+    surface.LineTo(420, 300 + 35 * k);
+    surface.LineTo(400, 310 + 35 * k);
+    surface.LineTo(400, 290 + 35 * k);
+    surface.MoveTo(575, 290 + 35 * k);
+    surface.LineTo(555, 300 + 35 * k);
+    surface.LineTo(575, 310 + 35 * k);
+    surface.LineTo(575, 290 + 35 * k);
+    const shell::Color frame = shell::GetSysColor(shell::SystemColor::WindowFrame);
+    surface.FloodFill(401, 295 + 35 * k, frame);
+    surface.FloodFill(569, 295 + 35 * k, frame);
 }
 
 void CPellimDlg::ShowDistances()

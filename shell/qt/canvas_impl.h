@@ -22,7 +22,7 @@ struct Canvas::Impl {
     QImage image;
     Size size;  // in client pixels
     QPainter painter;
-    std::optional<QRegion> clip;
+    std::optional<QRegion> clip;  // in client pixels; none: the whole surface
     // While a window paints in place: the window's painter, already mapped to client pixels,
     // its ratio of device pixels, and the part it may paint.
     QPainter* target = nullptr;

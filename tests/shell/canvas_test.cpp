@@ -106,6 +106,30 @@ TEST_P(CanvasRules, FloodFillStopsAtTheBorderColour)
     EXPECT_FALSE(canvas.FloodFill(5, 5, kBlack)) << "a fill that starts on the border";
 }
 
+TEST_P(CanvasRules, FloodFillDoesNotRunOutThroughSmoothedSlantedLines)
+{
+    // Triangles of thin slanted lines on the dialog face, as hint pointers are drawn.
+    constexpr Color kFace = Rgb(192, 192, 192);
+    Canvas surface{shell::Size{120, 40}, GetParam()};
+    surface.SelectBrush(shell::SolidBrush(kFace));
+    surface.PatBlt(0, 0, 120, 40);
+    const auto triangle = [&](int x, int tip) {
+        surface.MoveTo(x, 5);
+        surface.LineTo(tip, 15);
+        surface.LineTo(x, 25);
+        surface.LineTo(x, 5);
+    };
+    triangle(10, 30);
+    triangle(95, 75);
+    surface.SelectBrush(shell::stock::kBlackBrush);
+    EXPECT_TRUE(surface.FloodFill(11, 10, kBlack));
+    EXPECT_TRUE(surface.FloodFill(89, 10, kBlack));
+    for (const auto& [x, y] : {std::pair{14, 15}, {11, 8}, {11, 22}, {85, 15}, {93, 8}})
+        EXPECT_EQ(surface.GetPixel(x, y), kBlack) << x << "," << y << " inside";
+    for (const auto& [x, y] : {std::pair{50, 15}, {5, 15}, {60, 30}, {2, 2}, {110, 38}})
+        EXPECT_EQ(surface.GetPixel(x, y), kFace) << x << "," << y << " outside";
+}
+
 TEST_P(CanvasRules, HatchedBrushDrawsLinesOverTheBackground)
 {
     canvas.SelectPen(shell::stock::kNullPen);
