@@ -14,6 +14,7 @@ public:
     explicit ViewWidget(WindowHost& host) : m_host(host) {}
 
 protected:
+    void showEvent(QShowEvent*) override { m_host.Shown(); }
     void paintEvent(QPaintEvent* event) override { m_host.Paint(event); }
     void mousePressEvent(QMouseEvent* event) override { m_host.MousePress(event); }
     void mouseMoveEvent(QMouseEvent* event) override { m_host.MouseMove(event); }

@@ -121,10 +121,21 @@ bool Window::MayClose()
     return !HasUnsavedResults() || m_services.platform.AskYesNo("Результаты не сохранены. Закрыть программу?");
 }
 
+std::vector<DrawnControl> Window::DrawnControls() const
+{
+    return {};
+}
+
+void Window::SetHintText(std::string_view text)
+{
+    m_host->SetHintText(text);
+}
+
 void Window::OnPaint(Canvas&) {}
 void Window::OnLButtonDown(Point) {}
 void Window::OnMouseMove(Point) {}
 void Window::OnLButtonUp(Point) {}
 void Window::OnTimer(int) {}
+void Window::OnControlKey(int, ControlKey) {}
 
 }  // namespace shell

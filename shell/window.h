@@ -1,12 +1,14 @@
 #pragma once
 
 #include "canvas.h"
+#include "drawn_control.h"
 #include "geometry.h"
 #include "sequence.h"
 #include "services.h"
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace shell {
@@ -37,6 +39,11 @@ enum BusyInput : unsigned {
 // it calls RequestStep(); the step clock then repaints the window at the lab's own rate, and
 // that paint finds TakeStep() true for each step that has come due. Other repaints (a mouse
 // move, an invalidation) draw the scene without stepping.
+//
+// Keyboard: the controls a lab draws in its picture take the keyboard focus with the real
+// ones, in reading order, by Tab and Shift+Tab. The focused one is framed (after a Tab, not
+// while the mouse is in use) and its keys reach OnControlKey. Screen readers see them, and
+// the hint the lab shows, through the toolkit's accessibility.
 class Window {
 public:
     virtual ~Window();
@@ -90,6 +97,11 @@ public:
     // agrees to lose it.
     bool MayClose();
 
+    // The controls this window draws itself; none unless a lab has some.
+    virtual std::vector<DrawnControl> DrawnControls() const;
+    // The hint the window shows now, for screen readers; a new text is announced to them.
+    void SetHintText(std::string_view text);
+
     Services& GetServices() const { return m_services; }
     // The toolkit side, for the shell.
     WindowHost& Host() const { return *m_host; }
@@ -103,6 +115,9 @@ protected:
     virtual void OnMouseMove(Point point);
     virtual void OnLButtonUp(Point point);
     virtual void OnTimer(int id);
+    // A key on the focused drawn control `id`. Keys stand for the mouse: none arrives while
+    // the mouse or commands are ignored.
+    virtual void OnControlKey(int id, ControlKey key);
 
 private:
     friend class WindowHost;

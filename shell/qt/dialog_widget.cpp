@@ -159,6 +159,12 @@ void DialogWidget::Command(int id)
         m_dialog.OnCommand(id);
 }
 
+void DialogWidget::showEvent(QShowEvent* event)
+{
+    m_host.Shown();
+    QDialog::showEvent(event);
+}
+
 void DialogWidget::paintEvent(QPaintEvent* event)
 {
     m_host.Paint(event);

@@ -92,6 +92,22 @@ QRect WindowHost::WidgetRect(const Rect& rect) const
     return mapped.toAlignedRect();
 }
 
+void WindowHost::RepaintWidgetArea(const QRect& area)
+{
+    if (!m_widget)
+        return;
+    if (!m_inPlace) {
+        // The surface holds the whole picture: showing it again is enough.
+        m_widget->update(area);
+        return;
+    }
+    // In place, the lab draws the part again on its background.
+    const Placement place = Place();
+    const QRectF client((QPointF(area.topLeft()) - place.origin) / place.scale, QSizeF(area.size()) / place.scale);
+    const QRect covering = client.toAlignedRect();
+    Invalidate(Rect{covering.left(), covering.top(), covering.right() + 1, covering.bottom() + 1}, true);
+}
+
 Canvas& WindowHost::FittedSurface()
 {
     const Size size = ClientSize().width > 0 && ClientSize().height > 0 ? ClientSize() : Size{1, 1};
@@ -182,15 +198,16 @@ void WindowHost::Paint(QPaintEvent* event)
     }
     if (m_inPlace) {
         PaintExposed(painter, event->rect());
-        return;
+    } else {
+        Canvas& surface = FittedSurface();
+        PaintOnSurface(surface);
+        // The surface's pixels are the screen's, one for one.
+        const QImage& pixels = surface.Internal().Pixels();
+        const double ratio = Ratio();
+        painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
+                          QRectF(0, 0, pixels.width(), pixels.height()));
     }
-    Canvas& surface = FittedSurface();
-    PaintOnSurface(surface);
-    // The surface's pixels are the screen's, one for one.
-    const QImage& pixels = surface.Internal().Pixels();
-    const double ratio = Ratio();
-    painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
-                      QRectF(0, 0, pixels.width(), pixels.height()));
+    m_keyboard.PaintFrame(painter);
 }
 
 void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
@@ -218,12 +235,14 @@ void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
 
 void WindowHost::MousePress(QMouseEvent* event)
 {
+    m_keyboard.MouseUsed();
     if (event->button() == Qt::LeftButton && (m_ignored & kDropMouse) == 0)
         m_window.OnLButtonDown(ToClient(event->position()));
 }
 
 void WindowHost::MouseMove(QMouseEvent* event)
 {
+    m_keyboard.MouseUsed();
     if ((m_ignored & kDropMouse) == 0)
         m_window.OnMouseMove(ToClient(event->position()));
 }

@@ -4,6 +4,7 @@
 #include "shell/sequence.h"
 #include "shell/step_clock.h"
 #include "shell/window.h"
+#include "keyboard_focus.h"
 
 #include <QPointer>
 #include <QRegion>
@@ -37,6 +38,8 @@ public:
     // something is drawn outside a paint.
     void PaintInPlace() { m_inPlace = true; }
 
+    // The widget is being shown: its drawn controls join the keyboard focus.
+    void Shown() { m_keyboard.Shown(m_widget); }
     void Paint(QPaintEvent* event);
     void MousePress(QMouseEvent* event);
     void MouseMove(QMouseEvent* event);
@@ -56,6 +59,13 @@ public:
 
     // The widget's point as a point of the lab's client area.
     Point ToClient(QPointF position) const;
+    // A rectangle of the lab's client area on the widget.
+    QRect WidgetRect(const Rect& rect) const;
+    // Paints this part of the widget again, the lab's picture under it too.
+    void RepaintWidgetArea(const QRect& area);
+
+    void SetHintText(std::string_view text) { m_keyboard.SetHintText(text); }
+    void DeliverControlKey(int id, ControlKey key) { m_window.OnControlKey(id, key); }
 
 private:
     // Where the layout lies on the widget: its scale and its top-left corner.
@@ -72,7 +82,6 @@ private:
     void PaintOnSurface(Canvas& surface);
     // Paints the exposed part of the widget in place.
     void PaintExposed(QPainter& painter, const QRect& exposed);
-    QRect WidgetRect(const Rect& rect) const;
 
     Window& m_window;
     QPointer<QWidget> m_widget;
@@ -86,6 +95,7 @@ private:
     SequenceRunner m_sequences;
     unsigned m_ignored = kTakeAllInput;
     bool m_inPlace = false;
+    KeyboardFocus m_keyboard{m_window, *this};
 };
 
 }  // namespace shell

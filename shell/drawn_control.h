@@ -1,0 +1,29 @@
+#pragma once
+
+#include "geometry.h"
+
+#include <string>
+
+namespace shell {
+
+// What a drawn control is to a screen reader.
+enum class ControlRole { Button, Slider };
+
+// The keys a focused drawn control takes, by meaning. Enter and Space press; Right and Up
+// increase, Left and Down decrease; Page Up and Page Down do so by a large step; Home and End
+// go to the least and the greatest value.
+enum class ControlKey { Press, Increase, Decrease, IncreaseMore, DecreaseMore, ToMinimum, ToMaximum };
+
+// A control that a lab draws in its picture instead of a real one, as the keyboard and screen
+// readers see it. A window's table of them keeps the same controls for the window's life;
+// their places, states and values follow the lab.
+struct DrawnControl {
+    int id = 0;            // the lab's own, handed back with each key
+    Rect area;             // where it is drawn now, in client pixels
+    ControlRole role = ControlRole::Button;
+    std::string name;      // what a screen reader calls it
+    bool available = true; // whether it reacts in this stage
+    std::string value;     // a slider's reading as the lab shows it, "m1 = 120 гр."
+};
+
+}  // namespace shell

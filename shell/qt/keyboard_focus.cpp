@@ -1,0 +1,233 @@
+#include "keyboard_focus.h"
+
+#include "accessible_controls.h"
+#include "focus_frame.h"
+#include "toolkit_text.h"
+#include "window_host.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+std::optional<ControlKey> ControlKeyOf(const QKeyEvent& event)
+{
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return ControlKey::Press;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return ControlKey::Increase;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return ControlKey::Decrease;
+    case Qt::Key_PageUp:
+        return ControlKey::IncreaseMore;
+    case Qt::Key_PageDown:
+        return ControlKey::DecreaseMore;
+    case Qt::Key_Home:
+        return ControlKey::ToMinimum;
+    case Qt::Key_End:
+        return ControlKey::ToMaximum;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool ByTab(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+}  // namespace
+
+DrawnControlProxy::DrawnControlProxy(KeyboardFocus& focus, int id, QWidget* parent)
+    : QWidget(parent), m_focus(focus), m_id(id)
+{
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (const auto control = Control())
+        setGeometry(m_focus.WidgetArea(control->area));
+    show();
+}
+
+std::optional<DrawnControl> DrawnControlProxy::Control() const
+{
+    return m_focus.Control(m_id);
+}
+
+QRect DrawnControlProxy::ScreenArea() const
+{
+    const auto control = Control();
+    if (!control || parentWidget() == nullptr)
+        return {};
+    const QRect area = m_focus.WidgetArea(control->area);
+    return QRect(parentWidget()->mapToGlobal(area.topLeft()), area.size());
+}
+
+void DrawnControlProxy::Act(ControlKey key)
+{
+    m_focus.Key(m_id, key);
+}
+
+void DrawnControlProxy::keyPressEvent(QKeyEvent* event)
+{
+    if (const auto key = ControlKeyOf(*event))
+        Act(*key);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void DrawnControlProxy::focusInEvent(QFocusEvent* event)
+{
+    m_focus.FocusChanged(ByTab(event->reason()));
+}
+
+void DrawnControlProxy::focusOutEvent(QFocusEvent*)
+{
+    m_focus.FocusChanged(false);
+}
+
+HintText::HintText(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    show();
+}
+
+void KeyboardFocus::Shown(QWidget* widget)
+{
+    if (std::exchange(m_built, true))
+        return;
+    InstallAccessibleControls();
+    for (const DrawnControl& control : m_window.DrawnControls())
+        new DrawnControlProxy(*this, control.id, widget);
+    m_hint = new HintText(widget);
+    m_hint->setAccessibleName(ToQString(m_hintText));
+    OrderTabs(widget);
+}
+
+void KeyboardFocus::OrderTabs(QWidget* widget)
+{
+    // Reading order: top to bottom, left to right, with the controls inside a group box
+    // kept together at the group's place.
+    std::vector<QRect> groups;
+    std::vector<QWidget*> controls;
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QGroupBox*>(child) != nullptr)
+            groups.push_back(child->geometry());
+        else if ((child->focusPolicy() & Qt::TabFocus) != 0)
+            controls.push_back(child);
+    }
+    const auto unit = [&groups](const QWidget* control) {
+        QRect best = control->geometry();
+        for (const QRect& group : groups)
+            if (group.contains(control->geometry().center()) && (best == control->geometry() || best.contains(group)))
+                best = group;
+        return best;
+    };
+    const auto key = [&unit](const QWidget* control) {
+        const QRect group = unit(control), own = control->geometry();
+        return std::tuple(group.top(), group.left(), own.top(), own.left());
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&key](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+std::optional<DrawnControl> KeyboardFocus::Control(int id) const
+{
+    for (DrawnControl& control : m_window.DrawnControls())
+        if (control.id == id)
+            return std::move(control);
+    return std::nullopt;
+}
+
+QRect KeyboardFocus::WidgetArea(const Rect& area) const
+{
+    return m_host.WidgetRect(area);
+}
+
+void KeyboardFocus::Key(int id, ControlKey key)
+{
+    if (m_window.Ignores(kDropMouse) || m_window.Ignores(kDropCommands))
+        return;
+    m_host.DeliverControlKey(id, key);
+    // The control may have moved.
+    Refresh();
+}
+
+void KeyboardFocus::FocusChanged(bool byTab)
+{
+    if (byTab)
+        m_frameShown = true;
+    Refresh();
+}
+
+void KeyboardFocus::MouseUsed()
+{
+    if (std::exchange(m_frameShown, false))
+        Refresh();
+}
+
+std::optional<QRect> KeyboardFocus::FocusedArea() const
+{
+    if (!m_frameShown)
+        return std::nullopt;
+    const auto* proxy = dynamic_cast<const DrawnControlProxy*>(QApplication::focusWidget());
+    if (proxy == nullptr || proxy->parentWidget() != m_host.Widget())
+        return std::nullopt;
+    const auto control = proxy->Control();
+    if (!control)
+        return std::nullopt;
+    return WidgetArea(control->area);
+}
+
+void KeyboardFocus::Refresh()
+{
+    if (!m_framePainted.isNull())
+        m_host.RepaintWidgetArea(m_framePainted);
+    if (const auto area = FocusedArea())
+        m_host.RepaintWidgetArea(FocusFrameBounds(*area));
+}
+
+void KeyboardFocus::PaintFrame(QPainter& painter)
+{
+    const auto area = FocusedArea();
+    const QRect bounds = area ? FocusFrameBounds(*area) : QRect();
+    if (area)
+        PaintFocusFrame(painter, *area, m_host.Ratio());
+    // A frame that moved with its control is repainted whole, and its old place cleared.
+    if (bounds != m_framePainted) {
+        Refresh();
+        m_framePainted = bounds;
+    }
+}
+
+void KeyboardFocus::SetHintText(std::string_view text)
+{
+    if (text == m_hintText)
+        return;
+    m_hintText = text;
+    if (!m_hint)
+        return;
+    m_hint->setAccessibleName(ToQString(m_hintText));
+    QAccessibleEvent announcement(m_hint, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+}  // namespace shell

@@ -1,0 +1,221 @@
+#include "shell/dialog.h"
+#include "shell/qt/focus_frame.h"
+#include "shell/view.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/lab_fixture.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using namespace std::chrono_literals;
+using testing_support::AccessibleControl;
+using testing_support::KeyboardDriver;
+using testing_support::ScreenOf;
+using testing_support::WidgetOf;
+
+namespace {
+
+constexpr int kRealButton = 10, kDrawnButton = 1, kDrawnSlider = 2;
+const QColor kFocusColour(0, 84, 180);
+const QColor kGrey(200, 200, 200);
+
+// A picture with a drawn button at the top left, a real button to its right and lower down,
+// and a drawn slider under both. The slider's thumb moves by keys; the button is available
+// while `buttonWorks`.
+template <typename Base>
+class Sketch final : public Base {
+public:
+    template <typename... Args>
+    explicit Sketch(Args&&... args) : Base(std::forward<Args>(args)...)
+    {
+    }
+
+    std::vector<std::pair<int, shell::ControlKey>> keys;
+    int thumb = 20;
+    bool buttonWorks = true;
+
+    std::vector<shell::DrawnControl> DrawnControls() const override
+    {
+        return {{kDrawnButton, {10, 10, 60, 30}, shell::ControlRole::Button, "Пуск", buttonWorks, ""},
+                {kDrawnSlider, {thumb, 120, thumb + 10, 140}, shell::ControlRole::Slider, "Масса", true,
+                 "m = " + std::to_string(thumb) + " г"}};
+    }
+    void Announce(std::string_view hint) { this->SetHintText(hint); }
+
+protected:
+    void OnControlKey(int id, shell::ControlKey key) override
+    {
+        keys.emplace_back(id, key);
+        if (id == kDrawnSlider && key == shell::ControlKey::Increase) {
+            thumb += 20;
+            this->InvalidateRect();
+        }
+    }
+    void OnPaint(shell::Canvas& surface) override
+    {
+        surface.SelectBrush(shell::SolidBrush(shell::Rgb(200, 200, 200)));
+        surface.PatBlt(0, 0, 300, 200);
+    }
+};
+
+using SketchDialog = Sketch<shell::Dialog>;
+using SketchView = Sketch<shell::View>;
+
+shell::DialogResource Template()
+{
+    return {.caption = "Клавиши",
+            .cx = 200,
+            .cy = 120,
+            .controls = {{kRealButton, shell::ControlKind::PushButton, "Выход", 100, 30, 40, 14}}};
+}
+
+struct KeyboardTest : ::testing::Test {
+    KeyboardTest()
+    {
+        dialog.Create();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(dialog)));
+        keyboard.Activate();
+    }
+
+    QColor At(int x, int y) const { return ScreenOf(dialog).pixelColor(x, y); }
+
+    testing_support::TestServices lab;
+    SketchDialog dialog{Template(), lab.services};
+    KeyboardDriver keyboard{dialog};
+};
+
+TEST_F(KeyboardTest, TabGoesOverRealAndDrawnControlsInReadingOrder)
+{
+    ASSERT_TRUE(keyboard.TabTo("Пуск"));
+    std::vector<std::string> forward;
+    for (int i = 0; i < 3; ++i, keyboard.Tab())
+        forward.push_back(keyboard.Focused());
+    EXPECT_EQ(forward, (std::vector<std::string>{"Пуск", "Выход", "Масса"}));
+    EXPECT_EQ(keyboard.Focused(), "Пуск") << "the round begins again";
+    keyboard.BackTab();
+    EXPECT_EQ(keyboard.Focused(), "Масса");
+}
+
+TEST_F(KeyboardTest, KeysReachTheFocusedControlByTheirMeaning)
+{
+    ASSERT_TRUE(keyboard.TabTo("Масса"));
+    const std::pair<Qt::Key, shell::ControlKey> cases[] = {
+        {Qt::Key_Return, shell::ControlKey::Press},         {Qt::Key_Space, shell::ControlKey::Press},
+        {Qt::Key_Right, shell::ControlKey::Increase},       {Qt::Key_Up, shell::ControlKey::Increase},
+        {Qt::Key_Left, shell::ControlKey::Decrease},        {Qt::Key_Down, shell::ControlKey::Decrease},
+        {Qt::Key_PageUp, shell::ControlKey::IncreaseMore},  {Qt::Key_PageDown, shell::ControlKey::DecreaseMore},
+        {Qt::Key_Home, shell::ControlKey::ToMinimum},       {Qt::Key_End, shell::ControlKey::ToMaximum},
+    };
+    for (const auto& [key, meaning] : cases) {
+        dialog.keys.clear();
+        keyboard.Key(key);
+        EXPECT_EQ(dialog.keys, (std::vector<std::pair<int, shell::ControlKey>>{{kDrawnSlider, meaning}})) << key;
+    }
+    dialog.keys.clear();
+    keyboard.Key(Qt::Key_Escape);
+    keyboard.Key(Qt::Key_A);
+    EXPECT_TRUE(dialog.keys.empty()) << "other keys go on to the dialog";
+}
+
+TEST_F(KeyboardTest, KeysStandForTheMouseAndAreDroppedWithIt)
+{
+    ASSERT_TRUE(keyboard.TabTo("Пуск"));
+    for (const unsigned ignored : {unsigned{shell::kDropMouse}, unsigned{shell::kDropCommands}}) {
+        dialog.RunSequence(shell::Sequence().Pause(1000ms), ignored);
+        keyboard.Key(Qt::Key_Space);
+        dialog.StopSequence();
+    }
+    EXPECT_TRUE(dialog.keys.empty());
+    dialog.RunSequence(shell::Sequence().Pause(1000ms), shell::kDropTimers);
+    keyboard.Key(Qt::Key_Space);
+    EXPECT_EQ(dialog.keys.size(), 1u);
+}
+
+TEST_F(KeyboardTest, TheFrameShowsAfterTabFollowsItsControlAndGoesWithTheMouse)
+{
+    EXPECT_EQ(At(11, 7), kGrey);
+    ASSERT_TRUE(keyboard.TabTo("Масса"));
+    keyboard.Tab(3);  // round to the slider by Tab, however the focus came there first
+    ASSERT_EQ(keyboard.Focused(), "Масса");
+    EXPECT_EQ(At(25, 117), kFocusColour) << "above the thumb at x 20";
+    EXPECT_EQ(At(7, 7), kGrey) << "the button has no frame";
+
+    keyboard.Key(Qt::Key_Right);
+    EXPECT_EQ(At(45, 117), kFocusColour) << "the frame went with the thumb";
+    EXPECT_EQ(At(17, 130), kGrey) << "and left nothing behind";
+
+    QTest::mouseMove(WidgetOf(dialog), QPoint(150, 150));
+    EXPECT_EQ(At(45, 117), kGrey) << "no frame while the mouse is in use";
+    keyboard.Key(Qt::Key_Right);
+    EXPECT_EQ(At(65, 117), kGrey) << "not even after a key";
+    keyboard.BackTab();
+    keyboard.Tab();
+    EXPECT_EQ(At(65, 117), kFocusColour) << "until the next Tab";
+}
+
+TEST_F(KeyboardTest, AScreenReaderNamesTheControlsAndReadsTheHint)
+{
+    const auto drawn = [this] {
+        return testing_support::AccessibleChildren(dialog, {QAccessible::Button, QAccessible::Slider});
+    };
+    EXPECT_EQ(drawn(), (std::vector<AccessibleControl>{{"Выход", QAccessible::Button, true, ""},
+                                                         {"Пуск", QAccessible::Button, true, ""},
+                                                         {"Масса", QAccessible::Slider, true, "m = 20 г"}}));
+    dialog.buttonWorks = false;
+    dialog.thumb = 40;
+    EXPECT_EQ(drawn()[1], (AccessibleControl{"Пуск", QAccessible::Button, false, ""}));
+    EXPECT_EQ(drawn()[2].value, "m = 40 г");
+
+    // A press through the screen reader is the key's press.
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(WidgetOf(dialog))->child(2);
+    ASSERT_NE(slider->actionInterface(), nullptr);
+    slider->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(dialog.keys, (std::vector<std::pair<int, shell::ControlKey>>{{kDrawnSlider, shell::ControlKey::Increase}}));
+
+    EXPECT_EQ(testing_support::AccessibleHint(dialog), "");
+    dialog.Announce("Нажмите кнопку");
+    EXPECT_EQ(testing_support::AccessibleHint(dialog), "Нажмите кнопку");
+}
+
+TEST(KeyboardView, TheFrameLeavesAViewPaintedInPlaceClean)
+{
+    testing_support::TestServices lab;
+    SketchView view(lab.services, 0, shell::Size{300, 200});
+    WidgetOf(view)->resize(300, 200);
+    WidgetOf(view)->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(view)));
+    KeyboardDriver keyboard(view);
+    ASSERT_TRUE(keyboard.TabTo("Пуск"));
+    keyboard.Tab(2);
+    ASSERT_EQ(keyboard.Focused(), "Пуск");
+    EXPECT_EQ(ScreenOf(view).pixelColor(11, 7), kFocusColour);
+    QTest::mouseMove(WidgetOf(view), QPoint(150, 150));
+    EXPECT_EQ(ScreenOf(view).pixelColor(11, 7), kGrey);
+}
+
+// The frame's device pixels: the focus colour, then white, then what was there, with no
+// blend between them, at whole and broken ratios alike.
+TEST(FocusFrame, LiesOnWholeDevicePixelsAtEveryRatio)
+{
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        QImage image(QSize(60, 60) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(kGrey);
+        {
+            QPainter painter(&image);
+            shell::PaintFocusFrame(painter, QRect(20, 20, 20, 20), ratio);
+        }
+        std::vector<QColor> row;  // the colours along y 30, left of the control, each once
+        for (int x = 0; x < static_cast<int>(20 * ratio); ++x)
+            if (row.empty() || row.back() != image.pixelColor(x, static_cast<int>(30 * ratio)))
+                row.push_back(image.pixelColor(x, static_cast<int>(30 * ratio)));
+        EXPECT_EQ(row, (std::vector<QColor>{kGrey, kFocusColour, Qt::white, kGrey})) << ratio;
+        EXPECT_EQ(image.pixelColor(QPoint(17, 30) * ratio), kFocusColour) << ratio;
+        EXPECT_EQ(image.pixelColor(QPoint(18, 30) * ratio), QColor(Qt::white)) << ratio;
+        EXPECT_EQ(image.pixelColor(QPoint(19, 30) * ratio), kGrey) << ratio;
+    }
+}
+
+}  // namespace

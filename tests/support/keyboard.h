@@ -1,0 +1,100 @@
+#pragma once
+
+// Works a lab's window by keys alone, and reads what a screen reader reads of it.
+
+#include "widgets.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// What a screen reader learns of one control.
+struct AccessibleControl {
+    std::string name;
+    QAccessible::Role role = QAccessible::NoRole;
+    bool available = false;
+    std::string value;
+    friend bool operator==(const AccessibleControl&, const AccessibleControl&) = default;
+};
+
+inline AccessibleControl AccessibleOf(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (face == nullptr)
+        return {};
+    return {face->text(QAccessible::Name).toStdString(), face->role(), !face->state().disabled,
+            face->text(QAccessible::Value).toStdString()};
+}
+
+// The window's accessible children of these roles: its drawn controls in the order of its
+// table, and its real ones in the order they were made.
+inline std::vector<AccessibleControl> AccessibleChildren(const shell::Window& window,
+                                                         std::vector<QAccessible::Role> roles)
+{
+    std::vector<AccessibleControl> found;
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(WidgetOf(window));
+    for (int i = 0; top != nullptr && i < top->childCount(); ++i) {
+        QAccessibleInterface* child = top->child(i);
+        if (child != nullptr && std::find(roles.begin(), roles.end(), child->role()) != roles.end())
+            found.push_back(AccessibleOf(child->object()));
+    }
+    return found;
+}
+
+// The hint the window exposes as its text.
+inline std::string AccessibleHint(const shell::Window& window)
+{
+    const auto texts = AccessibleChildren(window, {QAccessible::StaticText});
+    return texts.empty() ? std::string() : texts.front().name;
+}
+
+// Keys to a window, sent to whatever has its keyboard focus.
+class KeyboardDriver {
+public:
+    explicit KeyboardDriver(const shell::Window& window) : m_window(window) {}
+
+    // Makes the window the active one, as a student's click on its caption would.
+    void Activate() const
+    {
+        QWidget* top = WidgetOf(m_window)->window();
+        top->activateWindow();
+        (void)QTest::qWaitForWindowActive(top);
+    }
+    void Key(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(Target(), key, modifiers);
+    }
+    void Tab(int times = 1) const { Key(Qt::Key_Tab, times); }
+    void BackTab(int times = 1) const { Key(Qt::Key_Backtab, times, Qt::ShiftModifier); }
+    // The name of what has the focus.
+    std::string Focused() const { return AccessibleOf(QApplication::focusWidget()).name; }
+    // Tabs until the control of this name has the focus; false after a whole round without it.
+    bool TabTo(std::string_view name) const
+    {
+        Activate();
+        for (int i = 0; i < 64; ++i) {
+            if (Focused() == name)
+                return true;
+            Tab();
+        }
+        return false;
+    }
+
+private:
+    QWidget* Target() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus : WidgetOf(m_window);
+    }
+
+    const shell::Window& m_window;
+};
+
+}  // namespace testing_support
