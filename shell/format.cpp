@@ -48,4 +48,19 @@ std::optional<double> ParseDialogNumber(std::string_view text)
     return value;
 }
 
+std::string JoinHintLines(std::span<const std::string_view> lines)
+{
+    std::string text;
+    for (const std::string_view line : lines) {
+        const auto first = line.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            continue;
+        const auto last = line.find_last_not_of(' ');
+        if (!text.empty())
+            text += ' ';
+        text += line.substr(first, last - first + 1);
+    }
+    return text;
+}
+
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,9 @@ std::string FormatDialogFloat(double value);
 // A number typed into a dialog field: blanks around it allowed, a decimal point or comma.
 // Returns nothing when the text is not a finite number.
 std::optional<double> ParseDialogNumber(std::string_view text);
+
+// The lines of a hint panel as one text, as a screen reader reads it: the lines that hold
+// words, joined by blanks.
+std::string JoinHintLines(std::span<const std::string_view> lines);
 
 }  // namespace shell

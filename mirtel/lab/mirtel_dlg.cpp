@@ -7,6 +7,12 @@
 
 using namespace mirtel;
 
+namespace {
+
+constexpr int kCalculatorControl = 1;
+
+}  // namespace
+
 CMirtelDlg::CMirtelDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
       m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
@@ -149,13 +155,29 @@ void CMirtelDlg::OnRestart()
     UpdateData(true);
 }
 
-void CMirtelDlg::OnLButtonDown(shell::Point point)
+shell::Rect CMirtelDlg::CalculatorRect() const
 {
     const shell::Size picture = m_calculator.GetSize();
-    const shell::Rect calculator{kCalculatorAt.x, kCalculatorAt.y, kCalculatorAt.x + picture.width,
-                                 kCalculatorAt.y + picture.height};
-    if (shell::PtInRect(calculator, point))
+    return {kCalculatorAt.x, kCalculatorAt.y, kCalculatorAt.x + picture.width, kCalculatorAt.y + picture.height};
+}
+
+void CMirtelDlg::OnLButtonDown(shell::Point point)
+{
+    if (shell::PtInRect(CalculatorRect(), point))
         GetServices().platform.StartCalculator();
+}
+
+std::vector<shell::DrawnControl> CMirtelDlg::DrawnControls() const
+{
+    return {{.id = kCalculatorControl, .area = CalculatorRect(), .role = shell::ControlRole::Button, .name = "Калькулятор"}};
+}
+
+void CMirtelDlg::OnControlKey(int, shell::ControlKey key)
+{
+    // As a click in the middle of the picture.
+    const shell::Rect calculator = CalculatorRect();
+    if (key == shell::ControlKey::Press)
+        OnLButtonDown({(calculator.left + calculator.right) / 2, (calculator.top + calculator.bottom) / 2});
 }
 
 void CMirtelDlg::OnSaveResults()

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // The flywheel lab: its dialog, procedure and results table. The motion is the flywheel
 // model's; the drawing is in mirtel_scene.cpp.
@@ -21,6 +22,9 @@ public:
     void DrawFrame(shell::Canvas& surface);
     // Draws the hint panel, the apparatus and the calculator's caption.
     void DrawScene(shell::Canvas& dc);
+
+    // The calculator picture, the one control drawn rather than real.
+    std::vector<shell::DrawnControl> DrawnControls() const override;
 
     // A run has been recorded since the last save that succeeded.
     bool HasUnsavedResults() const override { return m_bUnsaved; }
@@ -40,6 +44,7 @@ protected:
     void OnHScroll(int id, int position) override;
     void OnPaint(shell::Canvas& surface) override;
     void OnLButtonDown(shell::Point point) override;
+    void OnControlKey(int id, shell::ControlKey key) override;
 
 private:
     void OnUpdate();
@@ -53,6 +58,8 @@ private:
     void OnRunEnded();
     // The student may set m and R (before Обновить), or not.
     void EnableConstants(bool enable);
+    // Where a click starts the calculator: its picture.
+    shell::Rect CalculatorRect() const;
 
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 131

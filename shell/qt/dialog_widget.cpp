@@ -122,6 +122,10 @@ void DialogWidget::AddControl(const ControlSpec& entry)
     // A label is as high as a line of the face at least, so that no descender is cut off.
     const int height = entry.kind == ControlKind::Label ? std::max(place.Height(), control->fontMetrics().height()) : place.Height();
     control->setGeometry(place.left, place.top, place.Width(), height);
+    // A field is named, for screen readers, by the label just before it in the template.
+    if (entry.kind == ControlKind::Edit || entry.kind == ControlKind::Slider)
+        control->setAccessibleName(m_labelBefore);
+    m_labelBefore = entry.kind == ControlKind::Label ? text : QString();
     control->installEventFilter(this);
     control->setVisible((entry.style & kHidden) == 0);
     control->setEnabled((entry.style & kDisabled) == 0);

@@ -46,6 +46,7 @@ private:
     bool m_main = false;
     int m_defaultButton = 0;
     QButtonGroup* m_radioGroup = nullptr;
+    QString m_labelBefore;  // the text of the control just made, if it was a label
     std::map<int, QWidget*> m_controls;
 };
 

@@ -120,10 +120,31 @@ void KeyboardFocus::Shown(QWidget* widget)
     OrderTabs(widget);
 }
 
+namespace {
+
+// Puts places in reading order: rows from the top, each row from the left. A place joins a
+// row when its top lies within half the height of the row's first place, so that fields a
+// pixel out of line still read as one row.
+template <typename Item, typename PlaceOf>
+void SortInReadingOrder(std::vector<Item>& items, PlaceOf place)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [&place](const Item& a, const Item& b) { return place(a).top() < place(b).top(); });
+    for (auto row = items.begin(); row != items.end();) {
+        const QRect first = place(*row);
+        const auto end = std::find_if(row, items.end(), [&](const Item& item) {
+            return place(item).top() > first.top() + first.height() / 2;
+        });
+        std::stable_sort(row, end, [&place](const Item& a, const Item& b) { return place(a).left() < place(b).left(); });
+        row = end;
+    }
+}
+
+}  // namespace
+
 void KeyboardFocus::OrderTabs(QWidget* widget)
 {
-    // Reading order: top to bottom, left to right, with the controls inside a group box
-    // kept together at the group's place.
+    // Reading order, with the controls inside a group box kept together at the group's place.
     std::vector<QRect> groups;
     std::vector<QWidget*> controls;
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -132,21 +153,27 @@ void KeyboardFocus::OrderTabs(QWidget* widget)
         else if ((child->focusPolicy() & Qt::TabFocus) != 0)
             controls.push_back(child);
     }
-    const auto unit = [&groups](const QWidget* control) {
-        QRect best = control->geometry();
+    // Each control with the innermost group around it, or alone.
+    std::vector<std::pair<QRect, std::vector<QWidget*>>> units;
+    for (QWidget* control : controls) {
+        std::optional<QRect> around;
         for (const QRect& group : groups)
-            if (group.contains(control->geometry().center()) && (best == control->geometry() || best.contains(group)))
-                best = group;
-        return best;
-    };
-    const auto key = [&unit](const QWidget* control) {
-        const QRect group = unit(control), own = control->geometry();
-        return std::tuple(group.top(), group.left(), own.top(), own.left());
-    };
-    std::stable_sort(controls.begin(), controls.end(),
-                     [&key](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
-    for (std::size_t i = 1; i < controls.size(); ++i)
-        QWidget::setTabOrder(controls[i - 1], controls[i]);
+            if (group.contains(control->geometry().center()) && (!around || around->contains(group)))
+                around = group;
+        const auto unit = std::find_if(units.begin(), units.end(), [&](const auto& u) { return around && u.first == *around; });
+        if (unit != units.end())
+            unit->second.push_back(control);
+        else
+            units.push_back({around.value_or(control->geometry()), {control}});
+    }
+    SortInReadingOrder(units, [](const auto& unit) { return unit.first; });
+    std::vector<QWidget*> order;
+    for (auto& [place, members] : units) {
+        SortInReadingOrder(members, [](const QWidget* control) { return control->geometry(); });
+        order.insert(order.end(), members.begin(), members.end());
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 std::optional<DrawnControl> KeyboardFocus::Control(int id) const

@@ -34,4 +34,11 @@ TEST(Printf, FormatsWithADecimalPoint)
     EXPECT_EQ(shell::Printf("%f", 0.017), "0.017000");
 }
 
+TEST(HintLines, JoinTheLinesThatHoldWordsByBlanks)
+{
+    const std::string_view lines[] = {"Нажмите кнопку ", "", "  ", " \"Старт\""};
+    EXPECT_EQ(shell::JoinHintLines(lines), "Нажмите кнопку \"Старт\"");
+    EXPECT_EQ(shell::JoinHintLines({}), "");
+}
+
 }  // namespace

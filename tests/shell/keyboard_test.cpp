@@ -179,6 +179,46 @@ TEST_F(KeyboardTest, AScreenReaderNamesTheControlsAndReadsTheHint)
     EXPECT_EQ(testing_support::AccessibleHint(dialog), "Нажмите кнопку");
 }
 
+TEST(KeyboardFields, AFieldIsNamedByTheLabelJustBeforeIt)
+{
+    testing_support::TestServices lab;
+    shell::Dialog dialog({.cx = 100,
+                          .cy = 60,
+                          .controls = {{shell::IDC_STATIC, shell::ControlKind::Label, "масса m =", 5, 5, 40, 8},
+                                       {20, shell::ControlKind::Edit, "", 50, 5, 40, 14},
+                                       {21, shell::ControlKind::Edit, "", 50, 25, 40, 14},
+                                       {shell::IDC_STATIC, shell::ControlKind::Label, "Радиус", 5, 45, 40, 8},
+                                       {22, shell::ControlKind::Slider, "", 50, 45, 40, 14}}},
+                         lab.services);
+    const auto name = [&dialog](int id) {
+        return testing_support::AccessibleOf(testing_support::ControlOf(dialog, id)).name;
+    };
+    EXPECT_EQ(name(20), "масса m =");
+    EXPECT_EQ(name(21), "") << "the label named the field before";
+    EXPECT_EQ(name(22), "Радиус");
+}
+
+TEST(KeyboardFields, FieldsOutOfLineByAPixelReadAsOneRow)
+{
+    testing_support::TestServices lab;
+    shell::Dialog dialog({.cx = 100,
+                          .cy = 60,
+                          .controls = {{shell::IDC_STATIC, shell::ControlKind::Label, "справа", 5, 5, 40, 8},
+                                       {20, shell::ControlKind::Edit, "", 50, 5, 40, 14},
+                                       {shell::IDC_STATIC, shell::ControlKind::Label, "слева", 5, 5, 40, 8},
+                                       {21, shell::ControlKind::Edit, "", 5, 6, 40, 14},
+                                       {shell::IDC_STATIC, shell::ControlKind::Label, "ниже", 5, 5, 40, 8},
+                                       {22, shell::ControlKind::Edit, "", 5, 30, 40, 14}}},
+                         lab.services);
+    dialog.Create();
+    KeyboardDriver keyboard(dialog);
+    ASSERT_TRUE(keyboard.TabTo("слева"));
+    std::vector<std::string> order;
+    for (int i = 0; i < 3; ++i, keyboard.Tab())
+        order.push_back(keyboard.Focused());
+    EXPECT_EQ(order, (std::vector<std::string>{"слева", "справа", "ниже"}));
+}
+
 TEST(KeyboardView, TheFrameLeavesAViewPaintedInPlaceClean)
 {
     testing_support::TestServices lab;

@@ -47,11 +47,11 @@ inline std::vector<AccessibleControl> AccessibleChildren(const shell::Window& wi
     return found;
 }
 
-// The hint the window exposes as its text.
+// The hint the window exposes as its text: the last of its texts, after its labels.
 inline std::string AccessibleHint(const shell::Window& window)
 {
     const auto texts = AccessibleChildren(window, {QAccessible::StaticText});
-    return texts.empty() ? std::string() : texts.front().name;
+    return texts.empty() ? std::string() : texts.back().name;
 }
 
 // Keys to a window, sent to whatever has its keyboard focus.
