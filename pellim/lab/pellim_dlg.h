@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 // The Atwood-machine lab: one dialog without a caption bar holding the apparatus, the
 // procedure and the results table. The motion's numbers are the model's; the procedure is
@@ -45,6 +46,14 @@ public:
     // it: to the cord's end while it hangs straight above its hook, any distance otherwise.
     int LeftFallToHook() const;
     int RightFallToHook() const;
+    // Where a load hung by hand has its top left corner: the left load, and the added load
+    // that the right load hangs under.
+    shell::Point LeftHookPlace() const;
+    shell::Point AddedHookPlace() const;
+
+    // The pulley, a slider moving it up and down, and the two loads, buttons that hang them
+    // on their hooks or take them back to the floor.
+    std::vector<shell::DrawnControl> DrawnControls() const override;
 
     pellim::AtwoodModel m_model;
     int m_bGravity = 0;
@@ -76,6 +85,8 @@ protected:
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;
     void OnTimer(int id) override;
+    // Each key is one drag through the mouse handlers.
+    void OnControlKey(int id, shell::ControlKey key) override;
 
 public:
     // Where Prepare moves a load next: right/down, left/up, or it has arrived.
@@ -119,6 +130,9 @@ private:
     void Hover(shell::Point point);
     void DragPulley(shell::Point point);
     void DragLoads(bool dragging, std::initializer_list<CWeight*> loads, shell::Point point);
+    // A drag as the mouse makes it: pressed at `from`, moved there and then `moves` times by
+    // `step`, let go.
+    void DragAsTheMouse(shell::Point from, shell::Point step, int moves);
     // S1 and S2 from the stand as it stands, shown in their fields.
     void ShowDistances();
 

@@ -64,6 +64,16 @@ int CPellimDlg::RightFallToHook() const
     return FallTo(AddedEdgeAtHook(m_addedLoad, m_rightCord), m_addedLoad.GetRect().top, m_rightCord);
 }
 
+shell::Point CPellimDlg::LeftHookPlace() const
+{
+    return {m_leftCord.X() - 9, m_leftCord.End()};
+}
+
+shell::Point CPellimDlg::AddedHookPlace() const
+{
+    return {m_rightCord.X() - 18, m_rightCord.End()};
+}
+
 void CPellimDlg::HookTest()
 {
     Enable(IDC_RUN, LeftHooked() && RightHooked());

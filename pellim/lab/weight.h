@@ -26,6 +26,8 @@ public:
     void Hover(bool on);
 
     const shell::Rect& GetRect() const { return m_rect; }
+    // Where it was set up, on the floor.
+    const shell::Rect& Home() const { return m_rcHome; }
     // What the last move covered, old and new places, with 2 px to spare on every side.
     const shell::Rect& InvalidationRect() const { return m_rcInvalid; }
     bool IsHighlighted() const { return m_bHighlighted; }

@@ -57,10 +57,18 @@ void AtwoodModel::RaiseAddedMass()
 
 void AtwoodModel::UpdateDistances(int columnTop)
 {
-    // One metre per 112 px above the ring, kept to three decimals; one per 200 px below it.
-    const std::string s1 = shell::Printf("%.3f", (kRingTop - columnTop) * 0.00892857142857143 + 0.1);
-    std::sscanf(s1.c_str(), "%f", &m_fS1);
+    m_fS1 = S1At(columnTop);
+    // One metre per 200 px below the ring.
     m_fS2 = static_cast<float>((kBaseTop - kRingTop) * 0.005 + 0.1);
+}
+
+float AtwoodModel::S1At(int columnTop)
+{
+    // One metre per 112 px above the ring, kept to three decimals.
+    const std::string text = shell::Printf("%.3f", (kRingTop - columnTop) * 0.00892857142857143 + 0.1);
+    float s1 = 0;
+    std::sscanf(text.c_str(), "%f", &s1);
+    return s1;
 }
 
 double RandomPart(int random)

@@ -50,6 +50,8 @@ struct AtwoodModel {
     void RaiseAddedMass();
     // S1 and S2 from the scene: the ring's top, the column's top and the base plate's top, px.
     void UpdateDistances(int columnTop);
+    // S1 for the column's top at `columnTop` px, kept to three decimals.
+    static float S1At(int columnTop);
 };
 
 // The random part of a shown time: the leading digits of `random` scaled below 0.009 s

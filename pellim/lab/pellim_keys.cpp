@@ -1,0 +1,120 @@
+// The apparatus on the keyboard: the pulley is a slider that goes up and down, each load a
+// button that hangs it on its hook or takes it back to the floor. Every key is one drag
+// through the mouse handlers, so whatever a drag may or may not do in a stage holds for it.
+
+#include "pellim_dlg.h"
+
+#include "shell/format.h"
+
+#include <cstdlib>
+
+using namespace pellim;
+
+namespace {
+
+enum DrawnControlId { kPulleyControl = 1, kLeftLoadControl, kRightGroupControl };
+
+// Page Up and Page Down move the pulley by this many pixels.
+constexpr int kPulleyPage = 10;
+// More pixels than the pulley can travel: Home and End drag it until it stops at its end.
+constexpr int kPulleyWholeTravel = 200;
+
+shell::Point Centre(const shell::Rect& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Pixels up (positive) or down that a key moves the pulley by.
+int PulleyPixelsUp(shell::ControlKey key)
+{
+    switch (key) {
+    case shell::ControlKey::Increase:
+        return 1;
+    case shell::ControlKey::Decrease:
+        return -1;
+    case shell::ControlKey::IncreaseMore:
+        return kPulleyPage;
+    case shell::ControlKey::DecreaseMore:
+        return -kPulleyPage;
+    case shell::ControlKey::ToMaximum:
+        return kPulleyWholeTravel;
+    case shell::ControlKey::ToMinimum:
+        return -kPulleyWholeTravel;
+    case shell::ControlKey::Press:
+        return 0;
+    }
+    return 0;
+}
+
+shell::Point TopLeft(const shell::Rect& rect)
+{
+    return {rect.left, rect.top};
+}
+
+// The move that brings the top left corner of `rect` to `corner`.
+shell::Point MoveOf(const shell::Rect& rect, shell::Point corner)
+{
+    return {corner.x - rect.left, corner.y - rect.top};
+}
+
+}  // namespace
+
+std::vector<shell::DrawnControl> CPellimDlg::DrawnControls() const
+{
+    // A drag does nothing once Prepare has moved the loads, nor while a run or Prepare goes on.
+    const bool draggable = !m_bBusy && !Ignores(shell::kDropMouse);
+    const std::string s1 = shell::FormatDialogFloat(AtwoodModel::S1At(m_stand.ColumnTop()));
+    return {
+        {.id = kPulleyControl,
+         .area = m_pulley.DiscRect(),
+         .role = shell::ControlRole::Slider,
+         .name = "Блок",
+         .available = draggable,
+         .value = "S1 = " + s1 + " м"},
+        {.id = kLeftLoadControl,
+         .area = m_leftLoad.GetRect(),
+         .role = shell::ControlRole::Button,
+         .name = LeftHooked() ? "Снять левый груз с крючка" : "Повесить левый груз на крючок",
+         .available = draggable},
+        {.id = kRightGroupControl,
+         .area = UnionRect(m_rightLoad.GetRect(), m_addedLoad.GetRect()),
+         .role = shell::ControlRole::Button,
+         .name = RightHooked() ? "Снять правый груз с перегрузком с крючка" : "Повесить правый груз с перегрузком на крючок",
+         .available = draggable},
+    };
+}
+
+void CPellimDlg::OnControlKey(int id, shell::ControlKey key)
+{
+    if (id == kPulleyControl) {
+        const int up = PulleyPixelsUp(key);
+        // A hand drags the pulley by small moves; a move past its end leaves it there.
+        if (up != 0)
+            DragAsTheMouse(Centre(m_pulley.DiscRect()), {0, up > 0 ? -1 : 1}, std::abs(up));
+        return;
+    }
+    if (key != shell::ControlKey::Press)
+        return;
+    // A load is taken by its middle and moved in one go, onto its hook or back to its home.
+    if (id == kLeftLoadControl) {
+        const shell::Rect& load = m_leftLoad.GetRect();
+        const shell::Point to = LeftHooked() ? TopLeft(m_leftLoad.Home()) : LeftHookPlace();
+        DragAsTheMouse(Centre(load), MoveOf(load, to), 1);
+    } else if (id == kRightGroupControl) {
+        const shell::Rect& added = m_addedLoad.GetRect();
+        const shell::Point to = RightHooked() ? TopLeft(m_addedLoad.Home()) : AddedHookPlace();
+        DragAsTheMouse(Centre(m_rightLoad.GetRect()), MoveOf(added, to), 1);
+    }
+}
+
+void CPellimDlg::DragAsTheMouse(shell::Point from, shell::Point step, int moves)
+{
+    OnLButtonDown(from);
+    OnMouseMove(from);
+    shell::Point at = from;
+    for (int i = 0; i < moves; ++i) {
+        at = {at.x + step.x, at.y + step.y};
+        OnMouseMove(at);
+    }
+    OnLButtonUp(at);
+}
