@@ -51,8 +51,8 @@ public:
     shell::Point LeftHookPlace() const;
     shell::Point AddedHookPlace() const;
 
-    // The pulley, a slider moving it up and down, and the two loads, buttons that hang them
-    // on their hooks or take them back to the floor.
+    // The drawn controls: the pulley, a slider that moves it up and down, and the two loads,
+    // buttons that hang them on their hooks or take them back to the floor.
     std::vector<shell::DrawnControl> DrawnControls() const override;
 
     pellim::AtwoodModel m_model;
