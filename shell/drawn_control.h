@@ -14,6 +14,30 @@ enum class ControlRole { Button, Slider };
 // go to the least and the greatest value.
 enum class ControlKey { Press, Increase, Decrease, IncreaseMore, DecreaseMore, ToMinimum, ToMaximum };
 
+// The steps a key moves a drawn slider by, signed as its direction: one for an arrow, `page`
+// for Page Up and Page Down, `whole` (at least the slider's travel, so that the slider stops
+// at its end) for Home and End, none for a press.
+constexpr int KeySteps(ControlKey key, int page, int whole)
+{
+    switch (key) {
+    case ControlKey::Increase:
+        return 1;
+    case ControlKey::Decrease:
+        return -1;
+    case ControlKey::IncreaseMore:
+        return page;
+    case ControlKey::DecreaseMore:
+        return -page;
+    case ControlKey::ToMaximum:
+        return whole;
+    case ControlKey::ToMinimum:
+        return -whole;
+    case ControlKey::Press:
+        return 0;
+    }
+    return 0;
+}
+
 // A control that a lab draws in its picture instead of a real one, as the keyboard and screen
 // readers see it. A window's table of them keeps the same controls for the window's life;
 // their places, states and values follow the lab.

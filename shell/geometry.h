@@ -27,6 +27,12 @@ inline bool PtInRect(const Rect& rect, Point point)
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
+// The middle of a rectangle, where a click on it lands.
+inline Point CentreOf(const Rect& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 struct Size {
     int width = 0;
     int height = 0;

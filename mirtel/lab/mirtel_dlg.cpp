@@ -175,9 +175,8 @@ std::vector<shell::DrawnControl> CMirtelDlg::DrawnControls() const
 void CMirtelDlg::OnControlKey(int, shell::ControlKey key)
 {
     // As a click in the middle of the picture.
-    const shell::Rect calculator = CalculatorRect();
     if (key == shell::ControlKey::Press)
-        OnLButtonDown({(calculator.left + calculator.right) / 2, (calculator.top + calculator.bottom) / 2});
+        OnLButtonDown(shell::CentreOf(CalculatorRect()));
 }
 
 void CMirtelDlg::OnSaveResults()
