@@ -19,33 +19,6 @@ constexpr int kPulleyPage = 10;
 // More pixels than the pulley can travel: Home and End drag it until it stops at its end.
 constexpr int kPulleyWholeTravel = 200;
 
-shell::Point Centre(const shell::Rect& rect)
-{
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-// Pixels up (positive) or down that a key moves the pulley by.
-int PulleyPixelsUp(shell::ControlKey key)
-{
-    switch (key) {
-    case shell::ControlKey::Increase:
-        return 1;
-    case shell::ControlKey::Decrease:
-        return -1;
-    case shell::ControlKey::IncreaseMore:
-        return kPulleyPage;
-    case shell::ControlKey::DecreaseMore:
-        return -kPulleyPage;
-    case shell::ControlKey::ToMaximum:
-        return kPulleyWholeTravel;
-    case shell::ControlKey::ToMinimum:
-        return -kPulleyWholeTravel;
-    case shell::ControlKey::Press:
-        return 0;
-    }
-    return 0;
-}
-
 shell::Point TopLeft(const shell::Rect& rect)
 {
     return {rect.left, rect.top};
@@ -87,10 +60,10 @@ std::vector<shell::DrawnControl> CPellimDlg::DrawnControls() const
 void CPellimDlg::OnControlKey(int id, shell::ControlKey key)
 {
     if (id == kPulleyControl) {
-        const int up = PulleyPixelsUp(key);
+        const int up = shell::KeySteps(key, kPulleyPage, kPulleyWholeTravel);
         // A hand drags the pulley by small moves; a move past its end leaves it there.
         if (up != 0)
-            DragAsTheMouse(Centre(m_pulley.DiscRect()), {0, up > 0 ? -1 : 1}, std::abs(up));
+            DragAsTheMouse(shell::CentreOf(m_pulley.DiscRect()), {0, up > 0 ? -1 : 1}, std::abs(up));
         return;
     }
     if (key != shell::ControlKey::Press)
@@ -99,11 +72,11 @@ void CPellimDlg::OnControlKey(int id, shell::ControlKey key)
     if (id == kLeftLoadControl) {
         const shell::Rect& load = m_leftLoad.GetRect();
         const shell::Point to = LeftHooked() ? TopLeft(m_leftLoad.Home()) : LeftHookPlace();
-        DragAsTheMouse(Centre(load), MoveOf(load, to), 1);
+        DragAsTheMouse(shell::CentreOf(load), MoveOf(load, to), 1);
     } else if (id == kRightGroupControl) {
         const shell::Rect& added = m_addedLoad.GetRect();
         const shell::Point to = RightHooked() ? TopLeft(m_addedLoad.Home()) : AddedHookPlace();
-        DragAsTheMouse(Centre(m_rightLoad.GetRect()), MoveOf(added, to), 1);
+        DragAsTheMouse(shell::CentreOf(m_rightLoad.GetRect()), MoveOf(added, to), 1);
     }
 }
 
