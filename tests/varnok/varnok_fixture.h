@@ -86,24 +86,31 @@ struct VarnokTest : ::testing::Test {
         view.UpdateWindow();
     }
 
-    // Clicks the questions button; while the dialog is up, `whileOpen` runs and the dialog
-    // is closed. Says whether the dialog came up.
-    bool ClickQuestions(const std::function<void()>& whileOpen = {})
+    // Opens the questions by `open`; once the dialog is on the screen, `whileOpen` runs, and
+    // the dialog is closed if it is still up. Says whether the dialog came up.
+    bool WithQuestions(const std::function<void()>& open, const std::function<void()>& whileOpen = {})
     {
         bool opened = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             if (!opened && WidgetOf(view.m_questions)->isVisible()) {
                 opened = true;
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(view.m_questions)));
                 if (whileOpen)
                     whileOpen();
-                view.m_questions.EndDialog(shell::IDOK);
+                if (WidgetOf(view.m_questions)->isVisible())
+                    view.m_questions.EndDialog(shell::IDOK);
             }
         });
         watch.start(0);
-        ClickAt(Button::Questions);
+        open();
         QCoreApplication::processEvents();
         return opened;
+    }
+    // Clicks the questions button, as WithQuestions.
+    bool ClickQuestions(const std::function<void()>& whileOpen = {})
+    {
+        return WithQuestions([this] { ClickAt(Button::Questions); }, whileOpen);
     }
 
     const varnok::Apparatus& a() const { return view.m_apparatus; }

@@ -8,4 +8,24 @@ shell::Rect ButtonRect(Button button)
     return {670, top, 765, top + 50};
 }
 
+shell::Rect ControlArea(Control control)
+{
+    switch (control) {
+    case Control::Pump:
+        return kPumpArea;
+    case Control::Valve:
+        return kValveArea;
+    default:
+        return ButtonRect(static_cast<Button>(control));
+    }
+}
+
+std::string_view ControlName(Control control)
+{
+    // In the order of Control.
+    static constexpr std::array<std::string_view, kControls.size()> kNames{
+        "Начать", "Продолжить", "Контрольные вопросы", "Сначала", "Выход", "Насос", "Клапан"};
+    return kNames[static_cast<std::size_t>(control)];
+}
+
 }  // namespace varnok

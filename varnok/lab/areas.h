@@ -20,6 +20,23 @@ shell::Rect ButtonRect(Button button);
 inline constexpr shell::Rect kPumpArea{338, 106, 368, 258};
 inline constexpr shell::Rect kValveArea{148, 27, 185, 40};
 
+// Everything a click acts on: the five buttons, in their order, then the pump and the valve.
+enum class Control { Start, Continue, Questions, Restart, Exit, Pump, Valve };
+
+inline constexpr std::array<Control, 7> kControls{Control::Start,   Control::Continue, Control::Questions,
+                                                  Control::Restart, Control::Exit,     Control::Pump,
+                                                  Control::Valve};
+
+constexpr Control ControlOf(Button button)
+{
+    return static_cast<Control>(button);
+}
+
+// The rectangle a click on the control must fall inside.
+shell::Rect ControlArea(Control control);
+// What the control is called: a button by its caption.
+std::string_view ControlName(Control control);
+
 // Hit test of the lab's sensitive areas: strictly inside, all four edges excluded.
 constexpr bool Inside(const shell::Rect& area, shell::Point point)
 {

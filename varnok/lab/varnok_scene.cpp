@@ -8,6 +8,7 @@
 #include "shell/format.h"
 
 #include <array>
+#include <vector>
 
 using varnok::Apparatus;
 using varnok::Button;
@@ -27,16 +28,16 @@ const shell::Font kTwoLineCaptionFont{17};
 // y of the final table's rows 1..5 (index 0 unused); the fifth is 30 px below the fourth.
 constexpr std::array<int, 6> kRowY{0, 360, 395, 430, 465, 495};
 
+// Where the one-line captions, the buttons' names, begin.
 struct Caption {
     Button button;
     shell::Point at;
-    const char* text;
 };
 constexpr Caption kCaptions[] = {
-    {Button::Start, {693, 65}, "Начать"},
-    {Button::Continue, {675, 157}, "Продолжить"},
-    {Button::Restart, {688, 336}, "Сначала"},
-    {Button::Exit, {695, 428}, "Выход"},
+    {Button::Start, {693, 65}},
+    {Button::Continue, {675, 157}},
+    {Button::Restart, {688, 336}},
+    {Button::Exit, {695, 428}},
 };
 
 // Metres of water column as the tables show them: whole millimetres.
@@ -119,7 +120,7 @@ void CVarnokView::DrawButtons(shell::Canvas& dc)
 
     dc.SetBkMode(shell::BkMode::Transparent);
     for (const Caption& caption : kCaptions)
-        dc.TextOut(caption.at.x, caption.at.y, caption.text);
+        dc.TextOut(caption.at.x, caption.at.y, varnok::ControlName(varnok::ControlOf(caption.button)));
     // The two words of the questions button one under the other, centred in its ellipse,
     // a size smaller so that the long word keeps clear of the outline.
     const shell::Font font = dc.SelectFont(kTwoLineCaptionFont);
@@ -149,9 +150,12 @@ void CVarnokView::DrawTables(shell::Canvas& dc)
 
 void CVarnokView::DrawHints(shell::Canvas& dc)
 {
-    const auto draw = [&dc](std::span<const varnok::HintLine> lines) {
-        for (const varnok::HintLine& line : lines)
+    std::vector<std::string_view> shown;
+    const auto draw = [&dc, &shown](std::span<const varnok::HintLine> lines) {
+        for (const varnok::HintLine& line : lines) {
             dc.TextOut(line.x, line.y, line.text);
+            shown.push_back(line.text);
+        }
     };
     // An explanation shows in one paint and stays on the screen until the next.
     for (Button button : {Button::Questions, Button::Start, Button::Continue, Button::Restart, Button::Exit})
@@ -161,6 +165,7 @@ void CVarnokView::DrawHints(shell::Canvas& dc)
         }
     const Apparatus& a = Pictured();
     draw(varnok::StageHint(a));
+    SetHintText(shell::JoinHintLines(shown));
     if (varnok::PumpIdle(a) && !m_bPumpTipRepainted) {
         m_bPumpTipRepainted = true;
         InvalidateRect();

@@ -1,11 +1,13 @@
 #include "varnok_view.h"
 
+#include "hints.h"
 #include "varnok/resources/varnok_resources.h"
 #include "shell/picture.h"
 
 using namespace std::chrono_literals;
 using varnok::Apparatus;
 using varnok::Button;
+using varnok::Control;
 using varnok::Inside;
 
 CVarnokView::CVarnokView(shell::Services& services)
@@ -61,35 +63,94 @@ void CVarnokView::OnMouseMove(shell::Point point)
 
 void CVarnokView::OnLButtonDown(shell::Point)
 {
-    // A click acts where the pointer last moved to.
+    // A click acts where the pointer last moved to. The areas do not overlap: it acts on one
+    // control at most.
     const shell::Point pointer{m_nMouseX, m_nMouseY};
-    Apparatus& a = m_apparatus;
-    const auto on = [&](Button button) { return Inside(varnok::ButtonRect(button), pointer); };
+    for (Control control : varnok::kControls)
+        if (Inside(varnok::ControlArea(control), pointer)) {
+            if (Acts(control))
+                Click(control);
+            break;
+        }
+    InvalidateRect();
+}
 
-    if (on(Button::Start) && a.m_nDone < Apparatus::kExperiments)
+bool CVarnokView::Acts(Control control) const
+{
+    const Apparatus& a = m_apparatus;
+    switch (control) {
+    case Control::Start:
+        return !a.m_bStarted && a.m_nDone < Apparatus::kExperiments;
+    case Control::Continue:
+        return a.m_nDone <= Apparatus::kExperiments - 1 && a.m_bFinished;
+    case Control::Questions:
+        return !a.m_bRunning;
+    case Control::Restart:
+    case Control::Exit:
+        return true;
+    case Control::Pump:
+        return varnok::PumpIdle(a) && a.m_nDone <= Apparatus::kExperiments;
+    case Control::Valve:
+        return !a.m_bValvePressed && !a.m_bValveDone && a.m_nDone <= Apparatus::kExperiments && a.m_bClampClosed;
+    }
+    return false;
+}
+
+void CVarnokView::Click(Control control)
+{
+    Apparatus& a = m_apparatus;
+    switch (control) {
+    case Control::Start:
         a.m_bStarted = true;
-    if (on(Button::Questions) && !a.m_bRunning)
-        m_questions.DoModal();
-    if (on(Button::Continue) && a.m_nDone <= Apparatus::kExperiments - 1 && a.m_bFinished) {
+        break;
+    case Control::Continue:
         a.ResetExperiment();
         m_bPumpTipRepainted = false;
-    }
-    if (on(Button::Restart))
+        break;
+    case Control::Questions:
+        m_questions.DoModal();
+        break;
+    case Control::Restart:
         OnRestart();
-    if (on(Button::Exit))
+        break;
+    case Control::Exit:
         GetServices().platform.ExitProcess(1);
-    if (a.m_bStarted && !a.m_bPumpDone && a.m_nDone <= Apparatus::kExperiments && Inside(varnok::kPumpArea, pointer)) {
+        break;
+    case Control::Pump:
         a.m_bRunning = true;
         a.m_bPumping = true;
         RequestStep();
-    }
-    if (!a.m_bValveDone && a.m_nDone <= Apparatus::kExperiments && a.m_bClampClosed &&
-        Inside(varnok::kValveArea, pointer)) {
+        break;
+    case Control::Valve:
         a.m_bValvePressed = true;
         a.m_bRunning = true;
         RequestStep();
+        break;
     }
-    InvalidateRect();
+}
+
+std::vector<shell::DrawnControl> CVarnokView::DrawnControls() const
+{
+    std::vector<shell::DrawnControl> controls;
+    for (Control control : varnok::kControls)
+        controls.push_back({.id = static_cast<int>(control),
+                            .area = varnok::ControlArea(control),
+                            .role = shell::ControlRole::Button,
+                            .name = std::string(varnok::ControlName(control)),
+                            .available = Acts(control)});
+    return controls;
+}
+
+void CVarnokView::OnControlKey(int id, shell::ControlKey key)
+{
+    if (key != shell::ControlKey::Press)
+        return;
+    // The pointer is put in the middle of the control, as a mouse would stand there, and the
+    // click tests it there.
+    const shell::Rect area = varnok::ControlArea(static_cast<Control>(id));
+    m_nMouseX = (area.left + area.right) / 2;
+    m_nMouseY = (area.top + area.bottom) / 2;
+    OnLButtonDown({m_nMouseX, m_nMouseY});
 }
 
 void CVarnokView::OnRestart()

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <map>
+#include <vector>
 
 // The Cp/Cv lab: the whole laboratory in the frame's view, laid out on 850 × 650 pixels.
 // The procedure (clicks on the drawn buttons, the pump and the valve) is here; the drawing
@@ -32,13 +33,23 @@ public:
     bool m_bPumpTipRepainted = false;  // the pump hint's one extra repaint has been asked for
     CQuestionsDialog m_questions;
 
+    // The five buttons, the pump and the valve, each available while a click on it acts.
+    std::vector<shell::DrawnControl> DrawnControls() const override;
+
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& surface) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
+    // Enter or Space on a control is a click with the pointer on it.
+    void OnControlKey(int id, shell::ControlKey key) override;
 
 private:
+    // Whether a click on the control acts in this stage; the one rule for the mouse, the keys
+    // and the controls' availability.
+    bool Acts(varnok::Control control) const;
+    // What a click that acts does.
+    void Click(varnok::Control control);
     void OnRestart();
     // One step of the apparatus, in the paint the step clock has made due.
     void Step();
