@@ -69,19 +69,29 @@ struct VarnokTest : ::testing::Test {
         return condition();
     }
 
-    // Pumps and lets the clamp close; the lab then waits for the valve.
-    void PumpAndClamp()
+    // How a test works the pump and the valve: clicks in their middle unless it says otherwise.
+    using PressControl = std::function<void(varnok::Control)>;
+    void Work(varnok::Control control, const PressControl& press)
     {
-        ClickAt(Centre(varnok::kPumpArea));
+        if (press)
+            press(control);
+        else
+            ClickAt(Centre(varnok::ControlArea(control)));
+    }
+
+    // Pumps and lets the clamp close; the lab then waits for the valve.
+    void PumpAndClamp(const PressControl& press = {})
+    {
+        Work(varnok::Control::Pump, press);
         ASSERT_TRUE(RunUntil([&] { return !a().m_bRunning; }));
     }
     // One whole experiment from the pump to the end of the warming; the target's two random
     // numbers are scripted here.
-    void DoExperiment(int signDraw = 0, int deviation = 0)
+    void DoExperiment(int signDraw = 0, int deviation = 0, const PressControl& press = {})
     {
-        PumpAndClamp();
+        PumpAndClamp(press);
         lab.random.Push({signDraw, deviation});
-        ClickAt(Centre(varnok::kValveArea));
+        Work(varnok::Control::Valve, press);
         ASSERT_TRUE(RunUntil([&] { return a().m_bFinished; }));
         view.UpdateWindow();
     }

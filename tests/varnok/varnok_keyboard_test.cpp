@@ -40,16 +40,6 @@ struct VarnokKeys : VarnokTest {
         keys.Key(key);
     }
 
-    void DoExperimentByKeys(std::pair<int, int> draws)
-    {
-        Press("Насос");
-        ASSERT_TRUE(RunUntil([&] { return !a().m_bRunning; }));
-        lab.random.Push({draws.first, draws.second});
-        Press("Клапан", Qt::Key_Return);
-        ASSERT_TRUE(RunUntil([&] { return a().m_bFinished; }));
-        view.UpdateWindow();
-    }
-
     Results Recorded()
     {
         const QImage screen = Screen();
@@ -78,7 +68,7 @@ TEST_F(VarnokKeys, FiveExperimentsByKeysRecordWhatTheMouseRecords)
 {
     Press("Начать", Qt::Key_Return);
     for (std::size_t n = 0; n < kDraws.size(); ++n) {
-        DoExperimentByKeys(kDraws[n]);
+        DoExperiment(kDraws[n].first, kDraws[n].second, [this](varnok::Control c) { Press(varnok::ControlName(c)); });
         if (n + 1 < kDraws.size())
             Press("Продолжить");
     }

@@ -77,6 +77,8 @@ void CVarnokView::OnLButtonDown(shell::Point)
 
 bool CVarnokView::Acts(Control control) const
 {
+    // A click that would change nothing does not act: Начать once started, the pump at work,
+    // the valve on its way.
     const Apparatus& a = m_apparatus;
     switch (control) {
     case Control::Start:
