@@ -149,10 +149,10 @@ void CVarnokView::OnControlKey(int id, shell::ControlKey key)
         return;
     // The pointer is put in the middle of the control, as a mouse would stand there, and the
     // click tests it there.
-    const shell::Rect area = varnok::ControlArea(static_cast<Control>(id));
-    m_nMouseX = (area.left + area.right) / 2;
-    m_nMouseY = (area.top + area.bottom) / 2;
-    OnLButtonDown({m_nMouseX, m_nMouseY});
+    const shell::Point middle = shell::CentreOf(varnok::ControlArea(static_cast<Control>(id)));
+    m_nMouseX = middle.x;
+    m_nMouseY = middle.y;
+    OnLButtonDown(middle);
 }
 
 void CVarnokView::OnRestart()
