@@ -1,5 +1,7 @@
 #include "hints.h"
 
+#include <algorithm>
+
 namespace kessor {
 
 namespace {
@@ -45,6 +47,47 @@ std::span<const HintLine> HintLines(Hint hint)
         return kStart;
     }
     return {};
+}
+
+std::optional<SymbolGap> Phi1Gap(Hint hint)
+{
+    if (hint != Hint::Setup && hint != Hint::Prepare)
+        return std::nullopt;
+    SymbolGap gap{&HintLines(hint)[hint == Hint::Setup ? 0 : 1]};
+    const std::string_view text = gap.line->text;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = text.find(' ', at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(text.find_first_not_of(' ', start), text.size());
+        if (end - start > gap.length)
+            gap.start = start, gap.length = end - start;
+        at = end;
+    }
+    return gap;
+}
+
+std::string HintText(Hint hint)
+{
+    const std::optional<SymbolGap> gap = Phi1Gap(hint);
+    std::string text;
+    for (const HintLine& line : HintLines(hint)) {
+        std::string words(line.text);
+        if (gap && gap->line == &line)
+            words.replace(gap->start, gap->length, " φ1 ");
+        for (const char c : words)
+            if (c != ' ' || (!text.empty() && text.back() != ' '))
+                text += c;
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        if (!text.empty() && text.back() == '-')
+            text.pop_back();
+        else
+            text += ' ';
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
 }
 
 }  // namespace kessor

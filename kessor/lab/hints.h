@@ -2,7 +2,10 @@
 
 #include "shell/geometry.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kessor {
@@ -17,5 +20,19 @@ struct HintLine {
 enum class Hint { Choose, Setup, Prepare, Start };
 
 std::span<const HintLine> HintLines(Hint hint);
+
+// Where a hint leaves room for the picture of φ₁: its line, and the longest run of blanks
+// in that line.
+struct SymbolGap {
+    const HintLine* line = nullptr;
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+// The gap of the Setup and Prepare hints; the others have none.
+std::optional<SymbolGap> Phi1Gap(Hint hint);
+
+// A hint as a screen reader reads it: its words in one line, a word broken by a hyphen at
+// a line's end joined again, and φ1 in the gap of its picture.
+std::string HintText(Hint hint);
 
 }  // namespace kessor

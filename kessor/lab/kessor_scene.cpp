@@ -215,38 +215,25 @@ void CKessorView::OnDraw(shell::Canvas& dc)
 
 shell::Point CKessorView::Phi1SymbolPlace(const shell::Canvas& dc) const
 {
-    // The symbol goes in the middle of the line's longest run of blanks, wherever the
-    // surface's font puts it, at the height that suits the line.
-    const HintLine& line = m_bPrepareHint ? HintLines(Hint::Prepare)[1] : HintLines(Hint::Setup)[0];
+    // The symbol goes in the middle of its gap of blanks, wherever the surface's font puts
+    // it, at the height that suits the line.
+    const SymbolGap gap = *Phi1Gap(m_bPrepareHint ? Hint::Prepare : Hint::Setup);
+    const HintLine& line = *gap.line;
     const int height = m_bPrepareHint ? 45 : 28;
-    std::size_t gapStart = 0, gapLength = 0;
-    for (std::size_t at = 0; at < line.text.size();) {
-        const std::size_t start = line.text.find(' ', at);
-        if (start == std::string_view::npos)
-            break;
-        const std::size_t end = std::min(line.text.find_first_not_of(' ', start), line.text.size());
-        if (end - start > gapLength)
-            gapStart = start, gapLength = end - start;
-        at = end;
-    }
-    const int left = dc.GetTextExtent(line.text.substr(0, gapStart)).width;
-    const int right = dc.GetTextExtent(line.text.substr(0, gapStart + gapLength)).width;
+    const int left = dc.GetTextExtent(line.text.substr(0, gap.start)).width;
+    const int right = dc.GetTextExtent(line.text.substr(0, gap.start + gap.length)).width;
     const int width = m_bitmaps.at(kPhi1SymbolBitmap).GetSize().width;
     return {line.at.x + left + (right - left - width) / 2, height};
 }
 
 void CKessorView::DrawHints(shell::Canvas& dc)
 {
-    const auto draw = [&](Hint hint) {
-        for (const HintLine& line : HintLines(hint))
-            dc.TextOut(line.at.x, line.at.y, line.text);
-    };
-    if (m_bStageChoose)
-        draw(Hint::Choose);
-    if (m_bStageSetup)
-        draw(m_bPrepareHint ? Hint::Prepare : Hint::Setup);
-    if (m_bStageStart)
-        draw(Hint::Start);
+    const std::optional<Hint> hint = ShownHint();
+    SetHintText(hint ? HintText(*hint) : "");
+    if (!hint)
+        return;
+    for (const HintLine& line : HintLines(*hint))
+        dc.TextOut(line.at.x, line.at.y, line.text);
 }
 
 void CKessorView::DrawTables(shell::Canvas& dc)

@@ -1,7 +1,10 @@
 #include "kessor_view.h"
 
 #include "kessor/resources/kessor_resources.h"
+#include "shell/format.h"
 #include "shell/picture.h"
+
+#include <algorithm>
 
 using namespace kessor;
 
@@ -12,8 +15,41 @@ constexpr shell::Color kElasticBall = shell::Rgb(128, 128, 110);
 constexpr shell::Color kInelasticBall = shell::Rgb(0, 0, 0);
 
 // The thumbs' left edges stay within 545..735: a move that would cross an end is dropped.
-constexpr int kThumbBeforeFirst = 544;
-constexpr int kThumbAfterLast = 736;
+// Each pixel of a thumb's move is 2 g of its ball's mass.
+constexpr int kThumbFirst = 545;
+constexpr int kThumbLast = 735;
+constexpr int kGramsPerPixel = 2;
+
+enum DrawnControlId { kStartControl, kPrepareControl, kChooseControl, kExitControl, kCalculatorControl,
+                      kMagnetControl, kMass1Control, kMass2Control };
+
+shell::Point Middle(const shell::Rect& area)
+{
+    return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+}
+
+// A key's move of a thumb whose left edge is at thumbX, in pixels of a drag: 2 g by an
+// arrow, 20 g by Page Up or Page Down, to 20 g or 400 g by Home or End.
+int ThumbKeyMove(shell::ControlKey key, int thumbX)
+{
+    switch (key) {
+    case shell::ControlKey::Increase:
+        return 1;
+    case shell::ControlKey::Decrease:
+        return -1;
+    case shell::ControlKey::IncreaseMore:
+        return 10;
+    case shell::ControlKey::DecreaseMore:
+        return -10;
+    case shell::ControlKey::ToMinimum:
+        return kThumbFirst - thumbX;
+    case shell::ControlKey::ToMaximum:
+        return kThumbLast - thumbX;
+    case shell::ControlKey::Press:
+        break;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -134,13 +170,13 @@ void CKessorView::DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int m
         return;
     }
     int dx = pointerX - m_ptLast.x;
-    if ((thumbX + dx <= kThumbBeforeFirst && dx < 0) || (thumbX + dx >= kThumbAfterLast && dx > 0))
+    if ((thumbX + dx < kThumbFirst && dx < 0) || (thumbX + dx > kThumbLast && dx > 0))
         dx = 0;
     thumbX += dx;
     thumb.left += dx;
     thumb.right += dx;
     m_ptLast.x = pointerX;
-    (m_apparatus.*setMass)(mass + 2 * dx);
+    (m_apparatus.*setMass)(mass + kGramsPerPixel * dx);
     InvalidateRect();
 }
 
@@ -149,4 +185,58 @@ void CKessorView::OnLButtonUp(shell::Point)
     m_bDragMagnet = m_bDragThumb1 = m_bDragThumb2 = false;
     m_ptLast = {0, 0};
     InvalidateRect();
+}
+
+std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
+{
+    using shell::ControlRole;
+    // Each is available exactly when a click would act on it or a drag would move it.
+    const bool free = !m_bLocked;
+    return {
+        {kStartControl, m_rcStart, ControlRole::Button, "Пуск", m_bStageStart, ""},
+        {kPrepareControl, m_rcPrepare, ControlRole::Button, "Подготовить", m_bStageSetup, ""},
+        {kChooseControl, m_rcChoose, ControlRole::Button, "Выбор удара", m_bStageChoose, ""},
+        {kExitControl, m_rcExit, ControlRole::Button, "Выход", true, ""},
+        {kCalculatorControl, m_rcCalc, ControlRole::Button, "Калькулятор", true, ""},
+        {kMagnetControl, m_rcMagnet, ControlRole::Slider, "Электромагнит", free,
+         shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1)},
+        {kMass1Control, m_rcThumb1, ControlRole::Slider, "Правый шар, m1", free,
+         shell::Printf("m1 = %d гр.", m_apparatus.m_nMass1)},
+        {kMass2Control, m_rcThumb2, ControlRole::Slider, "Левый шар, m2", free,
+         shell::Printf("m2 = %d гр.", m_apparatus.m_nMass2)},
+    };
+}
+
+void CKessorView::OnControlKey(int id, shell::ControlKey key)
+{
+    const std::vector<shell::DrawnControl> controls = DrawnControls();
+    const auto control = std::find_if(controls.begin(), controls.end(), [id](const auto& c) { return c.id == id; });
+    // Buttons take the press alone, the sliders the other keys.
+    if (control == controls.end() || (control->role == shell::ControlRole::Button) != (key == shell::ControlKey::Press))
+        return;
+    const shell::Point at = Middle(control->area);
+    // The press clicks a button, or grabs the electromagnet or a thumb if the stage frees them;
+    // the drag's first event notes the pointer there.
+    OnLButtonDown(at);
+    m_ptLast = at;
+    // Up and Right raise φ1, moving the electromagnet away from the vertical; each key is
+    // one step, and none at the end it goes towards.
+    if (m_bDragMagnet && (key == shell::ControlKey::Increase || key == shell::ControlKey::Decrease))
+        m_apparatus.StepMagnet(key == shell::ControlKey::Decrease);
+    if (m_bDragThumb1)
+        DragThumb(at.x + ThumbKeyMove(key, m_nThumb1X), m_nThumb1X, m_rcThumb1, m_apparatus.m_nMass1, &CollisionModel::SetMass1);
+    if (m_bDragThumb2)
+        DragThumb(at.x + ThumbKeyMove(key, m_nThumb2X), m_nThumb2X, m_rcThumb2, m_apparatus.m_nMass2, &CollisionModel::SetMass2);
+    OnLButtonUp(at);
+}
+
+std::optional<Hint> CKessorView::ShownHint() const
+{
+    if (m_bStageChoose)
+        return Hint::Choose;
+    if (m_bStageSetup)
+        return m_bPrepareHint ? Hint::Prepare : Hint::Setup;
+    if (m_bStageStart)
+        return Hint::Start;
+    return std::nullopt;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "hints.h"
 #include "impact_dialog.h"
 #include "kessor/model/collision_model.h"
 #include "shell/view.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 // The momentum lab: the stand with the two balls and the electromagnet, the drawn buttons
 // and mass sliders, the hints and the results tables, all drawn on an 800 × 620 layout.
-// The procedure (stages, mouse) is here, the drawing in kessor_scene.cpp, the swing in the
+// The procedure (stages, mouse, keys) is here, the drawing in kessor_scene.cpp, the swing in the
 // collision model.
 class CKessorView final : public shell::View {
 public:
@@ -58,12 +61,19 @@ public:
 
     CImpactDialog m_dlgImpact;
 
+    // The drawn buttons, the electromagnet and the two mass sliders, as the keyboard and
+    // screen readers see them now.
+    std::vector<shell::DrawnControl> DrawnControls() const override;
+
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& dc) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;
+    // A key is the mouse at the control's middle: a click on a button, or on the
+    // electromagnet or a thumb a press, one event of its drag and the release.
+    void OnControlKey(int id, shell::ControlKey key) override;
 
 private:
     void OnStart();
@@ -75,6 +85,8 @@ private:
     // One drag event of a thumb: moves it, its rectangle and its ball's mass by the
     // pointer's horizontal move, unless that would cross the slider's end.
     void DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (kessor::CollisionModel::*setMass)(int));
+    // The hint of the stage; none during the swing.
+    std::optional<kessor::Hint> ShownHint() const;
     void DrawTables(shell::Canvas& dc);
     void DrawHints(shell::Canvas& dc);
     // Where the picture of φ₁ goes in the gap of the hint shown in stage Setup.

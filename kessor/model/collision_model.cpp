@@ -83,18 +83,21 @@ shell::Point CollisionModel::MagnetCorner() const
             static_cast<int>(std::sin(m_fMagnetAngle) * kMagnetArm + m_ptPivot1.y)};
 }
 
+bool CollisionModel::StepMagnet(bool towardsVertical)
+{
+    if (towardsVertical ? m_fMagnetAngle > kMagnetHighest : m_fMagnetAngle < kMagnetLowest)
+        return false;
+    const double sign = towardsVertical ? 1 : -1;
+    m_fMagnetAngle = static_cast<float>(m_fMagnetAngle + sign * kMagnetStep);
+    m_fPhi1 = static_cast<float>(m_fPhi1 - sign * kPhi1Step);
+    return true;
+}
+
 void CollisionModel::DragMagnet(bool towardsVertical)
 {
-    const bool canRaise = !(m_fMagnetAngle > kMagnetHighest);
-    const bool canLower = !(m_fMagnetAngle < kMagnetLowest);
     // A step that is not allowed towards the vertical is taken away from it, if it may be.
-    if (towardsVertical && canRaise) {
-        m_fMagnetAngle = static_cast<float>(m_fMagnetAngle + kMagnetStep);
-        m_fPhi1 = static_cast<float>(m_fPhi1 - kPhi1Step);
-    } else if (canLower) {
-        m_fMagnetAngle = static_cast<float>(m_fMagnetAngle - kMagnetStep);
-        m_fPhi1 = static_cast<float>(m_fPhi1 + kPhi1Step);
-    }
+    if (!(towardsVertical && StepMagnet(true)))
+        StepMagnet(false);
 }
 
 void CollisionModel::ChooseImpact(bool elastic)

@@ -38,8 +38,11 @@ public:
 
     // Lower-right corner of the electromagnet, on its arm about the right suspension point.
     shell::Point MagnetCorner() const;
-    // One event of the electromagnet's drag: a step towards the vertical (φ1 smaller) when
-    // asked and allowed, otherwise a step away from it when allowed; at most one step.
+    // One step of the electromagnet towards the vertical (φ1 smaller) or away from it, unless
+    // it is at that end; true when it moved.
+    bool StepMagnet(bool towardsVertical);
+    // One event of the electromagnet's drag: a step towards the vertical when asked and
+    // allowed, otherwise a step away from it when allowed; at most one step.
     void DragMagnet(bool towardsVertical);
 
     // Starts a new kind of impact: both balls hang, no marks, the table starts again at row 0.

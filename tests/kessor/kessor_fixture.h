@@ -31,8 +31,8 @@ enum class Answer { Elastic, Inelastic, Cancel };
 
 // The lab's real view at its layout size on the offscreen platform, driven by presses,
 // moves and releases at layout points, with the clock moved by hand.
-struct KessorTest : ::testing::Test {
-    KessorTest()
+struct KessorStand {
+    KessorStand()
     {
         WidgetOf(view)->resize(800, 620);
         WidgetOf(view)->show();
@@ -89,6 +89,12 @@ struct KessorTest : ::testing::Test {
         lab.random.Push({e1, e2});
         Click(kPrepare);
         Click(kStart);
+        SwingToTheEnd();
+    }
+
+    // Paints frames until the run has ended.
+    void SwingToTheEnd()
+    {
         for (int frame = 0; frame < 400 && view.m_apparatus.m_bRunning; ++frame)
             Frames(1);
         EXPECT_FALSE(view.m_apparatus.m_bRunning) << "the run has ended";
@@ -117,5 +123,7 @@ struct KessorTest : ::testing::Test {
     CKessorView view{lab.services};
     QPoint magnetAt;
 };
+
+struct KessorTest : ::testing::Test, KessorStand {};
 
 }  // namespace kessor_testing
