@@ -9,12 +9,6 @@ using namespace dravin;
 
 namespace {
 
-// The calculator picture's click rectangle: a little wider and higher than the picture.
-shell::Rect CalculatorRect(shell::Size picture)
-{
-    return {570, 140, 575 + picture.width, 145 + picture.height};
-}
-
 // What a step of the swing repaints: the disc with the load's whole path around it, and the
 // two stopwatch lines when a second has passed.
 constexpr shell::Rect kSwingArea{36, 16, 315, 295};
@@ -98,12 +92,22 @@ void CDravinDlg::OnUpdate()
     Enable(IDC_UPDATE, false);
 }
 
+shell::Rect CDravinDlg::CalculatorRect() const
+{
+    const shell::Size picture = m_calculator.GetSize();
+    return {570, 140, 575 + picture.width, 145 + picture.height};
+}
+
+bool CDravinDlg::LoadTakesDrag() const
+{
+    return m_nStage != -2 && !m_pendulum.m_bRunning;
+}
+
 void CDravinDlg::OnLButtonDown(shell::Point point)
 {
-    if (shell::PtInRect(CalculatorRect(m_calculator.GetSize()), point))
+    if (shell::PtInRect(CalculatorRect(), point))
         GetServices().platform.StartCalculator();
-    if (m_nStage != -2 && !m_pendulum.m_bRunning &&
-        shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
+    if (LoadTakesDrag() && shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
         m_nAnchorY = point.y;
         m_nStage = 1;
         m_bDragging = true;

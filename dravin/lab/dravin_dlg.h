@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The physical-pendulum lab: its dialog, procedure and results table. The swing is the
 // pendulum model's; the drawing is in dravin_scene.cpp.
@@ -24,6 +25,8 @@ public:
 
     // Rows have been recorded since the last save that succeeded.
     bool HasUnsavedResults() const override { return m_bUnsaved; }
+    // The load, a slider whose value is its deflection, and the calculator picture, a button.
+    std::vector<shell::DrawnControl> DrawnControls() const override;
 
     dravin::PendulumModel m_pendulum;
     int m_nStage = -2;  // selects the hint lines
@@ -45,6 +48,7 @@ protected:
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;
+    void OnControlKey(int id, shell::ControlKey key) override;
 
 private:
     void OnUpdate();
@@ -56,6 +60,13 @@ private:
     void Step();
     // Takes what is typed in the results table into its strings.
     void ReadTable();
+    // A press on the load starts a drag: the constants are set and nothing swings.
+    bool LoadTakesDrag() const;
+    // Presses on the load's middle, moves the pointer up (positive) or down by `moves` moves
+    // of a few pixels each and lets go, as a hand on the mouse would.
+    void PullLoad(int moves);
+    // The calculator picture's click rectangle: a little wider and higher than the picture.
+    shell::Rect CalculatorRect() const;
 
     // The parts of the picture that never change (background, table and calculator pictures,
     // hint panel, disc rim, the calculator's caption), drawn once at the surface's ratio.

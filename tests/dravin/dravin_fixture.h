@@ -23,8 +23,8 @@ using namespace dravin;
 
 // The lab's real dialog on the offscreen platform, driven by clicks, typing and drags,
 // with the clock moved by hand.
-struct DravinTest : ::testing::Test, testing_support::DialogDriver {
-    DravinTest() : DialogDriver(dlg)
+struct DravinLab : testing_support::DialogDriver {
+    DravinLab() : DialogDriver(dlg)
     {
         dlg.Create();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
@@ -42,13 +42,15 @@ struct DravinTest : ::testing::Test, testing_support::DialogDriver {
     }
 
 
-    // Presses on the load's centre, pulls the pointer up by `up` pixels and lets go.
-    void DragLoadUp(int up)
+    // Presses on the load's centre, pulls the pointer up by `up` pixels in `moves` equal
+    // moves and lets go.
+    void DragLoadUp(int up, int moves = 1)
     {
         const shell::Rect load = dlg.m_pendulum.m_rcLoad;
         const QPoint centre((load.left + load.right) / 2, (load.top + load.bottom) / 2);
         Press(centre);
-        Move(centre - QPoint(0, up));
+        for (int move = 1; move <= moves; ++move)
+            Move(centre - QPoint(0, up * move / moves));
         Release(centre - QPoint(0, up));
     }
 
@@ -78,5 +80,7 @@ struct DravinTest : ::testing::Test, testing_support::DialogDriver {
     testing_support::TestServices lab;
     CDravinDlg dlg{lab.services};
 };
+
+struct DravinTest : ::testing::Test, DravinLab {};
 
 }  // namespace dravin_testing
