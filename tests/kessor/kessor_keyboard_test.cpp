@@ -35,8 +35,12 @@ struct KessorKeys : KessorTest {
         QTimer::singleShot(0, [answer] {
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr) << "the choice of impact is open";
-            // The dialog takes the focus once it is shown.
-            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
+            // The dialog takes the focus once it is shown; closed by its close box if not.
+            if (!QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); })) {
+                ADD_FAILURE() << "the choice of impact has no focus";
+                dialog->close();
+                return;
+            }
             const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
             if (answer == Answer::Inelastic)
                 key(Qt::Key_Down);
