@@ -23,32 +23,15 @@ constexpr int kGramsPerPixel = 2;
 enum DrawnControlId { kStartControl, kPrepareControl, kChooseControl, kExitControl, kCalculatorControl,
                       kMagnetControl, kMass1Control, kMass2Control };
 
-shell::Point Middle(const shell::Rect& area)
-{
-    return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-}
-
 // A key's move of a thumb whose left edge is at thumbX, in pixels of a drag: 2 g by an
 // arrow, 20 g by Page Up or Page Down, to 20 g or 400 g by Home or End.
 int ThumbKeyMove(shell::ControlKey key, int thumbX)
 {
-    switch (key) {
-    case shell::ControlKey::Increase:
-        return 1;
-    case shell::ControlKey::Decrease:
-        return -1;
-    case shell::ControlKey::IncreaseMore:
-        return 10;
-    case shell::ControlKey::DecreaseMore:
-        return -10;
-    case shell::ControlKey::ToMinimum:
+    if (key == shell::ControlKey::ToMinimum)
         return kThumbFirst - thumbX;
-    case shell::ControlKey::ToMaximum:
+    if (key == shell::ControlKey::ToMaximum)
         return kThumbLast - thumbX;
-    case shell::ControlKey::Press:
-        break;
-    }
-    return 0;
+    return shell::KeySteps(key, 10, 0);
 }
 
 }  // namespace
@@ -214,7 +197,7 @@ void CKessorView::OnControlKey(int id, shell::ControlKey key)
     // Buttons take the press alone, the sliders the other keys.
     if (control == controls.end() || (control->role == shell::ControlRole::Button) != (key == shell::ControlKey::Press))
         return;
-    const shell::Point at = Middle(control->area);
+    const shell::Point at = shell::CentreOf(control->area);
     // The press clicks a button, or grabs the electromagnet or a thumb if the stage frees them;
     // the drag's first event notes the pointer there.
     OnLButtonDown(at);
