@@ -81,6 +81,7 @@ struct DravinLab : testing_support::DialogDriver {
     CDravinDlg dlg{lab.services};
 };
 
+// A test of one lab; a test that compares two procedures makes a second DravinLab of its own.
 struct DravinTest : ::testing::Test, DravinLab {};
 
 }  // namespace dravin_testing

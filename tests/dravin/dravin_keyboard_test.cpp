@@ -199,16 +199,15 @@ TEST_F(DravinKeys, ArrowsMoveTheLoadAsFarAsTheDragLets)
 
 TEST_F(DravinKeys, ScreenReadersReadTheLoadAndTheHintOfEachStage)
 {
-    using Role = QAccessible::Role;
     const AccessibleControl calculator{"Калькулятор", QAccessible::Button, true, ""};
     EXPECT_EQ(testing_support::AccessibleChildren(dlg, {QAccessible::Slider, QAccessible::Button}).back(), calculator);
-    EXPECT_EQ(Load(), (AccessibleControl{"Груз", Role::Slider, false, "угол наклона 0.0°"})) << "not before Обновить";
+    EXPECT_EQ(Load(), (AccessibleControl{"Груз", QAccessible::Slider, false, "угол наклона 0.0°"})) << "not before Обновить";
     EXPECT_EQ(Hint(), "Задайте значения m, L, r После нажмите \"Обновить\"");
     KeysOnTheLoad({Qt::Key_Up});
     EXPECT_EQ(dlg.m_nStage, -2) << "a key on the load does nothing a drag could not do";
 
     Press("Обновить");
-    EXPECT_EQ(Load(), (AccessibleControl{"Груз", Role::Slider, true, "угол наклона 0.0°"}));
+    EXPECT_EQ(Load(), (AccessibleControl{"Груз", QAccessible::Slider, true, "угол наклона 0.0°"}));
     EXPECT_EQ(Hint(), "Нажмите левой кнопкой мыши на груз и не отпуская установите угол наклона");
     KeysOnTheLoad(std::vector(19, Qt::Key_Up));
     EXPECT_EQ(Load().value, "угол наклона 39.2°");
@@ -228,7 +227,7 @@ TEST_F(DravinKeys, ScreenReadersReadTheLoadAndTheHintOfEachStage)
 
     Press("Зафиксировать время");
     keys.Key(Qt::Key_Space);
-    EXPECT_EQ(Load(), (AccessibleControl{"Груз", Role::Slider, true, "угол наклона 0.0°"})) << "hanging down again";
+    EXPECT_EQ(Load(), (AccessibleControl{"Груз", QAccessible::Slider, true, "угол наклона 0.0°"})) << "hanging down again";
     EXPECT_EQ(Hint(), "Установите угол наклона груза. Для этого нажмите мышью на груз и тяните его до требуемой высоты.");
 }
 
