@@ -26,28 +26,6 @@ constexpr int kPixelsPerMove = 6;
 constexpr int kMovesPerPage = 5;
 constexpr int kMovesOverTheArc = 30;
 
-// The moves up (positive) or down a key makes on the load; the press moves nothing.
-int MovesUp(shell::ControlKey key)
-{
-    switch (key) {
-    case shell::ControlKey::Increase:
-        return 1;
-    case shell::ControlKey::Decrease:
-        return -1;
-    case shell::ControlKey::IncreaseMore:
-        return kMovesPerPage;
-    case shell::ControlKey::DecreaseMore:
-        return -kMovesPerPage;
-    case shell::ControlKey::ToMaximum:
-        return kMovesOverTheArc;
-    case shell::ControlKey::ToMinimum:
-        return -kMovesOverTheArc;
-    case shell::ControlKey::Press:
-        return 0;
-    }
-    return 0;
-}
-
 // The load's deflection from the vertical in degrees, as a screen reader reads it. The load
 // never goes left of the axle; at rest the float angle lies a hair past the vertical.
 std::string DeflectionText(float angle)
@@ -73,8 +51,10 @@ std::vector<shell::DrawnControl> CDravinDlg::DrawnControls() const
 
 void CDravinDlg::OnControlKey(int id, shell::ControlKey key)
 {
-    if (id == kLoadControl && MovesUp(key) != 0) {
-        PullLoad(MovesUp(key));
+    // The moves up (positive) or down a key makes on the load; a press moves nothing.
+    const int movesUp = shell::KeySteps(key, kMovesPerPage, kMovesOverTheArc);
+    if (id == kLoadControl && movesUp != 0) {
+        PullLoad(movesUp);
     } else if (id == kCalculatorControl && key == shell::ControlKey::Press) {
         // As a click in the middle of the picture.
         OnLButtonDown(shell::CentreOf(CalculatorRect()));
