@@ -31,6 +31,8 @@ struct ControlSpec {
     std::string text;
     int x = 0, y = 0, cx = 0, cy = 0;
     unsigned style = kVisible;
+    // What a screen reader calls a field; none: the label just before it in the template.
+    std::string name;
 };
 
 // A dialog template: caption, size in dialog units, frame, keys and controls.

@@ -1,5 +1,7 @@
 #include "dravin_resources.h"
 
+#include "shell/format.h"
+
 namespace dravin {
 
 namespace {
@@ -32,14 +34,19 @@ std::vector<ControlSpec> MainControls()
     constexpr std::array<int, 6> rowY{0, 262, 277, 291, 306, 320};
     struct Column {
         const std::array<int, 6>& ids;
+        const char* heading;  // for screen readers
         int x, cx;
         bool fourthRowHigher;  // rows 4 of the last two columns stand one unit higher
     };
-    const Column columns[] = {{kT10Ids, 311, 50, false}, {kT20Ids, 362, 49, false}, {kTsrIds, 412, 53, true}, {kJIds, 466, 53, true}};
+    const Column columns[] = {{kT10Ids, "T10", 311, 50, false},
+                              {kT20Ids, "T20", 362, 49, false},
+                              {kTsrIds, "Tср", 412, 53, true},
+                              {kJIds, "Jo", 466, 53, true}};
     for (const Column& column : columns)
         for (int row = 1; row <= 5; ++row)
             controls.push_back({column.ids[row], ControlKind::Edit, "", column.x,
-                                row == 4 && column.fourthRowHigher ? 305 : rowY[row], column.cx, 14});
+                                row == 4 && column.fourthRowHigher ? 305 : rowY[row], column.cx, 14, shell::kVisible,
+                                shell::Printf("%s, опыт %d", column.heading, row)});
     return controls;
 }
 

@@ -1,5 +1,7 @@
 #include "mirtel_resources.h"
 
+#include "shell/format.h"
+
 namespace mirtel {
 
 namespace {
@@ -17,22 +19,23 @@ void AddTable(std::vector<ControlSpec>& controls)
     constexpr Row kJRowY{0, 250, 265, 281, 297, 313};
     struct Column {
         const Row& ids;
+        const char* heading;  // for screen readers
         Row x, cx;
         const Row& y;
         unsigned style;  // r and t are the program's, shown but not typed
     };
     const Column columns[] = {
-        {kRIds, {0, 202, 202, 201, 202, 202}, {0, 42, 42, 42, 42, 42}, kRowY, shell::kDisabled},
-        {kTIds, {0, 246, 246, 246, 246, 246}, {0, 41, 41, 41, 41, 41}, kRowY, shell::kDisabled},
-        {kN1Ids, {0, 289, 289, 289, 289, 289}, {0, 52, 52, 52, 52, 52}, kRowY, shell::kVisible},
-        {kN2Ids, {0, 344, 344, 344, 344, 344}, {0, 53, 53, 54, 54, 53}, kRowY, shell::kVisible},
-        {kJIds, {0, 398, 398, 398, 398, 398}, {0, 61, 61, 61, 61, 61}, kJRowY, shell::kVisible},
-        {kJsIds, {0, 460, 460, 460, 460, 460}, {0, 61, 61, 61, 61, 61}, kJRowY, shell::kVisible},
+        {kRIds, "r", {0, 202, 202, 201, 202, 202}, {0, 42, 42, 42, 42, 42}, kRowY, shell::kDisabled},
+        {kTIds, "t", {0, 246, 246, 246, 246, 246}, {0, 41, 41, 41, 41, 41}, kRowY, shell::kDisabled},
+        {kN1Ids, "n1", {0, 289, 289, 289, 289, 289}, {0, 52, 52, 52, 52, 52}, kRowY, shell::kVisible},
+        {kN2Ids, "n2", {0, 344, 344, 344, 344, 344}, {0, 53, 53, 54, 54, 53}, kRowY, shell::kVisible},
+        {kJIds, "J", {0, 398, 398, 398, 398, 398}, {0, 61, 61, 61, 61, 61}, kJRowY, shell::kVisible},
+        {kJsIds, "Jср", {0, 460, 460, 460, 460, 460}, {0, 61, 61, 61, 61, 61}, kJRowY, shell::kVisible},
     };
     for (const Column& column : columns)
         for (int row = 1; row <= 5; ++row)
             controls.push_back({column.ids[row], ControlKind::Edit, "", column.x[row], column.y[row], column.cx[row], 14,
-                                column.style});
+                                column.style, shell::Printf("%s, опыт %d", column.heading, row)});
 }
 
 std::vector<ControlSpec> MainControls()

@@ -122,9 +122,9 @@ void DialogWidget::AddControl(const ControlSpec& entry)
     // A label is as high as a line of the face at least, so that no descender is cut off.
     const int height = entry.kind == ControlKind::Label ? std::max(place.Height(), control->fontMetrics().height()) : place.Height();
     control->setGeometry(place.left, place.top, place.Width(), height);
-    // A field is named, for screen readers, by the label just before it in the template.
+    // A field is named, for screen readers, by its own name or the label just before it.
     if (entry.kind == ControlKind::Edit || entry.kind == ControlKind::Slider)
-        control->setAccessibleName(m_labelBefore);
+        control->setAccessibleName(entry.name.empty() ? m_labelBefore : ToQString(entry.name));
     m_labelBefore = entry.kind == ControlKind::Label ? text : QString();
     control->installEventFilter(this);
     control->setVisible((entry.style & kHidden) == 0);

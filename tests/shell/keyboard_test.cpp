@@ -179,7 +179,7 @@ TEST_F(KeyboardTest, AScreenReaderNamesTheControlsAndReadsTheHint)
     EXPECT_EQ(testing_support::AccessibleHint(dialog), "Нажмите кнопку");
 }
 
-TEST(KeyboardFields, AFieldIsNamedByTheLabelJustBeforeIt)
+TEST(KeyboardFields, AFieldIsNamedByItsOwnNameOrTheLabelJustBeforeIt)
 {
     testing_support::TestServices lab;
     shell::Dialog dialog({.cx = 100,
@@ -187,6 +187,7 @@ TEST(KeyboardFields, AFieldIsNamedByTheLabelJustBeforeIt)
                           .controls = {{shell::IDC_STATIC, shell::ControlKind::Label, "масса m =", 5, 5, 40, 8},
                                        {20, shell::ControlKind::Edit, "", 50, 5, 40, 14},
                                        {21, shell::ControlKind::Edit, "", 50, 25, 40, 14},
+                                       {23, shell::ControlKind::Edit, "", 50, 35, 40, 14, shell::kVisible, "T10, опыт 1"},
                                        {shell::IDC_STATIC, shell::ControlKind::Label, "Радиус", 5, 45, 40, 8},
                                        {22, shell::ControlKind::Slider, "", 50, 45, 40, 14}}},
                          lab.services);
@@ -195,6 +196,7 @@ TEST(KeyboardFields, AFieldIsNamedByTheLabelJustBeforeIt)
     };
     EXPECT_EQ(name(20), "масса m =");
     EXPECT_EQ(name(21), "") << "the label named the field before";
+    EXPECT_EQ(name(23), "T10, опыт 1");
     EXPECT_EQ(name(22), "Радиус");
 }
 
