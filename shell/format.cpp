@@ -55,11 +55,19 @@ std::string JoinHintLines(std::span<const std::string_view> lines)
         const auto first = line.find_first_not_of(' ');
         if (first == std::string_view::npos)
             continue;
-        const auto last = line.find_last_not_of(' ');
-        if (!text.empty())
+        for (const char c : line.substr(first))
+            if (c != ' ' || text.back() != ' ')
+                text += c;
+        while (text.back() == ' ')
+            text.pop_back();
+        // A word broken by a hyphen at the line's end goes on in the next line.
+        if (text.size() >= 2 && text.back() == '-' && text[text.size() - 2] != ' ')
+            text.pop_back();
+        else
             text += ' ';
-        text += line.substr(first, last - first + 1);
     }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
     return text;
 }
 

@@ -19,7 +19,7 @@ std::string FormatDialogFloat(double value);
 std::optional<double> ParseDialogNumber(std::string_view text);
 
 // The lines of a hint panel as one text, as a screen reader reads it: the lines that hold
-// words, joined by blanks.
+// words joined by single blanks, and a word broken by a hyphen at a line's end made whole.
 std::string JoinHintLines(std::span<const std::string_view> lines);
 
 }  // namespace shell

@@ -1,6 +1,9 @@
 #include "hints.h"
 
+#include "shell/format.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace kessor {
 
@@ -70,24 +73,14 @@ std::optional<SymbolGap> Phi1Gap(Hint hint)
 std::string HintText(Hint hint)
 {
     const std::optional<SymbolGap> gap = Phi1Gap(hint);
-    std::string text;
+    std::vector<std::string> texts;
     for (const HintLine& line : HintLines(hint)) {
-        std::string words(line.text);
+        std::string& words = texts.emplace_back(line.text);
         if (gap && gap->line == &line)
             words.replace(gap->start, gap->length, " φ1 ");
-        for (const char c : words)
-            if (c != ' ' || (!text.empty() && text.back() != ' '))
-                text += c;
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        if (!text.empty() && text.back() == '-')
-            text.pop_back();
-        else
-            text += ' ';
     }
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+    const std::vector<std::string_view> lines(texts.begin(), texts.end());
+    return shell::JoinHintLines(lines);
 }
 
 }  // namespace kessor

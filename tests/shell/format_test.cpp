@@ -34,10 +34,10 @@ TEST(Printf, FormatsWithADecimalPoint)
     EXPECT_EQ(shell::Printf("%f", 0.017), "0.017000");
 }
 
-TEST(HintLines, JoinTheLinesThatHoldWordsByBlanks)
+TEST(HintLines, JoinTheLinesThatHoldWordsByBlanksAndMendBrokenWords)
 {
-    const std::string_view lines[] = {"Нажмите кнопку ", "", "  ", " \"Старт\""};
-    EXPECT_EQ(shell::JoinHintLines(lines), "Нажмите кнопку \"Старт\"");
+    const std::string_view lines[] = {" Нажмите  кнопку ", "", "  ", " \"Старт\" и вы-", "  берите - или нет -", "ок"};
+    EXPECT_EQ(shell::JoinHintLines(lines), "Нажмите кнопку \"Старт\" и выберите - или нет - ок");
     EXPECT_EQ(shell::JoinHintLines({}), "");
 }
 
