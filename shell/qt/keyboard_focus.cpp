@@ -58,8 +58,8 @@ DrawnControlProxy::DrawnControlProxy(KeyboardFocus& focus, int id, QWidget* pare
 {
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (const auto control = Control())
-        setGeometry(m_focus.WidgetArea(control->area));
+    // No size: the lab draws the control, and no repaint of the picture need pass through it.
+    setGeometry(0, 0, 0, 0);
     show();
 }
 
@@ -68,12 +68,17 @@ std::optional<DrawnControl> DrawnControlProxy::Control() const
     return m_focus.Control(m_id);
 }
 
-QRect DrawnControlProxy::ScreenArea() const
+QRect DrawnControlProxy::Area() const
 {
     const auto control = Control();
-    if (!control || parentWidget() == nullptr)
+    return control ? m_focus.WidgetArea(control->area) : QRect();
+}
+
+QRect DrawnControlProxy::ScreenArea() const
+{
+    const QRect area = Area();
+    if (area.isNull() || parentWidget() == nullptr)
         return {};
-    const QRect area = m_focus.WidgetArea(control->area);
     return QRect(parentWidget()->mapToGlobal(area.topLeft()), area.size());
 }
 
@@ -145,6 +150,10 @@ void SortInReadingOrder(std::vector<Item>& items, PlaceOf place)
 void KeyboardFocus::OrderTabs(QWidget* widget)
 {
     // Reading order, with the controls inside a group box kept together at the group's place.
+    const auto place = [](const QWidget* control) {
+        const auto* proxy = dynamic_cast<const DrawnControlProxy*>(control);
+        return proxy != nullptr ? proxy->Area() : control->geometry();
+    };
     std::vector<QRect> groups;
     std::vector<QWidget*> controls;
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -158,18 +167,19 @@ void KeyboardFocus::OrderTabs(QWidget* widget)
     for (QWidget* control : controls) {
         std::optional<QRect> around;
         for (const QRect& group : groups)
-            if (group.contains(control->geometry().center()) && (!around || around->contains(group)))
+            if (group.contains(place(control).center()) && (!around || around->contains(group)))
                 around = group;
         const auto unit = std::find_if(units.begin(), units.end(), [&](const auto& u) { return around && u.first == *around; });
         if (unit != units.end())
             unit->second.push_back(control);
         else
-            units.push_back({around.value_or(control->geometry()), {control}});
+            units.push_back({around.value_or(place(control)), {control}});
     }
     SortInReadingOrder(units, [](const auto& unit) { return unit.first; });
     std::vector<QWidget*> order;
-    for (auto& [place, members] : units) {
-        SortInReadingOrder(members, [](const QWidget* control) { return control->geometry(); });
+    for (auto& unit : units) {
+        std::vector<QWidget*>& members = unit.second;
+        SortInReadingOrder(members, place);
         order.insert(order.end(), members.begin(), members.end());
     }
     for (std::size_t i = 1; i < order.size(); ++i)

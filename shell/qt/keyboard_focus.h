@@ -20,7 +20,8 @@ class WindowHost;
 class KeyboardFocus;
 
 // A drawn control's stand-in among the real controls: it takes the keyboard focus and the
-// keys, and is what screen readers see. It draws nothing and lets the mouse through.
+// keys, and is what screen readers see. It has no size, draws nothing and lets the mouse
+// through.
 class DrawnControlProxy final : public QWidget {
 public:
     DrawnControlProxy(KeyboardFocus& focus, int id, QWidget* parent);
@@ -28,7 +29,8 @@ public:
     int Id() const { return m_id; }
     // The control as the window's table has it now.
     std::optional<DrawnControl> Control() const;
-    // Where it is drawn now, in global screen pixels.
+    // Where it is drawn now, in the window's pixels and in global screen pixels.
+    QRect Area() const;
     QRect ScreenArea() const;
     void Act(ControlKey key);
 
