@@ -46,9 +46,44 @@ std::optional<ControlKey> ControlKeyOf(const QKeyEvent& event)
     }
 }
 
+// Whether the student's last input was the Tab key rather than the mouse. The toolkit also
+// moves the focus "by Tab" when the focused control is disabled, as after a click on a button
+// that disables itself; that is the mouse at work, and shows no frame.
+class LastInput final : public QObject {
+public:
+    static bool WasTab() { return Instance().m_tab; }
+
+    static LastInput& Instance()
+    {
+        static LastInput* watch = [] {
+            auto* created = new LastInput;
+            QCoreApplication::instance()->installEventFilter(created);
+            return created;
+        }();
+        return *watch;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                m_tab = true;
+        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
+            m_tab = false;
+        }
+        return false;
+    }
+
+private:
+    LastInput() : QObject(QCoreApplication::instance()) {}
+    bool m_tab = false;
+};
+
 bool ByTab(Qt::FocusReason reason)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    return (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && LastInput::WasTab();
 }
 
 }  // namespace
@@ -118,6 +153,7 @@ void KeyboardFocus::Shown(QWidget* widget)
     if (std::exchange(m_built, true))
         return;
     InstallAccessibleControls();
+    LastInput::Instance();
     for (const DrawnControl& control : m_window.DrawnControls())
         new DrawnControlProxy(*this, control.id, widget);
     m_hint = new HintText(widget);

@@ -155,6 +155,18 @@ TEST_F(KeyboardTest, TheFrameShowsAfterTabFollowsItsControlAndGoesWithTheMouse)
     EXPECT_EQ(At(65, 117), kFocusColour) << "until the next Tab";
 }
 
+TEST_F(KeyboardTest, AClickThatDisablesItsButtonMovesTheFocusWithoutAFrame)
+{
+    QTest::mouseClick(testing_support::ControlOf(dialog, kRealButton), Qt::LeftButton);
+    ASSERT_EQ(keyboard.Focused(), "Выход");
+    dialog.GetDlgItem(kRealButton).EnableWindow(false);
+    ASSERT_EQ(keyboard.Focused(), "Масса") << "the toolkit passed the focus on";
+    EXPECT_EQ(At(25, 117), kGrey) << "the mouse is in use";
+    keyboard.BackTab();
+    keyboard.Tab();
+    EXPECT_EQ(At(25, 117), kFocusColour);
+}
+
 TEST_F(KeyboardTest, AScreenReaderNamesTheControlsAndReadsTheHint)
 {
     const auto drawn = [this] {
