@@ -128,7 +128,12 @@ std::vector<DrawnControl> Window::DrawnControls() const
 
 void Window::SetHintText(std::string_view text)
 {
-    m_host->SetHintText(text);
+    m_host->Keyboard().SetHintText(text);
+}
+
+void Window::SetHintLines(std::span<const std::string_view> lines)
+{
+    m_host->Keyboard().SetHintLines(lines);
 }
 
 void Window::OnPaint(Canvas&) {}

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,9 @@ public:
     virtual std::vector<DrawnControl> DrawnControls() const;
     // The hint the window shows now, for screen readers; a new text is announced to them.
     void SetHintText(std::string_view text);
+    // The same for the lines of a hint panel, joined as JoinHintLines joins them; lines as
+    // they were before cost a comparison, so a paint may hand them over every time.
+    void SetHintLines(std::span<const std::string_view> lines);
 
     Services& GetServices() const { return m_services; }
     // The toolkit side, for the shell.

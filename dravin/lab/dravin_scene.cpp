@@ -118,7 +118,7 @@ void CDravinDlg::DrawScene(shell::Canvas& dc)
     dc.SetBkColor(kHintBackground);
     dc.SetTextColor(kBlack);
     const auto lines = dravin::HintLines(m_nStage);
-    SetHintText(shell::JoinHintLines(lines));
+    SetHintLines(lines);
     for (std::size_t line = 0; line < lines.size(); ++line)
         dc.TextOut(400, 30 + 20 * static_cast<int>(line), lines[line]);
 }

@@ -5,7 +5,6 @@
 
 #include "hints.h"
 #include "mirtel/resources/mirtel_resources.h"
-#include "shell/format.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ void CMirtelDlg::DrawScene(shell::Canvas& dc)
     dc.SelectPen(shell::stock::kNullPen);
     dc.SetBkColor(kHintBackground);
     const auto lines = mirtel::HintLines(m_nStage);
-    SetHintText(shell::JoinHintLines(lines));
+    SetHintLines(lines);
     for (std::size_t line = 0; line < lines.size(); ++line)
         dc.TextOut(440, 40 + 20 * static_cast<int>(line), lines[line]);
 

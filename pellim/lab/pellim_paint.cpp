@@ -55,7 +55,7 @@ void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
     surface.SetBkColor(shell::GetSysColor(shell::SystemColor::InfoBackground));
     surface.SetTextColor(kBlack);
     const auto lines = HintLines(m_hints);
-    SetHintText(shell::JoinHintLines(lines));
+    SetHintLines(lines);
     for (std::size_t line = 0; line < lines.size(); ++line)
         if (!lines[line].empty())
             surface.TextOut(385, 455 + 20 * static_cast<int>(line), lines[line]);

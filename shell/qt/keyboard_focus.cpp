@@ -2,6 +2,7 @@
 
 #include "accessible_controls.h"
 #include "focus_frame.h"
+#include "shell/format.h"
 #include "toolkit_text.h"
 #include "window_host.h"
 
@@ -289,6 +290,14 @@ void KeyboardFocus::PaintFrame(QPainter& painter)
         Refresh();
         m_framePainted = bounds;
     }
+}
+
+void KeyboardFocus::SetHintLines(std::span<const std::string_view> lines)
+{
+    if (std::equal(lines.begin(), lines.end(), m_hintLines.begin(), m_hintLines.end()))
+        return;
+    m_hintLines.assign(lines.begin(), lines.end());
+    SetHintText(JoinHintLines(lines));
 }
 
 void KeyboardFocus::SetHintText(std::string_view text)

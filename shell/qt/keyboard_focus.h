@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,7 @@ public:
     // The mouse is in use: the frame goes until the next Tab.
     void MouseUsed();
     void SetHintText(std::string_view text);
+    void SetHintLines(std::span<const std::string_view> lines);
 
     std::optional<DrawnControl> Control(int id) const;
     QRect WidgetArea(const Rect& area) const;
@@ -83,6 +85,7 @@ private:
     QRect m_framePainted;  // widget pixels; none when no frame is on the screen
     QPointer<HintText> m_hint;
     std::string m_hintText;
+    std::vector<std::string> m_hintLines;  // as last handed over, before they were joined
 };
 
 }  // namespace shell

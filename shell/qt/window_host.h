@@ -64,7 +64,7 @@ public:
     // Paints this part of the widget again, the lab's picture under it too.
     void RepaintWidgetArea(const QRect& area);
 
-    void SetHintText(std::string_view text) { m_keyboard.SetHintText(text); }
+    KeyboardFocus& Keyboard() { return m_keyboard; }
     void DeliverControlKey(int id, ControlKey key) { m_window.OnControlKey(id, key); }
 
 private:

@@ -165,7 +165,7 @@ void CVarnokView::DrawHints(shell::Canvas& dc)
         }
     const Apparatus& a = Pictured();
     draw(varnok::StageHint(a));
-    SetHintText(shell::JoinHintLines(shown));
+    SetHintLines(shown);
     if (varnok::PumpIdle(a) && !m_bPumpTipRepainted) {
         m_bPumpTipRepainted = true;
         InvalidateRect();
