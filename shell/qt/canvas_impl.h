@@ -53,6 +53,12 @@ struct Canvas::Impl {
     // True when nothing drawn within `area` could be seen: it lies outside the clip.
     bool Hidden(const QRect& area) const;
     const ShapedText& Shaped(std::string_view text);
+    // A line of text drawn once in the text colour at the surface's ratio, on a transparent
+    // image with kTextMargin client pixels around its cell for the glyphs that reach out.
+    static constexpr int kTextMargin = 2;
+    const QImage& TextPixels(std::string_view text, const ShapedText& shaped);
+    std::map<std::string, QImage, std::less<>> textPixels;
+    qsizetype textPixelBytes = 0;
 
     // The painter for a drawing that reaches no farther than `area`, in client pixels.
     QPainter& Painter(const QRect& area);
