@@ -90,6 +90,7 @@ QPainter& Canvas::Impl::Painter(const QRect& area)
     if (target != nullptr)
         return *target;
     // Drawing on a picture makes it a plain image of its own.
+    Rendered();
     render = nullptr;
     if (!painter.isActive()) {
         painter.begin(&image);
@@ -207,19 +208,31 @@ const QImage& Canvas::Impl::TextPixels(std::string_view text, const ShapedText& 
     return textPixels.emplace(std::move(key), std::move(pixels)).first->second;
 }
 
+void Canvas::Impl::Rendered()
+{
+    if (render && image.isNull())
+        RenderAt(pictureRatio);
+}
+
+void Canvas::Impl::RenderAt(double ratio)
+{
+    image = render(ratio);
+    image.setDevicePixelRatio(ratio);
+    pictureRatio = ratio;
+}
+
 const QImage& Canvas::Impl::Pixels()
 {
     Finish();
+    Rendered();
     return image;
 }
 
 const QImage& Canvas::Impl::PixelsAt(double ratio)
 {
     Finish();
-    if (render && ratio != Ratio()) {
-        image = render(ratio);
-        image.setDevicePixelRatio(ratio);
-    }
+    if (render && (image.isNull() || ratio != Ratio()))
+        RenderAt(ratio);
     return image;
 }
 
@@ -323,9 +336,10 @@ Canvas PictureCanvas(Size size, std::function<QImage(double ratio)> render, doub
 {
     Canvas canvas(Size{1, 1});
     Canvas::Impl& impl = canvas.Internal();
+    // The picture is drawn when first shown, at the ratio of the surface that shows it.
     impl.size = size;
-    impl.image = render(ratio);
-    impl.image.setDevicePixelRatio(ratio);
+    impl.image = QImage();
+    impl.pictureRatio = ratio;
     impl.render = std::move(render);
     return canvas;
 }
@@ -508,6 +522,7 @@ bool Canvas::FloodFill(int x, int y, Color border)
     if (m_impl->target != nullptr)
         return false;
     m_impl->Finish();
+    m_impl->Rendered();
     QImage& image = m_impl->image;
     const double ratio = m_impl->Ratio();
     const QPoint seed(static_cast<int>((Clamp(x) + 0.5) * ratio), static_cast<int>((Clamp(y) + 0.5) * ratio));

@@ -30,7 +30,12 @@ struct Canvas::Impl {
     QRegion targetClip;
     Size ownSize;  // the image's size, while the window's is lent
     // For a picture: draws it afresh at another ratio, so that it stays sharp on any surface.
+    // Until it is first shown its image is null and pictureRatio says at what ratio it stands.
     std::function<QImage(double ratio)> render;
+    double pictureRatio = 1.0;
+    // Draws a picture not yet drawn.
+    void Rendered();
+    void RenderAt(double ratio);
 
     Pen pen = stock::kBlackPen;
     Brush brush = stock::kWhiteBrush;
@@ -71,7 +76,12 @@ struct Canvas::Impl {
     // What has been drawn since it was last emptied, in client pixels.
     QRect touched;
     void Finish();
-    double Ratio() const { return target != nullptr ? targetRatio : image.devicePixelRatio(); }
+    double Ratio() const
+    {
+        if (target != nullptr)
+            return targetRatio;
+        return image.isNull() ? pictureRatio : image.devicePixelRatio();
+    }
     // Draws onto a window's painter instead of the image until Unbind; the selections stay.
     void BindTo(QPainter& painter, Size clientSize, double ratio, const QRegion& paintable);
     void Unbind();
