@@ -1,6 +1,8 @@
 #include "keyboard_focus.h"
 
 #include "accessible_controls.h"
+#include "dialog_widget.h"
+#include "drawn_tables.h"
 #include "focus_frame.h"
 #include "shell/format.h"
 #include "toolkit_text.h"
@@ -134,7 +136,28 @@ void DrawnControlProxy::keyPressEvent(QKeyEvent* event)
 
 void DrawnControlProxy::focusInEvent(QFocusEvent* event)
 {
+    const bool forward = event->reason() == Qt::TabFocusReason;
+    if ((forward || event->reason() == Qt::BacktabFocusReason) && !Available() && PassOn(forward))
+        return;
     m_focus.FocusChanged(ByTab(event->reason()));
+}
+
+bool DrawnControlProxy::Available() const
+{
+    const auto control = Control();
+    return control && control->available;
+}
+
+bool DrawnControlProxy::PassOn(bool forward)
+{
+    // A round of controls none of which works ends somewhere rather than going on for ever.
+    static int passing = 0;
+    if (passing > 64)
+        return false;
+    ++passing;
+    focusNextPrevChild(forward);
+    --passing;
+    return true;
 }
 
 void DrawnControlProxy::focusOutEvent(QFocusEvent*)
@@ -142,7 +165,7 @@ void DrawnControlProxy::focusOutEvent(QFocusEvent*)
     m_focus.FocusChanged(false);
 }
 
-HintText::HintText(QWidget* parent, const Window& window) : QWidget(parent), m_window(window)
+Notice::Notice(QWidget* parent, std::function<std::string()> text) : QWidget(parent), m_text(std::move(text))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -150,17 +173,47 @@ HintText::HintText(QWidget* parent, const Window& window) : QWidget(parent), m_w
     show();
 }
 
+void Notice::Announce()
+{
+    // Screen readers speak a notification when it is shown; a name change alone they drop.
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 void KeyboardFocus::Shown(QWidget* widget)
 {
     if (std::exchange(m_built, true))
-        return;
+        return StartFocus(widget);
     InstallAccessibleControls();
+    InstallAccessibleTables();
     LastInput::Instance();
-    for (const DrawnControl& control : m_window.DrawnControls())
-        new DrawnControlProxy(*this, control.id, widget);
-    m_hint = new HintText(widget, m_window);
+    for (const DrawnControl& control : m_window.DrawnControls()) {
+        m_proxies.emplace_back(new DrawnControlProxy(*this, control.id, widget));
+        m_readings[control.id] = control.value;
+    }
+    const std::vector<DrawnTable> tables = m_window.DrawnTables();
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        new DrawnTableProxy(*this, index, widget);
+        std::vector<std::string>& rows = m_rowsSeen.emplace_back();
+        for (std::size_t row = 0; row < tables[index].cells.size(); ++row)
+            rows.push_back(RowAnnouncement(tables[index], row));
+    }
+    m_hint = new Notice(widget, [this] { return m_window.HintText(); });
     m_hintText = m_hint->Current();
+    m_rowNotice = new Notice(widget, [this] { return m_rowText; });
     OrderTabs(widget);
+    QObject::connect(qApp, &QApplication::focusChanged, widget, [this](QWidget* from, QWidget*) { FocusStranded(from); });
+    StartFocus(widget);
+}
+
+void KeyboardFocus::StartFocus(QWidget* widget)
+{
+    // Each showing starts afresh, as a dialog run again does, not where the last one ended.
+    if (QWidget* focused = widget->focusWidget())
+        focused->clearFocus();
+    FocusStageControl();
 }
 
 namespace {
@@ -244,6 +297,7 @@ void KeyboardFocus::Key(int id, ControlKey key)
     m_host.DeliverControlKey(id, key);
     // The control may have moved.
     Refresh();
+    StateMayHaveChanged();
 }
 
 void KeyboardFocus::FocusChanged(bool byTab)
@@ -293,19 +347,68 @@ void KeyboardFocus::PaintFrame(QPainter& painter)
     }
 }
 
-std::string HintText::Current() const
+std::optional<DrawnTable> KeyboardFocus::Table(std::size_t index) const
 {
-    return m_window.HintText();
+    std::vector<DrawnTable> tables = m_window.DrawnTables();
+    if (index >= tables.size())
+        return std::nullopt;
+    return std::move(tables[index]);
 }
 
-void KeyboardFocus::HintMayHaveChanged()
+void KeyboardFocus::StateMayHaveChanged()
 {
-    if (!m_hint || std::exchange(m_hintCheckPosted, true))
+    if (!m_hint || std::exchange(m_checkPosted, true))
         return;
     QTimer::singleShot(0, m_hint, [this] {
-        m_hintCheckPosted = false;
-        AnnounceHintIfNew();
+        m_checkPosted = false;
+        CheckState();
     });
+}
+
+void KeyboardFocus::CheckState()
+{
+    if (const auto* proxy = dynamic_cast<const DrawnControlProxy*>(QApplication::focusWidget());
+        proxy != nullptr && proxy->parentWidget() == m_host.Widget() && !proxy->Available())
+        m_focusStranded = true;
+    AnnounceSliderReadings();
+    AnnounceNewRows();
+    AnnounceHintIfNew();
+    if (std::exchange(m_focusStranded, false))
+        FocusStageControl();
+}
+
+void KeyboardFocus::AnnounceSliderReadings()
+{
+    for (const QPointer<DrawnControlProxy>& proxy : m_proxies) {
+        const auto control = proxy ? proxy->Control() : std::nullopt;
+        if (!control || control->role != ControlRole::Slider)
+            continue;
+        std::string& reading = m_readings[control->id];
+        if (std::exchange(reading, control->value) == control->value)
+            continue;
+        QAccessibleValueChangeEvent value(proxy, control->position);
+        QAccessible::updateAccessibility(&value);
+        QAccessibleEvent description(proxy, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    }
+}
+
+void KeyboardFocus::AnnounceNewRows()
+{
+    const std::vector<DrawnTable> tables = m_window.DrawnTables();
+    for (std::size_t index = 0; index < tables.size() && index < m_rowsSeen.size(); ++index) {
+        std::vector<std::string>& seen = m_rowsSeen[index];
+        for (std::size_t row = 0; row < tables[index].cells.size() && row < seen.size(); ++row) {
+            // A row that shows nothing for a while (as a table hides during a run) and then the
+            // same values again is no new row.
+            std::string text = RowAnnouncement(tables[index], row);
+            if (text.empty() || text == seen[row])
+                continue;
+            seen[row] = text;
+            m_rowText = std::move(text);
+            m_rowNotice->Announce();
+        }
+    }
 }
 
 void KeyboardFocus::AnnounceHintIfNew()
@@ -314,10 +417,39 @@ void KeyboardFocus::AnnounceHintIfNew()
     if (text == m_hintText)
         return;
     m_hintText = std::move(text);
-    QAccessibleEvent nameChanged(m_hint, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent announcement(m_hint, QAccessible::Alert);
-    QAccessible::updateAccessibility(&announcement);
+    m_hint->Announce();
+}
+
+QWidget* KeyboardFocus::WidgetOf(ControlRef control) const
+{
+    if (control.kind == ControlRef::Kind::Real) {
+        const auto* dialog = dynamic_cast<const DialogWidget*>(m_host.Widget());
+        return dialog != nullptr ? dialog->Control(control.id) : nullptr;
+    }
+    for (const QPointer<DrawnControlProxy>& proxy : m_proxies)
+        if (proxy && proxy->Id() == control.id)
+            return proxy;
+    return nullptr;
+}
+
+void KeyboardFocus::FocusStageControl()
+{
+    const auto wanted = m_window.StageControl();
+    QWidget* target = wanted ? WidgetOf(*wanted) : nullptr;
+    const auto* proxy = dynamic_cast<const DrawnControlProxy*>(target);
+    if (target == nullptr || !target->isEnabled() || target->isHidden() || target->hasFocus() || (proxy && !proxy->Available()))
+        return;
+    // After keys the frame shows on it, as after a Tab; after the mouse it does not.
+    target->setFocus(LastInput::WasTab() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void KeyboardFocus::FocusStranded(QWidget* from)
+{
+    QWidget* widget = m_host.Widget();
+    if (from == nullptr || widget == nullptr || from->isEnabled() || !widget->isAncestorOf(from))
+        return;
+    m_focusStranded = true;
+    StateMayHaveChanged();
 }
 
 }  // namespace shell
