@@ -17,6 +17,9 @@ struct DrawnTable {
     std::string rowHeading;                       // the header over the row headers, "№ опыта"
     std::vector<std::string> rows;                // the row headers, "1"
     std::vector<std::vector<std::string>> cells;  // cells[row][column]
+    // A row that comes to show new values is announced as recorded; not so for readings that
+    // change by themselves, as a stopwatch does.
+    bool recordsRows = true;
 };
 
 }  // namespace shell

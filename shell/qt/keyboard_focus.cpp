@@ -219,8 +219,9 @@ void KeyboardFocus::StartFocus(QWidget* widget)
 namespace {
 
 // Puts places in reading order: rows from the top, each row from the left. A place joins a
-// row when its top lies within half the height of the row's first place, so that fields a
-// pixel out of line still read as one row.
+// row when its top lies within half the height of the row's first place or of itself,
+// whichever is less, so that fields a pixel out of line still read as one row, and a tall
+// group box does not draw in the buttons that stand lower beside it.
 template <typename Item, typename PlaceOf>
 void SortInReadingOrder(std::vector<Item>& items, PlaceOf place)
 {
@@ -229,7 +230,7 @@ void SortInReadingOrder(std::vector<Item>& items, PlaceOf place)
     for (auto row = items.begin(); row != items.end();) {
         const QRect first = place(*row);
         const auto end = std::find_if(row, items.end(), [&](const Item& item) {
-            return place(item).top() > first.top() + first.height() / 2;
+            return place(item).top() > first.top() + std::min(first.height(), place(item).height()) / 2;
         });
         std::stable_sort(row, end, [&place](const Item& a, const Item& b) { return place(a).left() < place(b).left(); });
         row = end;
@@ -397,6 +398,8 @@ void KeyboardFocus::AnnounceNewRows()
 {
     const std::vector<DrawnTable> tables = m_window.DrawnTables();
     for (std::size_t index = 0; index < tables.size() && index < m_rowsSeen.size(); ++index) {
+        if (!tables[index].recordsRows)
+            continue;
         std::vector<std::string>& seen = m_rowsSeen[index];
         for (std::size_t row = 0; row < tables[index].cells.size() && row < seen.size(); ++row) {
             // A row that shows nothing for a while (as a table hides during a run) and then the
