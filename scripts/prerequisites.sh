@@ -6,6 +6,7 @@ PREREQUISITE_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-paratype
     desktop-file-utils appstream file dpkg-dev
+    xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins
 )
 
 install_prerequisites() {
