@@ -62,6 +62,29 @@ inline std::string AnnouncedRow(const shell::Window& window)
     return notices.size() < 2 ? std::string() : notices[1].name;
 }
 
+// The drawn table of this name as a screen reader reads it: the column headers, then each row
+// with its header first; nothing when the window has no such table.
+inline std::vector<std::vector<std::string>> AccessibleTable(const shell::Window& window, std::string_view name)
+{
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(WidgetOf(window));
+    for (int i = 0; top != nullptr && i < top->childCount(); ++i) {
+        QAccessibleInterface* child = top->child(i);
+        QAccessibleTableInterface* table = child != nullptr ? child->tableInterface() : nullptr;
+        if (table == nullptr || child->text(QAccessible::Name).toStdString() != name)
+            continue;
+        std::vector<std::vector<std::string>> rows{{""}};
+        for (int column = 0; column < table->columnCount(); ++column)
+            rows[0].push_back(table->columnDescription(column).toStdString());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            std::vector<std::string>& cells = rows.emplace_back(1, table->rowDescription(row).toStdString());
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells.push_back(table->cellAt(row, column)->text(QAccessible::Name).toStdString());
+        }
+        return rows;
+    }
+    return {};
+}
+
 // Keys to a window, sent to whatever has its keyboard focus.
 class KeyboardDriver {
 public:
@@ -96,13 +119,15 @@ public:
         }
         return FocusUnavailable(name);
     }
-    // Whether Tab alone brings the focus to the control of this name.
+    // Whether Tab brings the focus to the control of this name within a round.
     bool TabReaches(std::string_view name) const
     {
         Activate();
-        for (int i = 0; i < 64; ++i, Tab())
+        for (int i = 0; i < 64; ++i) {
+            Tab();
             if (Focused() == name)
                 return true;
+        }
         return false;
     }
 
