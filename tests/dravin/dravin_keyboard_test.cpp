@@ -245,6 +245,21 @@ TEST_F(DravinKeys, TheCalculatorStartsFromTheKeyboardInEveryStage)
     EXPECT_EQ(lab.platform.calculatorStarts, 3);
 }
 
+TEST_F(DravinKeys, TabGoesInReadingOrder)
+{
+    for (int id : {IDC_START, IDC_RESTART, IDC_SAVE_RESULTS, IDC_FIX_TIME})
+        dlg.GetDlgItem(id).EnableWindow(true);
+    dlg.m_nStage = -1;  // the load works
+    ASSERT_TRUE(keys.TabTo("Калькулятор"));
+    std::vector<std::string> order;
+    for (int i = 0; i < 14; ++i, keys.Tab())
+        order.push_back(keys.Focused());
+    EXPECT_EQ(order, (std::vector<std::string>{"Калькулятор", "Начать", "Сначала", "Cохранить результат", "Груз",
+                                               "Зафиксировать время", "масса m груза", "Расстояние между осями, L",
+                                               "радиус r груза", "Обновить", "T10, опыт 1", "T20, опыт 1",
+                                               "Tср, опыт 1", "Jo, опыт 1"}));
+}
+
 TEST_F(DravinKeys, EnterPressesAButtonAndTheFocusGoesWhereTheHintPoints)
 {
     EXPECT_EQ(keys.Focused(), "масса m груза") << "the constants come first, not the load that does not work yet";
