@@ -1,14 +1,18 @@
 #pragma once
 
+#include "shell/append_queue.h"
 #include "shell/services.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The experiment log "Pellim.log": when a series began, one line per run, and when the
 // series was closed. Each line is appended whole at once (Windows-1251, CR LF), so a crash
-// loses nothing the table shows and two copies of the program never mix their lines. If
-// the log cannot be written, the student is told once and the lab goes on.
+// loses nothing the table shows and two copies of the program never mix their lines; a log
+// another program holds is waited for a little, with the lab going on. Every line that
+// cannot be written is told to the student, with why, and the lab goes on; the next line
+// that can be written goes in whole.
 class CExperimentLog {
 public:
     static constexpr const char* kFileName = "Pellim.log";
@@ -30,9 +34,17 @@ public:
 private:
     // "year/month/day hour:minute:second" of now, without zero padding.
     std::string Now() const;
-    void Write(const std::string& lines);
+    // Appends lines; `what` names them for the student should they fail ("опыт 2").
+    void Write(std::string lines, std::string what);
+    // Tells the student that the lines `what` are not in the log, and why. Lines that fail
+    // while the message is open are told together in one message after it.
+    void TellMissing(const std::string& what, const shell::WriteOutcome& failure);
 
+    std::filesystem::path m_folder;
     std::filesystem::path m_path;
     shell::Services& m_services;
-    bool m_bFailureTold = false;
+    shell::AppendQueue m_queue;
+    std::vector<std::string> m_untold;  // lines missing from the log that no message names yet
+    std::string m_untoldReason;         // why the last of them failed
+    bool m_bTelling = false;
 };
