@@ -51,21 +51,9 @@ void CExperimentLog::Write(std::string lines, std::string what)
 
 void CExperimentLog::TellMissing(const std::string& what, const shell::WriteOutcome& failure)
 {
-    m_untold.push_back(what);
-    m_untoldReason = shell::FailureReason(failure);
-    // A message is open (its own event loop runs the lab on): this line joins the next one.
-    if (m_bTelling)
-        return;
-    m_bTelling = true;
     std::error_code error;
     const std::filesystem::path shown = std::filesystem::absolute(m_path, error);
-    while (!m_untold.empty()) {
-        std::string lines;
-        for (const std::string& line : std::exchange(m_untold, {}))
-            lines += (lines.empty() ? "" : ", ") + line;
-        m_services.platform.ShowMessage("Не удалось записать в журнал опытов " + (error ? m_path : shown).string() + ": " +
-                                        lines + ".\n" + m_untoldReason +
-                                        "\nОпыты можно продолжать, результаты остаются в таблице на экране.");
-    }
-    m_bTelling = false;
+    m_services.platform.ShowMessage("Не удалось записать в журнал опытов " + (error ? m_path : shown).string() + ": " + what +
+                                    ".\n" + shell::FailureReason(failure) +
+                                    "\nОпыты можно продолжать, результаты остаются в таблице на экране.");
 }

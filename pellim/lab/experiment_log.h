@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 // The experiment log "Pellim.log": when a series began, one line per run, and when the
 // series was closed. Each line is appended whole at once (Windows-1251, CR LF), so a crash
@@ -36,15 +35,12 @@ private:
     std::string Now() const;
     // Appends lines; `what` names them for the student should they fail ("опыт 2").
     void Write(std::string lines, std::string what);
-    // Tells the student that the lines `what` are not in the log, and why. Lines that fail
-    // while the message is open are told together in one message after it.
+    // Tells the student that the lines `what` are not in the log, and why. The log's next
+    // line waits until the message is closed.
     void TellMissing(const std::string& what, const shell::WriteOutcome& failure);
 
     std::filesystem::path m_folder;
     std::filesystem::path m_path;
     shell::Services& m_services;
     shell::AppendQueue m_queue;
-    std::vector<std::string> m_untold;  // lines missing from the log that no message names yet
-    std::string m_untoldReason;         // why the last of them failed
-    bool m_bTelling = false;
 };
