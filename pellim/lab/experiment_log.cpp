@@ -52,7 +52,7 @@ void CExperimentLog::Write(std::string lines, std::string what)
 void CExperimentLog::TellMissing(const std::string& what, const shell::WriteOutcome& failure)
 {
     std::error_code error;
-    const std::filesystem::path shown = std::filesystem::absolute(m_path, error);
+    const std::filesystem::path shown = std::filesystem::absolute(m_path, error).lexically_normal();
     m_services.platform.ShowMessage("Не удалось записать в журнал опытов " + (error ? m_path : shown).string() + ": " + what +
                                     ".\n" + shell::FailureReason(failure) +
                                     "\nОпыты можно продолжать, результаты остаются в таблице на экране.");
