@@ -30,23 +30,29 @@ void CExperimentLog::WriteStart()
 void CExperimentLog::WriteRow(const std::string& number, const std::string& addedMass, const std::string& loadMass,
                               const std::string& time, const std::string& g)
 {
+    const int row = ++m_nRowsHanded;
+    m_missingRows.insert(row);
     Write(shell::Printf(" %s         | %s     | %s    | %s      | %s\n", shell::OneLine(number).c_str(),
                         shell::OneLine(addedMass).c_str(), shell::OneLine(loadMass).c_str(), shell::OneLine(time).c_str(),
                         shell::OneLine(g).c_str()),
-          "опыт " + shell::OneLine(number));
+          "опыт " + shell::OneLine(number), [this, row] { m_missingRows.erase(row); });
 }
 
 void CExperimentLog::WriteEnd()
 {
+    m_missingRows.clear();
     Write("Опыт окончен, " + Now() + "\n" + kSeparator, "конец серии");
 }
 
-void CExperimentLog::Write(std::string lines, std::string what)
+void CExperimentLog::Write(std::string lines, std::string what, std::function<void()> written)
 {
-    m_queue.Append({m_folder, kFileName}, std::move(lines), [this, what = std::move(what)](const shell::WriteOutcome& outcome) {
-        if (!outcome.Succeeded())
-            TellMissing(what, outcome);
-    });
+    m_queue.Append({m_folder, kFileName}, std::move(lines),
+                   [this, what = std::move(what), written = std::move(written)](const shell::WriteOutcome& outcome) {
+                       if (!outcome.Succeeded())
+                           TellMissing(what, outcome);
+                       else if (written)
+                           written();
+                   });
 }
 
 void CExperimentLog::TellMissing(const std::string& what, const shell::WriteOutcome& failure)

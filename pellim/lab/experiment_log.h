@@ -4,6 +4,8 @@
 #include "shell/services.h"
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 
 // The experiment log "Pellim.log": when a series began, one line per run, and when the
@@ -29,12 +31,16 @@ public:
     void WriteEnd();
 
     const std::filesystem::path& Path() const { return m_path; }
+    // Rows of this series that are not in the log: still waiting for it, or lost. The table
+    // then holds the only copy of them until the series is closed with WriteEnd.
+    bool RowsMissing() const { return !m_missingRows.empty(); }
 
 private:
     // "year/month/day hour:minute:second" of now, without zero padding.
     std::string Now() const;
-    // Appends lines; `what` names them for the student should they fail ("опыт 2").
-    void Write(std::string lines, std::string what);
+    // Appends lines; `what` names them for the student should they fail ("опыт 2"), and
+    // `written` hears when they are in.
+    void Write(std::string lines, std::string what, std::function<void()> written = {});
     // Tells the student that the lines `what` are not in the log, and why. The log's next
     // line waits until the message is closed.
     void TellMissing(const std::string& what, const shell::WriteOutcome& failure);
@@ -43,4 +49,6 @@ private:
     std::filesystem::path m_path;
     shell::Services& m_services;
     shell::AppendQueue m_queue;
+    int m_nRowsHanded = 0;        // rows handed to the log since the program started
+    std::set<int> m_missingRows;  // those of this series not in the log, by that count
 };

@@ -2,6 +2,7 @@
 
 #include "tests/support/full_disk.h"
 #include "tests/support/held_lock.h"
+#include "tests/support/start_over.h"
 
 #include <QPushButton>
 
@@ -70,6 +71,7 @@ TEST_F(PellimLogTest, EveryLineThatCannotBeWrittenIsToldWithWhyAndTheLabGoesOn)
     std::filesystem::create_directory(dlg.m_log.Path());
     lab.time.Advance(100ms);
     FifthRun();
+    lab.platform.answers = {true};  // row 5 is not in the log: yes, start over
     Restart();
     lab.time.Advance(10ms);
     const std::vector<std::string>& messages = lab.platform.messages;
@@ -82,6 +84,43 @@ TEST_F(PellimLogTest, EveryLineThatCannotBeWrittenIsToldWithWhyAndTheLabGoesOn)
     Prepare();
     DoRun();
     EXPECT_EQ(dlg.m_table.Row(0), (std::array<std::string, 4>{"1", "0.100", "0.600", "0.645"})) << "the results stay on screen";
+}
+
+TEST_F(PellimLogTest, RowsTheLogLacksAreNotDroppedWithoutAsking)
+{
+    lab.time.Advance(100ms);
+    EXPECT_FALSE(dlg.HasUnsavedResults());
+    // From here on a folder stands at the log's place.
+    std::filesystem::remove(dlg.m_log.Path());
+    std::filesystem::create_directory(dlg.m_log.Path());
+    FifthRun();
+    ASSERT_TRUE(dlg.HasUnsavedResults()) << "the table holds the only copy of row 5";
+    testing_support::StartOverRefusedThenAgreed(*this, lab.platform, IDC_RESTART,
+                                                [this] { return Buttons() + " " + dlg.m_table.Row(4)[0]; });
+    EXPECT_EQ(dlg.m_table.Row(4)[0], "") << "Да clears the table";
+    EXPECT_FALSE(dlg.HasUnsavedResults());
+
+    std::filesystem::remove(dlg.m_log.Path());
+    lab.time.Advance(10ms);
+    FifthRun();
+    EXPECT_FALSE(dlg.HasUnsavedResults()) << "row 5 is in the log";
+    lab.platform.questions.clear();
+    Click(IDC_EXIT);
+    EXPECT_TRUE(lab.platform.questions.empty());
+    EXPECT_FALSE(Window()->isVisible());
+}
+
+TEST_F(PellimLogTest, ExitAsksWhileARowIsNotInTheLog)
+{
+    std::filesystem::create_directory(dlg.m_log.Path());
+    lab.time.Advance(100ms);
+    Prepare();
+    DoRun();
+    lab.platform.answers = {false};
+    Click(IDC_EXIT);
+    ASSERT_EQ(lab.platform.questions, std::vector<std::string>{"Результаты не сохранены. Закрыть программу?"});
+    EXPECT_TRUE(Window()->isVisible()) << "Нет keeps the lab and its table";
+    EXPECT_EQ(dlg.m_table.Row(0)[0], "1");
 }
 
 TEST_F(PellimLogTest, ARowLostToAFullDiskIsToldAndTheNextGoesInWhole)
