@@ -84,12 +84,15 @@ WriteOutcome FolderFailureOf(int error)
                : failure;
 }
 
+// Folders are opened only to be named in the calls that follow (O_PATH), so a folder that may be
+// written but not listed, as a teacher's drop box, serves as well as any.
+
 // Opens the folder itself, making it and its parents when they are missing.
 WriteOutcome OpenTopFolder(const std::filesystem::path& folder, Descriptor& opened)
 {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
-    opened = Descriptor(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    opened = Descriptor(::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (opened.IsOpen())
         return WriteOutcome::Written();
     return FolderFailureOf(made ? made.value() : errno);
@@ -101,7 +104,7 @@ WriteOutcome EnterFolder(Descriptor& parent, const char* name)
 {
     if (::mkdirat(parent.Get(), name, 0755) != 0 && errno != EEXIST)
         return FolderFailureOf(errno);
-    Descriptor folder(::openat(parent.Get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor folder(::openat(parent.Get(), name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.IsOpen()) {
         const int error = errno;
         struct stat status {};

@@ -125,21 +125,33 @@ TEST_F(TextFileTest, AFileLockedByAnotherProgramIsBusyAndLeftAsItWas)
     EXPECT_EQ(ReadBytes(file), "earlier\r\nlater\r\n");
 }
 
-TEST_F(TextFileTest, AFolderThisUserMayNotWriteIsNoPermission)
+// What an append as an ordinary user (not the superuser, who may write anywhere) into a
+// folder of these permissions ends in: 0 when written, else 1 + the fault.
+int AppendAsAnotherUser(const std::filesystem::path& folder, std::filesystem::perms permissions)
 {
-    const std::filesystem::path closed = folder.Path() / "closed";
-    std::filesystem::create_directory(closed);
-    std::filesystem::permissions(closed, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                             std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
-                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
-    // As another user than the superuser, who may write anywhere.
-    EXPECT_EXIT(
-        {
-            if (getuid() == 0 && setuid(65534) != 0)
-                _exit(100);
-            _exit(static_cast<int>(shell::AppendWindowsText({closed, "Pellim.log"}, "x\n").Fault()));
-        },
-        ::testing::ExitedWithCode(static_cast<int>(shell::WriteFault::NoPermission)), "");
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, permissions);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && setuid(65534) != 0)
+            _exit(100);
+        const shell::WriteOutcome outcome = shell::AppendWindowsText({folder, "Dravin/results.txt"}, "x\n");
+        _exit(outcome.Succeeded() ? 0 : 1 + static_cast<int>(outcome.Fault()));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(TextFileTest, AFolderThisUserMayNotWriteIsNoPermissionAndADropBoxIsWritten)
+{
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                           perms::others_read | perms::others_exec;
+    EXPECT_EQ(AppendAsAnotherUser(folder.Path() / "closed", readOnly), 1 + static_cast<int>(shell::WriteFault::NoPermission));
+    // Written into but not listed, as a teacher collects the class's files.
+    const perms dropBox = perms::owner_all | perms::group_write | perms::group_exec | perms::others_write | perms::others_exec;
+    EXPECT_EQ(AppendAsAnotherUser(folder.Path() / "drop-box", dropBox), 0);
 }
 
 TEST_F(TextFileTest, TwoProgramsAppendingAtOnceNeitherLoseNorTearABlock)
