@@ -14,7 +14,7 @@ std::string DesktopEntry(const DesktopProgram& program)
            "Icon=" + program.id + "\n"
            "Terminal=false\n"
            "StartupNotify=true\n"
-           "Categories=Education;Science;Physics;\n"
+           "Categories=Education;Physics;\n"
            "Keywords=" + program.keywords + "\n";
 }
 

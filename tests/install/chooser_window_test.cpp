@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,6 +120,46 @@ TEST(Chooser, SaysSoAndStaysOpenWhenTheProgramIsMissing)
     EXPECT_TRUE(problem->text().contains(QString::fromUtf8(shell::kLabs[1].program.data(), shell::kLabs[1].program.size())))
         << problem->text().toStdString();
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST(Chooser, F1ShowsTheGuideOfTheChosenLab)
+{
+    const StubPrograms programs;
+    chooser::ChooserWindow window(DirOf(programs.Folder()));
+    Press(window, {Qt::Key_Down, Qt::Key_Down, Qt::Key_F1});
+    const auto* guide = window.findChild<QWidget*>("guide:" + QString::fromUtf8(shell::kLabs[2].program.data()));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    const auto* text = guide->findChild<QTextBrowser*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains("Машина Атвуда")) << text->toPlainText().left(200).toStdString();
+    EXPECT_TRUE(window.isVisible());
+}
+
+// An xdg-open that finds no file manager ends with a failing status: the chooser says so.
+TEST(Chooser, SaysSoWhenNoFileManagerOpensTheJournals)
+{
+    const testing_support::TemporaryFolder tools;
+    const testing_support::TemporaryFolder journals;
+    const fs::path opener = tools.Path() / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(tools.Path().string()) + ":" + path);
+    qputenv("FIZIKA_DIR", QByteArray::fromStdString(journals.Path().string()));
+
+    chooser::ChooserWindow window(DirOf(journals.Path()));
+    window.show();
+    auto* open = window.findChild<QPushButton*>("openJournals");
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    const auto* problem = window.findChild<QLabel*>("problem");
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return problem->isVisible(); }, 10'000));
+    EXPECT_TRUE(problem->text().contains("файлового менеджера")) << problem->text().toStdString();
+
+    qputenv("PATH", path);
+    qunsetenv("FIZIKA_DIR");
 }
 
 }  // namespace
