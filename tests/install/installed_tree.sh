@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The suite as installed under a prefix, by cmake --install or unpacked from the package.
 #   installed_tree.sh install <build dir> <prefix>   installs afresh into the prefix
-#   installed_tree.sh files <prefix>                 each program with its menu entry and icons, and the metadata
+#   installed_tree.sh files <prefix>                 each program with its menu entry, icons and manual page, the
+#                                                    metadata, the copyright and the changelog
 #   installed_tree.sh menu-entries <prefix>          each entry valid, its program and icon installed
 #   installed_tree.sh metainfo <prefix> <docs dir>   the metadata valid, its launchables installed, its screenshots in docs/
 #   installed_tree.sh command-line <prefix> <version>  --version, --help and their short forms of each program,
@@ -26,7 +27,7 @@ install_afresh() {
 }
 
 check_files() {
-    local prefix=$1 program id size png
+    local prefix=$1 program id size png page
     for program in "${programs[@]}"; do
         id=$id_prefix$program
         [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or cannot be run"
@@ -38,6 +39,12 @@ check_files() {
         done
     done
     [ -f "$prefix/share/metainfo/${id_prefix}fizlab.metainfo.xml" ] || fail "the metainfo is missing"
+    for program in "${programs[@]}"; do
+        page=$prefix/share/man/man1/$program.1.gz
+        zcat "$page" 2>/dev/null | grep -q "^\.TH $program 1 " || fail "the manual page $page is missing or not section 1"
+    done
+    [ -f "$prefix/share/doc/fizlab/copyright" ] || fail "the copyright file is missing"
+    zcat "$prefix/share/doc/fizlab/changelog.gz" 2>/dev/null | head -1 | grep -q "^fizlab (" || fail "the changelog is missing"
 }
 
 entry_value() {
