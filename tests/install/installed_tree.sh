@@ -65,6 +65,7 @@ check_menu_entries() {
         done
         program=$(entry_value "$entry" Exec)
         [ -x "$prefix/bin/$program" ] || fail "$entry starts '$program', which is not in bin/"
+        [ "$(entry_value "$entry" StartupWMClass)" = "$program" ] || fail "$entry does not name the window class $program"
         icon=$(entry_value "$entry" Icon)
         for pattern in "${icon_files[@]}"; do
             # shellcheck disable=SC2059
