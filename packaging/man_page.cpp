@@ -64,8 +64,8 @@ std::string ManPage(const DesktopProgram& program, const std::string& version, c
            ".TP\n"
            "\\fB\\-v\\fR, \\fB\\-\\-version\\fR\n"
            "версия программы.\n"
-           ".SH EXIT STATUS\n"
-           "0, когда программа закрыта; 1, когда экрана для её окна нет.\n";
+           ".SH DIAGNOSTICS\n"
+           "Запущенная без экрана, программа говорит об этом одной строкой и завершается с кодом 1.\n";
 }
 
 }  // namespace packaging
