@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -360,10 +359,13 @@ void KeyboardFocus::StateMayHaveChanged()
 {
     if (!m_hint || std::exchange(m_checkPosted, true))
         return;
-    QTimer::singleShot(0, m_hint, [this] {
-        m_checkPosted = false;
-        CheckState();
-    });
+    QMetaObject::invokeMethod(
+        m_hint,
+        [this] {
+            m_checkPosted = false;
+            CheckState();
+        },
+        Qt::QueuedConnection);
 }
 
 void KeyboardFocus::CheckState()

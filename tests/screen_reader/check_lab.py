@@ -20,6 +20,9 @@ SKIPPED = 77
 WAIT = 30.0  # seconds any one expected change may take at most
 
 
+HEARD = []
+
+
 class CheckFailed(Exception):
     pass
 
@@ -39,7 +42,7 @@ def wait_for(what, condition, limit=WAIT):
         if found:
             return found
         if time.monotonic() > deadline:
-            raise CheckFailed("gave up waiting for " + what)
+            raise CheckFailed("gave up waiting for " + what + " (heard: %r)" % HEARD)
         time.sleep(0.02)
 
 
@@ -69,12 +72,24 @@ def find(root, role, name=None):
     return None
 
 
+def released(node):
+    """Whether a button is up, or gone with the window it closed."""
+    try:
+        states = node.get_state_set()
+    except GLib.Error:
+        return True
+    return not states.contains(Atspi.StateType.PRESSED) or states.contains(Atspi.StateType.DEFUNCT)
+
+
 def press(node):
     """Carries out the node's press action; it must answer (and not wait for a dialog)."""
     for index in range(node.get_n_actions()):
         if node.get_action_name(index) == "Press":
             if not node.do_action(index):
                 raise CheckFailed("the press on %r was refused" % node.get_name())
+            # A real button shows itself pressed for a moment and clicks when it comes up; a
+            # second press before then would be lost.
+            wait_for("the button to come up", lambda: released(node))
             return
     raise CheckFailed("%r has no press action" % node.get_name())
 
@@ -92,7 +107,7 @@ class Notices:
     one shown anew."""
 
     def __init__(self):
-        self.heard = []
+        self.heard = HEARD
         self.listener = Atspi.EventListener.new(self.on_event)
         self.listener.register("object:state-changed:showing")
 
@@ -187,14 +202,19 @@ def check_mirtel(app, window, notices):
     start = find(window, Atspi.Role.PUSH_BUTTON, "Старт")
     notices.wait_for("Нажмите \"Старт\" для начала движения")
     press(start)
+    table = find(window, Atspi.Role.TABLE, "Таблица результатов")
+    wait_for("the run's end", lambda: find(window, Atspi.Role.PUSH_BUTTON, "Подготовить").get_state_set().contains(
+        Atspi.StateType.SENSITIVE))
     row = notices.wait_for_start("Номер опыта 1: r, м ")
-    rows = table_rows(find(window, Atspi.Role.TABLE, "Таблица результатов"))
+    rows = table_rows(table)
     expect(rows[0] == ["", "r, м", "t, с"], "headers %r" % rows[0])
     expect(row == "Номер опыта 1: r, м %s; t, с %s" % (rows[1][1], rows[1][2]), "the announced row %r" % row)
     expect(float(rows[1][2]) > 0, "t of run 1 is " + rows[1][2])
 
 
-CHECKS = {"Dravin": check_dravin, "Mirtel": check_mirtel}
+# Each lab's check, and the pace its motion runs at: Dravin's at its own, as the stopwatch is
+# stopped by hand; Mirtel's fall and coasting faster, yet slow enough that the lab answers.
+CHECKS = {"Dravin": (check_dravin, 1), "Mirtel": (check_mirtel, 5)}
 
 
 def main():
@@ -212,7 +232,7 @@ def main():
         Atspi.set_timeout(5000, 15000)
         notices = Notices()
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                           FIZLAB_SPEED="100", FIZLAB_SEED="7")
+                           FIZLAB_SPEED=str(CHECKS[name][1]), FIZLAB_SEED="7")
         lab = subprocess.Popen([program], env=environment)
         desktop = Atspi.get_desktop(0)
         app = wait_for("the program on the accessibility bus", lambda: next(
@@ -220,7 +240,7 @@ def main():
              if a is not None and a.get_name() == name and a.get_child_count() > 0), None))
         window = wait_for("its window", lambda: app.get_child_at_index(0))
         wait_for("its notices", lambda: find(window, Atspi.Role.NOTIFICATION))
-        CHECKS[name](app, window, notices)
+        CHECKS[name][0](app, window, notices)
         print("read %s as a screen reader does" % name)
         return 0
     except CheckFailed as failure:
