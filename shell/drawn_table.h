@@ -2,6 +2,8 @@
 
 #include "geometry.h"
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,10 @@ struct DrawnTable {
     std::string rowHeading;                       // the header over the row headers, "№ опыта"
     std::vector<std::string> rows;                // the row headers, "1"
     std::vector<std::vector<std::string>> cells;  // cells[row][column]
-    // A row that comes to show new values is announced as recorded; not so for readings that
-    // change by themselves, as a stopwatch does.
-    bool recordsRows = true;
+    // How many rows from the top hold finished records: such a row is announced when it comes
+    // to show new values. A row below them is still being measured (a reading that runs, as a
+    // stopwatch does) and is not announced. All rows unless the lab says fewer.
+    std::size_t recordedRows = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace shell

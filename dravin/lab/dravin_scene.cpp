@@ -75,7 +75,7 @@ std::vector<shell::DrawnTable> CDravinDlg::DrawnTables() const
                                   .columns = {"Время"},
                                   .rows = {"10 колебаний", "20 колебаний"},
                                   .cells = {{watches[0]}, {watches[1]}},
-                                  .recordsRows = false};
+                                  .recordedRows = 0};
     return {std::move(results), std::move(stopwatches)};
 }
 

@@ -400,10 +400,9 @@ void KeyboardFocus::AnnounceNewRows()
 {
     const std::vector<DrawnTable> tables = m_window.DrawnTables();
     for (std::size_t index = 0; index < tables.size() && index < m_rowsSeen.size(); ++index) {
-        if (!tables[index].recordsRows)
-            continue;
         std::vector<std::string>& seen = m_rowsSeen[index];
-        for (std::size_t row = 0; row < tables[index].cells.size() && row < seen.size(); ++row) {
+        const std::size_t recorded = std::min({tables[index].cells.size(), seen.size(), tables[index].recordedRows});
+        for (std::size_t row = 0; row < recorded; ++row) {
             // A row that shows nothing for a while (as a table hides during a run) and then the
             // same values again is no new row.
             std::string text = RowAnnouncement(tables[index], row);

@@ -18,6 +18,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 SKIPPED = 77
 WAIT = 30.0  # seconds any one expected change may take at most
+RUN = 120.0  # seconds a whole run of the apparatus may take at most, under the sanitizers too
 
 
 HEARD = []
@@ -121,9 +122,9 @@ class Notices:
     def wait_for(self, text):
         return wait_for("the announcement " + repr(text), lambda: text in self.heard)
 
-    def wait_for_start(self, start):
+    def wait_for_start(self, start, limit=WAIT):
         return wait_for("an announcement beginning " + repr(start),
-                        lambda: next((t for t in self.heard if t.startswith(start)), None))
+                        lambda: next((t for t in self.heard if t.startswith(start)), None), limit)
 
 
 def table_rows(table):
@@ -203,18 +204,17 @@ def check_mirtel(app, window, notices):
     notices.wait_for("Нажмите \"Старт\" для начала движения")
     press(start)
     table = find(window, Atspi.Role.TABLE, "Таблица результатов")
-    wait_for("the run's end", lambda: find(window, Atspi.Role.PUSH_BUTTON, "Подготовить").get_state_set().contains(
-        Atspi.StateType.SENSITIVE))
-    row = notices.wait_for_start("Номер опыта 1: r, м ")
+    # While the apparatus moves, the lab is asked nothing: it is heard.
+    row = notices.wait_for_start("Номер опыта 1: r, м ", RUN)
     rows = table_rows(table)
     expect(rows[0] == ["", "r, м", "t, с"], "headers %r" % rows[0])
     expect(row == "Номер опыта 1: r, м %s; t, с %s" % (rows[1][1], rows[1][2]), "the announced row %r" % row)
     expect(float(rows[1][2]) > 0, "t of run 1 is " + rows[1][2])
 
 
-# Each lab's check, and the pace its motion runs at: Dravin's at its own, as the stopwatch is
-# stopped by hand; Mirtel's fall and coasting faster, yet slow enough that the lab answers.
-CHECKS = {"Dravin": (check_dravin, 1), "Mirtel": (check_mirtel, 5)}
+# Each lab's check. The labs move at their own pace: a faster one keeps a lab so busy with its
+# steps, under the sanitizers above all, that it is slow to answer.
+CHECKS = {"Dravin": check_dravin, "Mirtel": check_mirtel}
 
 
 def main():
@@ -232,7 +232,7 @@ def main():
         Atspi.set_timeout(5000, 15000)
         notices = Notices()
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                           FIZLAB_SPEED=str(CHECKS[name][1]), FIZLAB_SEED="7")
+                           FIZLAB_SPEED="1", FIZLAB_SEED="7")
         lab = subprocess.Popen([program], env=environment)
         desktop = Atspi.get_desktop(0)
         app = wait_for("the program on the accessibility bus", lambda: next(
@@ -240,7 +240,7 @@ def main():
              if a is not None and a.get_name() == name and a.get_child_count() > 0), None))
         window = wait_for("its window", lambda: app.get_child_at_index(0))
         wait_for("its notices", lambda: find(window, Atspi.Role.NOTIFICATION))
-        CHECKS[name][0](app, window, notices)
+        CHECKS[name](app, window, notices)
         print("read %s as a screen reader does" % name)
         return 0
     except CheckFailed as failure:

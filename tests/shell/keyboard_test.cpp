@@ -44,8 +44,10 @@ public:
     }
     std::string hint;
     std::string HintText() const override { return hint; }
-    // A table of two rows, the second of which shows a value once `recorded`.
+    // A table of two rows, the second of which shows a value once `recorded`, and is still
+    // being measured while `measuring`.
     bool recorded = false;
+    bool measuring = false;
     std::vector<shell::DrawnTable> DrawnTables() const override
     {
         return {{.name = "Опыты",
@@ -53,7 +55,8 @@ public:
                  .columns = {"t, с", "n"},
                  .rowHeading = "опыт",
                  .rows = {"1", "2"},
-                 .cells = {{"1.5", "10"}, {recorded ? "2.5" : "", ""}}}};
+                 .cells = {{"1.5", "10"}, {recorded ? "2.5" : "", ""}},
+                 .recordedRows = measuring ? 1u : 2u}};
     }
     std::optional<shell::ControlRef> stage;
     std::optional<shell::ControlRef> StageControl() const override { return stage; }
@@ -253,10 +256,14 @@ TEST_F(KeyboardTest, ADrawnTableIsReadCellByCellAndANewRowIsAnnounced)
               (std::vector<std::vector<std::string>>{{"", "t, с", "n"}, {"опыт 1", "1.5", "10"}, {"опыт 2", "", ""}}));
     QCoreApplication::processEvents();
     EXPECT_EQ(testing_support::AnnouncedRow(dialog), "") << "what shows at first is no news";
-    dialog.recorded = true;
+    dialog.recorded = dialog.measuring = true;
     dialog.InvalidateRect();
     QCoreApplication::processEvents();
     EXPECT_EQ(testing_support::AccessibleTable(dialog, "Опыты")[2], (std::vector<std::string>{"опыт 2", "2.5", ""}));
+    EXPECT_EQ(testing_support::AnnouncedRow(dialog), "") << "a row being measured is no record yet";
+    dialog.measuring = false;
+    dialog.InvalidateRect();
+    QCoreApplication::processEvents();
     EXPECT_EQ(testing_support::AnnouncedRow(dialog), "опыт 2: t, с 2.5");
 }
 
