@@ -38,6 +38,11 @@ inline constexpr std::string_view kChooserProgram = "fizlab";
 inline constexpr std::string_view kSuiteTitle = "Физический практикум";
 inline constexpr std::string_view kSuiteComment = "Выбор одной из пяти лабораторных работ по физике";
 
+// The teachers' program, which reads every lab's results back, and its Russian title.
+inline constexpr std::string_view kJournalProgram = "fizlab-journal";
+inline constexpr std::string_view kJournalTitle = "Журнал практикума";
+inline constexpr std::string_view kJournalComment = "Результаты всех студентов по пяти работам: проверка, графики, выгрузка";
+
 // The name a program of the suite has on the desktop: its menu entry, its icon and its
 // windows (on Wayland) are known by it.
 inline std::string DesktopId(std::string_view program)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/suite.h"
+
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -7,9 +9,8 @@
 
 namespace records {
 
-// The teachers' program's name and Russian title.
-inline constexpr std::string_view kJournalProgram = "fizlab-journal";
-inline constexpr std::string_view kJournalTitle = "Журнал практикума";
+using shell::kJournalProgram;
+using shell::kJournalTitle;
 
 // Exit statuses of the work without a window.
 enum ExitStatus : int {

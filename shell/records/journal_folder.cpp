@@ -1,6 +1,8 @@
 #include "journal_folder.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cctype>
 #include <set>
 #include <sys/stat.h>
@@ -12,6 +14,10 @@ namespace {
 
 // Folders deeper than this below the root are not searched: no share nests journals so deep.
 constexpr int kMaxDepth = 32;
+// A refresh reads the journals on at most this many threads, each with at least this many
+// journals to read (fewer are read on the caller's thread alone).
+constexpr std::size_t kMostThreads = 4;
+constexpr std::size_t kJournalsPerThread = 64;
 
 // The kind of journal a file of this name in this folder is, if any.
 std::optional<std::pair<Lab, JournalKind>> JournalAt(const std::filesystem::path& file)
@@ -79,13 +85,39 @@ std::size_t JournalFolder::Search()
 
 std::vector<FileChange> JournalFolder::Refresh()
 {
+    // The journals are independent of each other: a few threads read them side by side.
+    std::vector<JournalChange> results(m_files.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < m_files.size(); i = next++)
+            results[i] = m_files[i]->Refresh();
+    };
+    const std::size_t threads = std::min<std::size_t>({kMostThreads, std::max(1u, std::thread::hardware_concurrency()),
+                                                       m_files.size() / kJournalsPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
     std::vector<FileChange> changes;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (results[i].changed)
+            changes.push_back({i, results[i]});
+    return changes;
+}
+
+std::vector<FileChange> JournalFolder::Refresh(const std::filesystem::path& file)
+{
     for (std::size_t i = 0; i < m_files.size(); ++i) {
+        if (m_files[i]->Path() != file)
+            continue;
         const JournalChange change = m_files[i]->Refresh();
         if (change.changed)
-            changes.push_back({i, change});
+            return {{i, change}};
+        return {};
     }
-    return changes;
+    return {};
 }
 
 std::vector<std::filesystem::path> JournalFolder::Folders() const

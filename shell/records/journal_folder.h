@@ -33,6 +33,8 @@ public:
     std::size_t Search();
     // Reads what each known journal gained; returns the journals that changed.
     std::vector<FileChange> Refresh();
+    // The same for the one journal at this path, as when a watcher names it.
+    std::vector<FileChange> Refresh(const std::filesystem::path& file);
 
     const std::filesystem::path& Root() const { return m_root; }
     const std::vector<std::unique_ptr<JournalFile>>& Files() const { return m_files; }

@@ -34,6 +34,19 @@ std::optional<Lab> LabOfFolder(std::string_view name)
     return std::nullopt;
 }
 
+void Block::AddRecordLine(int line)
+{
+    if (m_runs == 0)
+        m_firstRecordLine = line;
+    const bool followOn = m_laterLines.empty() && line == m_firstRecordLine + m_runs;
+    if (!followOn && m_laterLines.empty())
+        for (int i = 0; i < m_runs; ++i)
+            m_laterLines.push_back(m_firstRecordLine + i);
+    if (!followOn)
+        m_laterLines.push_back(line);
+    ++m_runs;
+}
+
 std::int64_t DateTime::Key() const
 {
     return ((((static_cast<std::int64_t>(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 + second;

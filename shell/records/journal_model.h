@@ -64,12 +64,23 @@ struct Block {
     std::string surname;
     std::string group;
     std::optional<DateTime> when;    // missing when the date line is
-    std::string recordText;          // the records' lines, UTF-8, each ended by '\n'
-    std::vector<int> recordLines;    // their line numbers
+    std::string recordText;          // the records' cell texts (see AppendRecordFields), UTF-8
     int marks = 0;                   // marked values, after the checks
     std::optional<double> result;    // the lab's result for the charts (see ResultName)
 
-    int Runs() const { return static_cast<int>(recordLines.size()); }
+    int Runs() const { return m_runs; }
+    // The line of record i (0-based) in the file.
+    int RecordLine(int i) const { return m_laterLines.empty() ? m_firstRecordLine + i : m_laterLines[static_cast<std::size_t>(i)]; }
+    // Counts one more record, on this line.
+    void AddRecordLine(int line);
+    void Compact() { m_laterLines.shrink_to_fit(); }
+
+private:
+    // Records nearly always follow each other line by line: their lines are kept one by one
+    // only when some do not.
+    int m_firstRecordLine = 0;
+    int m_runs = 0;
+    std::vector<int> m_laterLines;
 };
 
 // A line that could not be read as part of a journal, kept so that nothing is dropped

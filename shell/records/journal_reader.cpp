@@ -4,6 +4,7 @@
 #include "record_checks.h"
 #include "text_decoding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -63,11 +64,13 @@ void JournalReader::Line(std::string_view bytes, std::uint64_t offset, std::uint
     if (!bytes.empty() && bytes.back() == '\r')
         bytes.remove_suffix(1);
     std::string_view reason;
-    std::string text;
     if (HoldsControlCharacters(bytes)) {
         reason = "в строке нулевые или управляющие символы";
     } else {
-        text = DecodeJournalLine(bytes);
+        // Records are plain ASCII: only a line beyond it needs decoding.
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const std::string decoded = ascii ? std::string() : DecodeJournalLine(bytes);
+        const std::string_view text = ascii ? bytes : std::string_view(decoded);
         if (m_kind == JournalKind::Results)
             ResultsLine(text, reason);
         else
@@ -77,27 +80,27 @@ void JournalReader::Line(std::string_view bytes, std::uint64_t offset, std::uint
         m_bytesRead += length;
         return;
     }
-    if (text.empty() && !bytes.empty())
-        text = DecodeJournalLine(bytes);
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20)
+    std::string shown = Shortened(DecodeJournalLine(bytes.substr(0, kShownBytes * 2)), kShownBytes);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = ' ';
-    m_unread.push_back({m_lines, offset, length, Shortened(text, kShownBytes), std::string(reason)});
+    m_unread.push_back({m_lines, offset, length, std::move(shown), std::string(reason)});
 }
 
 void JournalReader::OpenBlock()
 {
-    m_blocks.push_back({.lab = m_lab, .line = m_lines});
+    m_blocks.emplace_back();
+    m_blocks.back().lab = m_lab;
+    m_blocks.back().line = m_lines;
     m_blockOpen = true;
 }
 
 bool JournalReader::AddRecord(std::string_view text)
 {
-    if (!ParseRecord(m_lab, text, m_lines))
-        return false;
     Block& block = m_blocks.back();
-    block.recordText.append(text).push_back('\n');
-    block.recordLines.push_back(m_lines);
+    if (!AppendRecordFields(m_lab, text, block.recordText))
+        return false;
+    block.AddRecordLine(m_lines);
     m_unchecked.insert(m_blocks.size() - 1);
     return true;
 }
@@ -156,11 +159,11 @@ void JournalReader::PellimLine(std::string_view text, std::string_view& unreadRe
             unreadReason = "конец серии без её начала";
         return;
     }
-    if (ParseRecord(Lab::Pellim, text, m_lines)) {
-        if (!m_blockOpen)
-            unreadReason = "строка опыта вне серии: перед ней нет строки «Опыт начат»";
-        else
-            AddRecord(text);
+    if (m_blockOpen && AddRecord(text))
+        return;
+    std::string ignored;
+    if (!m_blockOpen && AppendRecordFields(Lab::Pellim, text, ignored)) {
+        unreadReason = "строка опыта вне серии: перед ней нет строки «Опыт начат»";
         return;
     }
     unreadReason = "строка не по образцу журнала опытов";
@@ -170,11 +173,15 @@ void JournalReader::CheckChangedBlocks()
 {
     for (const std::size_t index : m_unchecked) {
         Block& block = m_blocks[index];
+        // A school year of blocks is kept: no room beyond what each holds.
+        block.recordText.shrink_to_fit();
+        block.Compact();
         const CheckedBlock checked = CheckBlock(block);
         block.marks = checked.marks;
         block.result = checked.result;
     }
     m_unchecked.clear();
+    m_blocks.shrink_to_fit();
 }
 
 }  // namespace records

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace records {
 
 namespace {
 
-// The columns of each table. Keys in the records follow the same order (see ParseRecord).
+// The columns of each table. Keys in the records follow the same order (see RecordFields).
 constexpr Column kDravinColumns[] = {
     {"№", false, false}, {"m, кг"}, {"L, м"}, {"r, м"}, {"t1, с"}, {"t2, с"}, {"n1"}, {"n2"},
     {"T10, с", true}, {"T20, с", true}, {"Tср, с", true}, {"Jo, кг·м²", true},
@@ -47,11 +49,30 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+// A number with a point or a comma, as the dialogs take it; short texts are read without
+// an allocation, as nearly every value of a journal is short.
+std::optional<double> ParseNumber(std::string_view text)
+{
+    constexpr std::size_t kShort = 32;
+    if (text.empty() || text.size() > kShort)
+        return text.empty() ? std::nullopt : shell::ParseDialogNumber(text);
+    char buffer[kShort];
+    std::size_t length = 0;
+    for (const char c : text)
+        buffer[length++] = c == ',' ? '.' : c;
+    const char* first = buffer[0] == '+' ? buffer + 1 : buffer;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, buffer + length, value);
+    if (first == buffer + length || error != std::errc() || end != buffer + length || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 Cell MakeCell(std::string_view text)
 {
     Cell cell;
     cell.text = std::string(Trimmed(text));
-    cell.number = shell::ParseDialogNumber(cell.text);
+    cell.number = ParseNumber(cell.text);
     return cell;
 }
 
@@ -68,75 +89,105 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitRecordNumber(s
     return std::pair{line.substr(1, end - 1), line.substr(end + 2)};
 }
 
+// The most keys a record has.
+constexpr std::size_t kMostKeys = 12;
+using KeyValues = std::array<std::string_view, kMostKeys>;
+
+// Where " <key>=" stands in the text from `from` on, or npos.
+std::size_t FindKey(std::string_view text, std::string_view key, std::size_t from)
+{
+    for (std::size_t at = text.find(key, from); at != std::string_view::npos; at = text.find(key, at + 1))
+        if (at > 0 && text[at - 1] == ' ' && at + key.size() < text.size() && text[at + key.size()] == '=')
+            return at - 1;
+    return std::string_view::npos;
+}
+
 // The values of "key1=v1 key2=v2 …" with the keys in this order. A value runs up to the
 // blank before the next key, so a typed value may hold blanks; the last runs to the end.
-std::optional<std::vector<std::string_view>> ValuesOfKeys(std::string_view text, std::span<const std::string_view> keys)
+bool ValuesOfKeys(std::string_view text, std::span<const std::string_view> keys, KeyValues& values)
 {
-    std::vector<std::string_view> values;
     std::size_t valueStart = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string pattern = " " + std::string(keys[i]) + "=";
-        const std::size_t found = text.find(pattern, i == 0 ? 0 : valueStart);
+        const std::size_t found = FindKey(text, keys[i], i == 0 ? 0 : valueStart);
         if (found == std::string_view::npos || (i == 0 && !Trimmed(text.substr(0, found)).empty()))
-            return std::nullopt;
+            return false;
         if (i > 0)
-            values.push_back(text.substr(valueStart, found - valueStart));
-        valueStart = found + pattern.size();
+            values[i - 1] = text.substr(valueStart, found - valueStart);
+        valueStart = found + keys[i].size() + 2;
     }
-    values.push_back(text.substr(valueStart));
-    return values;
+    values[keys.size() - 1] = text.substr(valueStart);
+    return true;
 }
 
-std::optional<Record> ParseKeyed(std::string_view number, std::string_view rest, std::span<const std::string_view> keys,
-                                 std::size_t cellCount, std::span<const int> cellOf, int lineNumber)
+// The texts of a record's cells, by column; empty where the record has no such value.
+struct Fields {
+    std::array<std::string_view, kMostKeys + 1> texts{};
+    std::size_t count = 0;
+};
+
+bool KeyedFields(std::string_view number, std::string_view rest, std::span<const std::string_view> keys,
+                 std::size_t cellCount, std::span<const int> cellOf, Fields& fields)
 {
-    const auto values = ValuesOfKeys(rest, keys);
-    if (!values)
-        return std::nullopt;
-    Record record{lineNumber, std::vector<Cell>(cellCount)};
-    record.cells[0] = MakeCell(number);
-    for (std::size_t i = 0; i < values->size(); ++i)
-        record.cells[cellOf.empty() ? i + 1 : static_cast<std::size_t>(cellOf[i])] = MakeCell((*values)[i]);
-    return record;
+    KeyValues values;
+    if (!ValuesOfKeys(rest, keys, values))
+        return false;
+    fields.count = cellCount;
+    fields.texts[0] = number;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        fields.texts[cellOf.empty() ? i + 1 : static_cast<std::size_t>(cellOf[i])] = values[i];
+    return true;
 }
 
-std::optional<Record> ParseKessor(std::string_view number, std::string_view rest, int lineNumber)
+bool KessorFields(std::string_view number, std::string_view rest, Fields& fields)
 {
     rest = Trimmed(rest);
     for (const bool elastic : {true, false}) {
         const std::string_view kind = elastic ? "elastic" : "inelastic";
-        if (rest.substr(0, kind.size()) != kind)
+        if (rest.substr(0, kind.size()) != kind || rest.substr(kind.size(), 1) != " ")
             continue;
-        auto record = elastic ? ParseKeyed(number, rest.substr(kind.size()), kKessorElasticKeys, std::size(kKessorColumns),
-                                           kKessorElasticCells, lineNumber)
-                              : ParseKeyed(number, rest.substr(kind.size()), kKessorInelasticKeys,
-                                           std::size(kKessorColumns), kKessorInelasticCells, lineNumber);
-        if (record)
-            record->cells[1].text = elastic ? "упругий" : "неупругий";
-        return record;
+        const bool read = elastic ? KeyedFields(number, rest.substr(kind.size()), kKessorElasticKeys, std::size(kKessorColumns),
+                                                kKessorElasticCells, fields)
+                                  : KeyedFields(number, rest.substr(kind.size()), kKessorInelasticKeys,
+                                                std::size(kKessorColumns), kKessorInelasticCells, fields);
+        fields.texts[1] = elastic ? "упругий" : "неупругий";
+        return read;
     }
-    return std::nullopt;
+    return false;
 }
 
 // A row of Pellim's log: " 1         | m     | M    | t      | g".
-std::optional<Record> ParsePellim(std::string_view line, int lineNumber)
+bool PellimFields(std::string_view line, Fields& fields)
 {
-    std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
         const std::size_t bar = line.find('|', start);
-        fields.push_back(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (fields.count == std::size(kPellimColumns))
+            return false;
+        fields.texts[fields.count++] = line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
         if (bar == std::string_view::npos)
             break;
         start = bar + 1;
     }
-    const std::string_view number = Trimmed(fields[0]);
+    const std::string_view number = Trimmed(fields.texts[0]);
     const bool numbered = !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
-    if (fields.size() != std::size(kPellimColumns) || !numbered)
-        return std::nullopt;
-    Record record{lineNumber, {}};
-    for (const std::string_view field : fields)
-        record.cells.push_back(MakeCell(field));
-    return record;
+    return fields.count == std::size(kPellimColumns) && numbered;
+}
+
+bool RecordFields(Lab lab, std::string_view line, Fields& fields)
+{
+    if (lab == Lab::Pellim)
+        return PellimFields(line, fields);
+    const auto split = SplitRecordNumber(line);
+    if (!split)
+        return false;
+    const auto [number, rest] = *split;
+    switch (lab) {
+    case Lab::Kessor: return KessorFields(number, rest, fields);
+    case Lab::Varnok: return KeyedFields(number, rest, kVarnokKeys, std::size(kVarnokColumns), {}, fields);
+    case Lab::Dravin: return KeyedFields(number, rest, kDravinKeys, std::size(kDravinColumns), {}, fields);
+    case Lab::Mirtel: return KeyedFields(number, rest, kMirtelKeys, std::size(kMirtelColumns), {}, fields);
+    case Lab::Pellim: break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -158,22 +209,30 @@ bool LooksLikeRecord(std::string_view line)
     return SplitRecordNumber(line).has_value();
 }
 
-std::optional<Record> ParseRecord(Lab lab, std::string_view line, int lineNumber)
+bool AppendRecordFields(Lab lab, std::string_view line, std::string& stored)
 {
-    if (lab == Lab::Pellim)
-        return ParsePellim(line, lineNumber);
-    const auto split = SplitRecordNumber(line);
-    if (!split)
-        return std::nullopt;
-    const auto [number, rest] = *split;
-    switch (lab) {
-    case Lab::Kessor: return ParseKessor(number, rest, lineNumber);
-    case Lab::Varnok: return ParseKeyed(number, rest, kVarnokKeys, std::size(kVarnokColumns), {}, lineNumber);
-    case Lab::Dravin: return ParseKeyed(number, rest, kDravinKeys, std::size(kDravinColumns), {}, lineNumber);
-    case Lab::Mirtel: return ParseKeyed(number, rest, kMirtelKeys, std::size(kMirtelColumns), {}, lineNumber);
-    case Lab::Pellim: break;
+    Fields fields;
+    if (!RecordFields(lab, line, fields))
+        return false;
+    for (std::size_t i = 0; i < fields.count; ++i) {
+        if (i > 0)
+            stored += kFieldSeparator;
+        stored += Trimmed(fields.texts[i]);
     }
-    return std::nullopt;
+    stored += '\n';
+    return true;
+}
+
+Record RecordOfFields(std::string_view stored, int lineNumber)
+{
+    Record record{lineNumber, {}};
+    for (std::size_t start = 0;;) {
+        const std::size_t end = stored.find(kFieldSeparator, start);
+        record.cells.push_back(MakeCell(stored.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+        if (end == std::string_view::npos)
+            return record;
+        start = end + 1;
+    }
 }
 
 }  // namespace records

@@ -211,10 +211,9 @@ CheckedBlock CheckBlock(const Block& block)
 {
     CheckedBlock checked;
     std::string_view text = block.recordText;
-    for (const int line : block.recordLines) {
+    for (int i = 0; i < block.Runs(); ++i) {
         const auto end = text.find('\n');
-        if (auto record = ParseRecord(block.lab, text.substr(0, end), line))
-            checked.records.push_back(std::move(*record));
+        checked.records.push_back(RecordOfFields(text.substr(0, end), block.RecordLine(i)));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     for (Record& record : checked.records) {

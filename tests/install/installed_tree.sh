@@ -8,7 +8,7 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-readonly programs=(fizlab Kessor Varnok Pellim Dravin Mirtel)
+readonly programs=(fizlab Kessor Varnok Pellim Dravin Mirtel fizlab-journal)
 readonly id_prefix=ru.fizlab.
 readonly icon_files=(scalable/apps/%s.svg 48x48/apps/%s.png 256x256/apps/%s.png)
 
@@ -89,6 +89,15 @@ declare -A help_names=(
     [Mirtel]="Mirtel/results.txt"
 )
 
+# The teachers' journal has no lab's settings: its --help names its folder and its commands.
+check_journal_help() {
+    local answer=$1
+    [[ $answer == "fizlab-journal — "* ]] || fail "fizlab-journal --help does not begin with the program's name: $answer"
+    for setting in FIZIKA_DIR --check --export; do
+        [[ $answer == *"$setting"* ]] || fail "fizlab-journal --help does not name $setting: $answer"
+    done
+}
+
 check_command_line() {
     local prefix=$1 version=$2 program answer setting
     for program in "${programs[@]}"; do
@@ -98,6 +107,10 @@ check_command_line() {
 
         answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --help) ||
             fail "$program --help ends with $?"
+        if [ "$program" = fizlab-journal ]; then
+            check_journal_help "$answer"
+            continue
+        fi
         [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program --help is not one paragraph: $answer"
         [[ $answer == "$program — "* ]] || fail "$program --help does not begin with the program's name: $answer"
         for setting in FIZLAB_SPEED FIZLAB_SEED FIZIKA_DIR "${help_names[$program]}"; do

@@ -107,16 +107,21 @@ TEST(JournalReader, LinesOutsideTheFormAreKeptWithTheirLineAndReason)
                                 "N1 | m=1.00 L=0.15\r\n"             // 5: torn by an old line break
                                 "r=0.02 t1=19.37\r\n"                // 6
                                 "2002/3/5  9:7:0\r\n"                // 7: a date out of place
-                                "N2 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10= T20= Tsr= J=\r\n";
+                                "N2 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10= T20= Tsr= J=\r\n"
+                                "stray\r\n"                           // 9
+                                "N3 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10= T20= Tsr= J=\r\n";
     const auto reader = Read(Lab::Dravin, records::JournalKind::Results, journal);
     std::vector<int> lines;
     for (const records::UnreadLine& line : reader.Unread()) {
         lines.push_back(line.line);
         EXPECT_FALSE(line.reason.empty());
     }
-    EXPECT_EQ(lines, (std::vector<int>{1, 5, 6, 7}));
+    EXPECT_EQ(lines, (std::vector<int>{1, 5, 6, 7, 9}));
     ASSERT_EQ(reader.Blocks().size(), 1u);
-    EXPECT_EQ(reader.Blocks()[0].Runs(), 1);
+    const auto records = records::CheckBlock(reader.Blocks()[0]).records;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].line, 8);
+    EXPECT_EQ(records[1].line, 10) << "a record keeps its own line past an unread one";
     EXPECT_EQ(reader.Unread()[1].text, "N1 | m=1.00 L=0.15");
 }
 

@@ -13,11 +13,12 @@ using records::Mark;
 // The block of one lab holding these record lines.
 records::CheckedBlock Checked(Lab lab, const std::vector<std::string>& lines)
 {
-    records::Block block{.lab = lab};
+    records::Block block;
+    block.lab = lab;
     int number = 3;
     for (const std::string& line : lines) {
-        block.recordText += line + "\n";
-        block.recordLines.push_back(++number);
+        EXPECT_TRUE(records::AppendRecordFields(lab, line, block.recordText)) << line;
+        block.AddRecordLine(++number);
     }
     return records::CheckBlock(block);
 }
