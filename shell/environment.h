@@ -11,12 +11,18 @@ namespace shell {
 // standard error saying so.
 double PaceFactor();
 
-// FIZLAB_SEED: a fixed seed for the random numbers instead of the calendar time.
+// FIZLAB_SEED: a fixed seed for the random numbers instead of the calendar time, a whole
+// number from 0 to 4294967295. Any other value is ignored, with one line on standard error
+// saying so.
 std::optional<std::uint32_t> FixedSeed();
 
 // FIZLAB_FIRST_FRAME_REPORT=1: the program reports its peak memory once its first frame is
 // painted, and ends (the start-up measure). Any other value changes nothing.
 bool FirstFrameReportWanted();
+
+// FIZLAB_MOTION_REPORT=1: a window in motion reports on standard error, about once a second
+// and when the motion stops, the steps it has taken and the frames it has painted.
+bool MotionReportWanted();
 
 // The folder that stands for "c:\fizika", where the journals go: FIZIKA_DIR when set,
 // else C:\fizika on Windows and ~/fizika elsewhere. The bytes of the variables are kept as

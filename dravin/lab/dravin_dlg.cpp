@@ -9,10 +9,10 @@ using namespace dravin;
 
 namespace {
 
-// What a step of the swing repaints: the disc with the load's whole path around it, and the
-// two stopwatch lines when a second has passed.
-constexpr shell::Rect kSwingArea{36, 16, 315, 295};
+// The two stopwatch lines, which a step repaints when a second has passed.
 constexpr shell::Rect kStopwatchArea{298, 272, 528, 345};
+// How far the load's thick outline, smoothed, reaches beyond its bounding square.
+constexpr int kLoadOutline = 3;
 
 // The drag turns the load by this angle per pixel of pointer height.
 constexpr double kRadiansPerPixel = 0.006;
@@ -20,17 +20,25 @@ constexpr double kRadiansPerPixel = 0.006;
 constexpr double kHighestAngle = 0.570796;
 constexpr double kLowestAngle = 1.270796;
 
+// The table's fields the student types into, all of which go into the journal.
+std::vector<int> TypedTableIds()
+{
+    std::vector<int> ids;
+    for (int row = 1; row <= 5; ++row)
+        ids.insert(ids.end(), {kT10Ids[row], kT20Ids[row], kTsrIds[row], kJIds[row]});
+    return ids;
+}
+
 }  // namespace
 
 CDravinDlg::CDravinDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
       m_aSpokeEnds(PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
       m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
+      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio())),
+      m_journal(*this, StudentDialogResource(), "Dravin", TypedTableIds())
 {
     services.SeedRandom();
-    // A swing moves the disc and the load around it; the stopwatch lines change by the second.
-    SetStepArea({kSwingArea});
 }
 
 void CDravinDlg::OnInitDialog()
@@ -148,24 +156,40 @@ void CDravinDlg::OnStart()
     Enable(IDC_START, false);
     Enable(IDC_FIX_TIME, true);
     m_nStage = 4;
-    RequestStep();
+    m_aSpokeEnds = PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
+    StartMotion();
     InvalidateRect();
 }
 
-void CDravinDlg::Step()
+void CDravinDlg::OnStep(shell::StepChanges& changes)
 {
     const PendulumModel& p = m_pendulum;
     const std::array<int, 4> shown{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2};
+    const std::array<shell::Point, 4> spokesBefore = m_aSpokeEnds;
+    const shell::Rect loadBefore = p.m_rcLoad;
+    // The spokes show the angle from before the step, the load the angle after it.
+    m_aSpokeEnds = PendulumModel::SpokeEnds(p.m_fAngle);
     const auto result = m_pendulum.StepPendulum(GetServices().clock);
+
+    const auto outlined = [](shell::Rect load) {
+        return shell::Rect{load.left - kLoadOutline, load.top - kLoadOutline, load.right + kLoadOutline,
+                           load.bottom + kLoadOutline};
+    };
+    changes.Moved(outlined(loadBefore), outlined(p.m_rcLoad));
+    for (std::size_t spoke = 0; spoke < m_aSpokeEnds.size(); ++spoke)
+        if (spokesBefore[spoke] != m_aSpokeEnds[spoke]) {
+            changes.Line(PendulumModel::kAxle, spokesBefore[spoke], 1);
+            changes.Line(PendulumModel::kAxle, m_aSpokeEnds[spoke], 1);
+        }
     if (shown != std::array<int, 4>{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2})
-        InvalidateRect(kStopwatchArea);
+        changes.Changed(kStopwatchArea);
     if (result == PendulumModel::StepResult::StoppedByItself) {
         Enable(IDC_START, false);
         if (m_pendulum.m_nRuns >= PendulumModel::kMaxRuns)
             Enable(IDC_RESTART, true);
     }
-    if (m_pendulum.m_bRunning)
-        RequestStep();
+    if (!m_pendulum.m_bRunning)
+        StopMotion();
 }
 
 void CDravinDlg::OnFixTime()
@@ -186,13 +210,25 @@ void CDravinDlg::OnFixTime()
         Enable(IDC_START, true);
     }
     m_pendulum.SecondFix(GetServices().random);
+    StopMotion();
     m_bUnsaved = true;
     m_nStage = lastRun ? 10 : 0;
     InvalidateRect();
 }
 
+bool CDravinDlg::HasUnsavedResults() const
+{
+    return m_bUnsaved || m_journal.HasUnsavedTyping();
+}
+
 void CDravinDlg::OnRestart()
 {
+    // Starting over drops the recorded runs from the table: only when the student agrees.
+    if (!shell::MayStartOver(*this))
+        return;
+    m_bUnsaved = false;
+    m_journal.ForgetTyping();
+    StopMotion();
     m_pendulum.Reset();
     m_nStage = -2;
     for (int id : {IDC_RESTART, IDC_SAVE_RESULTS, IDC_FIX_TIME, IDC_START})
@@ -204,7 +240,7 @@ void CDravinDlg::OnRestart()
 void CDravinDlg::OnSaveResults()
 {
     ReadTable();
-    const bool saved = shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Dravin", [this](const std::string& opening) {
+    const auto makeBlock = [this](const std::string& opening) {
         const PendulumModel& p = m_pendulum;
         std::string block = opening;
         for (int row = 1; row <= p.m_nRuns; ++row)
@@ -213,7 +249,6 @@ void CDravinDlg::OnSaveResults()
                                           shell::OneLine(m_strT10[row]).c_str(), shell::OneLine(m_strT20[row]).c_str(),
                                           shell::OneLine(m_strTsr[row]).c_str(), shell::OneLine(m_strJ[row]).c_str());
         return block + "\n";
-    });
-    if (saved)
-        m_bUnsaved = false;
+    };
+    m_journal.Save(makeBlock, [this] { m_bUnsaved = false; });
 }

@@ -2,6 +2,7 @@
 
 #include "dravin/model/pendulum_model.h"
 #include "shell/dialog.h"
+#include "shell/journal.h"
 
 #include <array>
 #include <optional>
@@ -23,16 +24,17 @@ public:
     // Draws the parts that change: load, spokes, hints, stopwatches and results rows.
     void DrawScene(shell::Canvas& dc);
 
-    // Rows have been recorded since the last save that succeeded.
-    bool HasUnsavedResults() const override { return m_bUnsaved; }
+    // Rows have been recorded, or table values typed, since the last save that succeeded.
+    bool HasUnsavedResults() const override;
     // The load, a slider whose value is its deflection, and the calculator picture, a button.
     std::vector<shell::DrawnControl> DrawnControls() const override;
+    std::string HintText() const override;
 
     dravin::PendulumModel m_pendulum;
     int m_nStage = -2;  // selects the hint lines
     bool m_bDragging = false;
     int m_nAnchorY = 0;  // pointer height the drag last moved the load from
-    bool m_bUnsaved = false;
+    bool m_bUnsaved = false;  // rows recorded since the last save
 
     // The typed results table, rows 1..5 (index 0 unused).
     std::array<std::string, 6> m_strT10;
@@ -45,6 +47,8 @@ protected:
     void DoDataExchange(shell::DataExchange& exchange) override;
     void OnCommand(int id) override;
     void OnPaint(shell::Canvas& surface) override;
+    // One step of the swing: the load, the spokes, and the stopwatches when a second passes.
+    void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;
@@ -56,8 +60,6 @@ private:
     void OnFixTime();
     void OnRestart();
     void OnSaveResults();
-    // One step of the swing, in the paint the step clock has made due.
-    void Step();
     // Takes what is typed in the results table into its strings.
     void ReadTable();
     // A press on the load starts a drag: the constants are set and nothing swings.
@@ -72,8 +74,9 @@ private:
     // hint panel, disc rim, the calculator's caption), drawn once at the surface's ratio.
     const shell::Canvas& StillParts(shell::Size client, double ratio);
 
-    std::array<shell::Point, 4> m_aSpokeEnds;  // where the spokes end in this frame
+    std::array<shell::Point, 4> m_aSpokeEnds;  // where the spokes end during a swing
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 130
     std::optional<shell::Canvas> m_stillParts;
+    shell::ResultsJournal m_journal;
 };

@@ -2,6 +2,7 @@
 
 #include "mirtel/model/flywheel_model.h"
 #include "shell/dialog.h"
+#include "shell/journal.h"
 
 #include <array>
 #include <string>
@@ -25,13 +26,14 @@ public:
 
     // The calculator picture, the one control drawn rather than real.
     std::vector<shell::DrawnControl> DrawnControls() const override;
+    std::string HintText() const override;
 
-    // A run has been recorded since the last save that succeeded.
-    bool HasUnsavedResults() const override { return m_bUnsaved; }
+    // A run has been recorded, or J or Jср typed, since the last save that succeeded.
+    bool HasUnsavedResults() const override;
 
     mirtel::FlywheelModel m_model;
     int m_nStage = -1;  // selects the hint lines
-    bool m_bUnsaved = false;
+    bool m_bUnsaved = false;  // a run recorded since the last save
 
     // The typed results table, rows 1..5 (index 0 unused): J and its mean.
     std::array<std::string, 6> m_strJ;
@@ -43,6 +45,8 @@ protected:
     void OnCommand(int id) override;
     void OnHScroll(int id, int position) override;
     void OnPaint(shell::Canvas& surface) override;
+    // One step of the winding, the fall or the coasting: what moved is repainted.
+    void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnControlKey(int id, shell::ControlKey key) override;
 
@@ -52,8 +56,6 @@ private:
     void OnStart();
     void OnRestart();
     void OnSaveResults();
-    // One step of each active phase, in the paint the step clock has made due.
-    void Step();
     // The wheel has stopped: the run's t and r go into the table.
     void OnRunEnded();
     // The student may set m and R (before Обновить), or not.
@@ -63,4 +65,5 @@ private:
 
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 131
+    shell::ResultsJournal m_journal;
 };

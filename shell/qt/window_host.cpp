@@ -1,5 +1,6 @@
 #include "window_host.h"
 
+#include "shell/environment.h"
 #include "shell/qt/canvas_impl.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace shell {
 
@@ -23,25 +25,47 @@ QColor ToQColor(Color color)
     return QColor(color.r, color.g, color.b);
 }
 
+// How many rectangles a step repaints at most; what it changed is joined into so many.
+constexpr std::size_t kMostRepaintedParts = 8;
+
 }  // namespace
 
 WindowHost::WindowHost(Window& window, double stepsPerSecond)
     : m_window(window), m_sequences(window.GetServices().scheduler)
 {
     if (stepsPerSecond > 0)
-        m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this] {
-            if (m_stepArea.empty())
-                Invalidate(std::nullopt, false);
-            for (const Rect& part : m_stepArea)
-                Invalidate(part, false);
-        });
+        m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this](int steps) { TakeSteps(steps); });
 }
 
 WindowHost::~WindowHost()
 {
+    ReportMotion();
     m_sequences.Stop();
     for (const auto& [id, timer] : m_timers)
         m_window.GetServices().scheduler.Stop(timer);
+}
+
+void WindowHost::TakeSteps(int steps)
+{
+    StepChanges changes;
+    for (int step = 0; step < steps && m_steps->Running(); ++step) {
+        m_window.OnStep(changes);
+        ++m_stepsTaken;
+    }
+    for (const Rect& part : changes.Joined(kMostRepaintedParts))
+        Invalidate(part, false);
+    const std::chrono::milliseconds now = m_window.GetServices().scheduler.Now();
+    if (now - m_lastReport >= std::chrono::seconds(1)) {
+        m_lastReport = now;
+        ReportMotion();
+    }
+}
+
+void WindowHost::ReportMotion() const
+{
+    static const bool wanted = MotionReportWanted();
+    if (wanted && m_stepsTaken > 0)
+        std::fprintf(stderr, "motion: steps=%lld paints=%lld\n", m_stepsTaken, m_framesPainted);
 }
 
 void WindowHost::Attach(QWidget* widget)
@@ -128,6 +152,7 @@ void WindowHost::Invalidate(const std::optional<Rect>& rect, bool erase)
     const Size client = ClientSize();
     const Rect area = rect.value_or(Rect{0, 0, client.width, client.height});
     m_invalid += ToQRect(area);
+    m_keyboard.HintMayHaveChanged();
     if (erase)
         m_erase += ToQRect(area);
     if (m_widget)
@@ -173,8 +198,12 @@ void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)
             surface.PatBlt(part.x(), part.y(), part.width(), part.height());
         surface.SelectBrush(brush);
     }
-    surface.Internal().ClipTo(invalid);
-    m_window.OnPaint(surface);
+    // One rectangle at a time: a clip of several rectangles sends every drawing through the
+    // toolkit's slow path of spans (and its pool of threads), a plain rectangle does not.
+    for (const QRect& part : invalid) {
+        surface.Internal().ClipTo(QRegion(part));
+        m_window.OnPaint(surface);
+    }
     surface.Internal().Unclip();
 }
 
@@ -187,6 +216,7 @@ void WindowHost::PaintOnSurface(Canvas& surface)
 
 void WindowHost::Paint(QPaintEvent* event)
 {
+    ++m_framesPainted;
     QPainter painter(m_widget);
     const Placement place = Place();
     if (m_layout) {
@@ -197,30 +227,38 @@ void WindowHost::Paint(QPaintEvent* event)
             painter.fillRect(margin, ToQColor(m_window.BackgroundColor()));
     }
     if (m_inPlace) {
-        PaintExposed(painter, event->rect());
+        PaintExposed(painter, event->region());
     } else {
         Canvas& surface = FittedSurface();
         PaintOnSurface(surface);
-        // The surface's pixels are the screen's, one for one.
+        // The surface's pixels are the screen's, one for one, copied a rectangle at a time.
         const QImage& pixels = surface.Internal().Pixels();
         const double ratio = Ratio();
-        painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
-                          QRectF(0, 0, pixels.width(), pixels.height()));
+        for (const QRect& exposed : event->region()) {
+            painter.setClipRect(exposed);
+            painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
+                              QRectF(0, 0, pixels.width(), pixels.height()));
+        }
+        painter.setClipping(false);
     }
     m_keyboard.PaintFrame(painter);
 }
 
-void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
+void WindowHost::PaintExposed(QPainter& painter, const QRegion& exposed)
 {
-    // The toolkit's backing store keeps what was painted before; this paint draws the part
+    // The toolkit's backing store keeps what was painted before; this paint draws the parts
     // of the client area the toolkit asks for, straight onto it.
     const Placement place = Place();
-    const QRectF area((QRectF(exposed).topLeft() - place.origin) / place.scale, QSizeF(exposed.size()) / place.scale);
-    const QRect client = area.toAlignedRect().intersected(QRect(0, 0, ClientSize().width, ClientSize().height));
+    const QRect clientArea(0, 0, ClientSize().width, ClientSize().height);
+    QRegion client;
+    for (const QRect& part : exposed) {
+        const QRectF area((QRectF(part).topLeft() - place.origin) / place.scale, QSizeF(part.size()) / place.scale);
+        client += area.toAlignedRect().intersected(clientArea);
+    }
     // A paint nobody asked for (the window shown or resized) starts on the background, as
     // the window's class brush would erase it.
     if (std::exchange(m_invalid, QRegion()).isEmpty())
-        m_erase = QRegion(client);
+        m_erase = client;
     if (client.isEmpty())
         return;
     if (!m_surface)
@@ -229,7 +267,7 @@ void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
     painter.scale(place.scale, place.scale);
     Canvas::Impl& surface = m_surface->Internal();
     surface.BindTo(painter, ClientSize(), Ratio() * place.scale, client);
-    RunOnPaint(*m_surface, QRegion(client));
+    RunOnPaint(*m_surface, client);
     surface.Unbind();
 }
 
