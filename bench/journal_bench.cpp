@@ -98,13 +98,12 @@ int Write(const fs::path& root, int groups, int students, int saves)
                 const std::pair<const char*, std::string> blocks[] = {
                     {"Dravin", writer.Dravin()}, {"Mirtel", writer.Mirtel()}, {"Varnok", writer.Varnok()}, {"Kessor", writer.Kessor()}};
                 for (const auto& [lab, records] : blocks) {
-                    fs::create_directories(fizika / lab);
-                    if (shell::AppendWindowsText(fizika / lab / "results.txt", opening + records + "\n")) {
+                    if (!shell::AppendWindowsText({fizika, fs::path(lab) / "results.txt"}, opening + records + "\n").Succeeded()) {
                         std::fprintf(stderr, "cannot write %s\n", (fizika / lab).c_str());
                         return 1;
                     }
                 }
-                if (shell::AppendWindowsText(fizika / "Pellim.log", writer.PellimSeries(t)))
+                if (!shell::AppendWindowsText({fizika, "Pellim.log"}, writer.PellimSeries(t)).Succeeded())
                     return 1;
             }
         }
@@ -158,12 +157,12 @@ int Read(const fs::path& root)
     constexpr int kAppends = 200;
     Clock::duration one{}, all{};
     for (int i = 0; i < kAppends; ++i) {
-        if (shell::AppendWindowsText(journal.Path(), block))
+        if (!shell::AppendWindowsText({journal.Path().parent_path(), journal.Path().filename()}, block).Succeeded())
             return 1;
         const auto before = Clock::now();
         journal.Refresh();
         one += Clock::now() - before;
-        if (shell::AppendWindowsText(journal.Path(), block))
+        if (!shell::AppendWindowsText({journal.Path().parent_path(), journal.Path().filename()}, block).Succeeded())
             return 1;
         const auto beforeAll = Clock::now();
         folder.Refresh();
