@@ -36,9 +36,16 @@ bool MayStartOver(const Window& lab);
 
 // A lab's journal <the fizika folder>/<labFolder>/results.txt and the fields of its results
 // table that the student types into, which go into the journal with the runs.
+
+// The registration dialog of the labs that have none of their own (Kessor, Varnok): the
+// template of Dravin's, ids 1018, 1019 and 1020.
+const StudentDialogResource& StandardStudentDialogResource();
+
 class ResultsJournal {
 public:
     ResultsJournal(Dialog& lab, StudentDialogResource resource, std::string labFolder, std::vector<int> typedFields);
+    // The journal of a lab whose table the program fills alone (a view: nothing is typed).
+    ResultsJournal(Window& lab, StudentDialogResource resource, std::string labFolder);
 
     // One save of the lab's results. When a typed field holds letters the code page lacks,
     // the student is asked first (Нет puts the focus on it and saves nothing). Then it asks
@@ -61,7 +68,8 @@ private:
     // Asks about letters outside the code page; false when the student goes back to fix them.
     bool TypedTextsMayBeSaved();
 
-    Dialog& m_lab;
+    Window& m_lab;
+    Dialog* m_dialog;  // holds the typed fields; none for a view
     StudentDialogResource m_resource;
     std::string m_labFolder;
     std::vector<int> m_typedFields;

@@ -82,8 +82,8 @@ check_metainfo() {
 # What each program's --help must name besides the settings: where its results go.
 declare -A help_names=(
     [fizlab]="пяти лабораторных работ"
-    [Kessor]="в файл они не записываются"
-    [Varnok]="в файл они не записываются"
+    [Kessor]="Kessor/results.txt"
+    [Varnok]="Varnok/results.txt"
     [Pellim]="Pellim.log"
     [Dravin]="Dravin/results.txt"
     [Mirtel]="Mirtel/results.txt"
