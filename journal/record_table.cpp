@@ -68,6 +68,10 @@ void RecordTable::Show(const records::ChosenBlock& chosen)
     }
     QStringList notes;
     notes << "✎ — введено студентом; остальное записала программа. Отмечено значений: " + QString::number(checked.marks) + ".";
+    for (const records::Record& record : checked.records)
+        if (const std::string marks = records::MarksText(block.lab, record); !marks.empty())
+            notes << "N" + QString::fromStdString(record.cells[0].text) + ", строка " + QString::number(record.line) + ": " +
+                         QString::fromStdString(marks);
     for (const std::string& note : checked.notes)
         notes << QString::fromStdString(note) + ".";
     m_notes->setText(notes.join('\n'));

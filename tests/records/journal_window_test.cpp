@@ -1,4 +1,5 @@
 #include "journal/journal_window.h"
+#include "journal/view_printing.h"
 #include "tests/records/journal_bytes.h"
 #include "tests/support/temporary_folder.h"
 
@@ -16,7 +17,7 @@ std::string Block(const std::string& header, const std::string& T10)
 }
 
 // The window on a folder: a row per block, a save that arrives becomes a row at the next
-// refresh, and the filters narrow the rows.
+// refresh, the filters narrow the rows, and what is shown prints with its marks.
 TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
 {
     testing_support::TemporaryFolder temporary;
@@ -38,6 +39,10 @@ TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
     const records::ChosenBlock shown = window.ShownBlocks().ShownBlocks()[0];
     EXPECT_EQ(shown.block->surname, "Сидорова");
     EXPECT_EQ(shown.block->marks, 1);
+
+    const QString printed = journal::BlocksDocument(window.ShownBlocks().ShownBlocks(), "Ф-12");
+    EXPECT_TRUE(printed.contains("bgcolor='#ffc7ce'>1.84<")) << "the marked value is coloured in print";
+    EXPECT_TRUE(printed.contains("t1/n1 = 1.937, записано 1.84")) << printed.toStdString();
 
     search->clear();
     for (QComboBox* box : window.findChildren<QComboBox*>())
