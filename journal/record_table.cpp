@@ -74,6 +74,8 @@ void RecordTable::Show(const records::ChosenBlock& chosen)
                          QString::fromStdString(marks);
     for (const std::string& note : checked.notes)
         notes << QString::fromStdString(note) + ".";
+    if (const std::string_view note = records::UncheckedNote(block.lab); !note.empty())
+        notes << QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())) + ".";
     m_notes->setText(notes.join('\n'));
 }
 

@@ -3,6 +3,8 @@
 #include "lab_formats.h"
 #include "record_checks.h"
 
+#include <set>
+
 namespace records {
 
 namespace {
@@ -37,13 +39,16 @@ CheckReport MakeCheckReport(const JournalFolder& folder)
 {
     CheckReport report;
     int blocks = 0;
+    std::set<Lab> labs;
     for (const auto& file : folder.Files()) {
         for (const Block& block : file->Blocks()) {
             ++blocks;
-            if (block.marks == 0)
-                continue;
+            labs.insert(block.lab);
             const auto columns = Columns(block.lab);
-            for (const Record& record : CheckBlock(block).records) {
+            const CheckedBlock checked = CheckBlock(block);
+            for (const std::string& note : checked.notes)
+                report.text += file->Path().string() + ":" + std::to_string(block.line) + ": " + Who(block) + ": " + note + "\n";
+            for (const Record& record : checked.records) {
                 for (std::size_t i = 0; i < record.cells.size(); ++i) {
                     const Cell& cell = record.cells[i];
                     if (cell.mark == Mark::None)
@@ -63,6 +68,9 @@ CheckReport MakeCheckReport(const JournalFolder& folder)
             report.text += ": «" + entry.line.text + "»";
         report.text += "\n";
     }
+    for (const Lab lab : labs)
+        if (const std::string_view note = UncheckedNote(lab); !note.empty())
+            report.text += std::string(LabName(lab)) + ": " + std::string(note) + "\n";
     report.text += "Журналов: " + std::to_string(folder.Files().size()) + ", блоков: " + std::to_string(blocks) +
                    ", отмечено значений: " + std::to_string(report.marked) +
                    ", непрочитанных строк: " + std::to_string(report.unread) + "\n";

@@ -195,6 +195,18 @@ double HalfUnitOfLastDigit(std::string_view number)
     return 0.5 * std::pow(10.0, exponent - decimals);
 }
 
+std::string_view UncheckedNote(Lab lab)
+{
+    switch (lab) {
+    case Lab::Kessor: return "φ′ не проверяются: их даёт опыт; p′/p — отношение импульсов после и до удара, для сравнения";
+    case Lab::Varnok: return "";
+    case Lab::Pellim: return "g не проверяется: в журнале нет пути груза h";
+    case Lab::Dravin: return "Jo не проверяется: g и формулы методических указаний в записи нет";
+    case Lab::Mirtel: return "J не проверяется: в записи нет массы груза m и высоты падения h";
+    }
+    return "";
+}
+
 std::string_view ResultName(Lab lab)
 {
     switch (lab) {
@@ -227,23 +239,19 @@ CheckedBlock CheckBlock(const Block& block)
     }
     switch (block.lab) {
     case Lab::Dravin:
-        checked.notes.push_back("Jo не проверяется: g и формулы методических указаний в записи нет");
         checked.result = ColumnMean(checked.records, kDJ);
         break;
     case Lab::Mirtel:
         CheckMirtel(checked.records, checked.notes);
-        checked.notes.push_back("J не проверяется: в записи нет массы груза m и высоты падения h");
         checked.result = ColumnMean(checked.records, kMJ);
         break;
     case Lab::Varnok:
         checked.result = ColumnMean(checked.records, 3);
         break;
     case Lab::Kessor:
-        checked.notes.push_back("φ′ не проверяются: их даёт опыт; p′/p — отношение импульсов после и до удара");
         checked.result = ColumnMean(checked.records, 8);
         break;
     case Lab::Pellim:
-        checked.notes.push_back("g не проверяется: в журнале нет пути груза h");
         break;
     }
     for (const Record& record : checked.records)
