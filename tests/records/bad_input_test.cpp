@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +138,35 @@ TEST(BadInput, AGrowingJournalIsReadByItsAppendsAndAHalfLineWaits)
     EXPECT_TRUE(changes[0].change.reread);
     EXPECT_EQ(journal.Blocks().size(), 2u);
     EXPECT_EQ(journal.Blocks()[0].when->minute, 8);
+}
+
+// Refreshes run while another thread appends in pieces of any size: each ends, and at the
+// end every block is read once and every byte accounted for.
+TEST(BadInput, AJournalAppendedToWhileItIsReadEndsWhole)
+{
+    testing_support::TemporaryFolder temporary;
+    const fs::path file = temporary.Path() / "Dravin" / "results.txt";
+    AppendBytes(file, kDravinBlock);
+    records::JournalFolder folder(temporary.Path());
+    folder.Search();
+    constexpr int kBlocks = 300;
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        std::ofstream out(file, std::ios::binary | std::ios::app);
+        for (int i = 0; i < kBlocks; ++i) {
+            // Each block in two writes, split inside a line.
+            out << kDravinBlock.substr(0, 50) << std::flush << kDravinBlock.substr(50) << std::flush;
+        }
+        done = true;
+    });
+    while (!done)
+        folder.Refresh();
+    writer.join();
+    folder.Refresh();
+    const records::JournalFile& journal = *folder.Files()[0];
+    EXPECT_EQ(journal.Blocks().size(), kBlocks + 1u);
+    EXPECT_TRUE(journal.Unread().empty());
+    EXPECT_EQ(AccountedBytes(journal), fs::file_size(file));
 }
 
 TEST(BadInput, AJournalAppearingLaterIsFoundByTheNextSearch)
