@@ -80,7 +80,12 @@ void JournalReader::Line(std::string_view bytes, std::uint64_t offset, std::uint
         m_bytesRead += length;
         return;
     }
-    std::string shown = Shortened(DecodeJournalLine(bytes.substr(0, kShownBytes * 2)), kShownBytes);
+    // Only the start of a long line is shown; it is cut before a byte that may continue a
+    // UTF-8 character, so that a UTF-8 line is still taken as UTF-8.
+    std::size_t start = std::min(bytes.size(), kShownBytes * 2);
+    while (start < bytes.size() && start > 0 && (static_cast<unsigned char>(bytes[start]) & 0xC0) == 0x80)
+        --start;
+    std::string shown = Shortened(DecodeJournalLine(bytes.substr(0, start)), kShownBytes);
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = ' ';

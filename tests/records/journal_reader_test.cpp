@@ -134,6 +134,14 @@ TEST(JournalReader, UnicodeLinesAreReadBesideWindows1251Ones)
     EXPECT_EQ(reader.Blocks()[0].surname, "Петров");
     EXPECT_EQ(reader.Blocks()[1].surname, "Иванов");
     EXPECT_TRUE(reader.Unread().empty());
+
+    std::string longLine;
+    while (longLine.size() < 2000)
+        longLine += "нечитаемо ";
+    const auto unread = Read(Lab::Varnok, records::JournalKind::Results, longLine + "\n").Unread();
+    ASSERT_EQ(unread.size(), 1u);
+    EXPECT_EQ(unread[0].text.substr(0, 18), "нечитаемо") << "a long UTF-8 line is shown as UTF-8";
+    EXPECT_EQ(unread[0].length, longLine.size() + 1);
 }
 
 }  // namespace
