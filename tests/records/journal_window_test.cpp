@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace records_testing {
@@ -43,6 +44,11 @@ TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
     const QString printed = journal::BlocksDocument(window.ShownBlocks().ShownBlocks(), "Ф-12");
     EXPECT_TRUE(printed.contains("bgcolor='#ffc7ce'>1.84<")) << "the marked value is coloured in print";
     EXPECT_TRUE(printed.contains("t1/n1 = 1.937, записано 1.84")) << printed.toStdString();
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(QString::fromStdString((temporary.Path() / "journal.pdf").string()));
+    journal::PrintDocument(printed, pdf);
+    EXPECT_EQ(testing_support::ReadBytes(temporary.Path() / "journal.pdf").substr(0, 5), "%PDF-");
 
     search->clear();
     for (QComboBox* box : window.findChildren<QComboBox*>())
