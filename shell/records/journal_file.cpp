@@ -3,7 +3,7 @@
 #include "text_decoding.h"
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +56,20 @@ std::int64_t ModifiedNanoseconds(const struct ::stat& status)
     return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
 }
 
+// Why a file cannot be read, in Russian for the usual reasons, else in the system's words
+// (safe on the refresh's threads, as strerror is not).
+std::string SystemMessage(int error)
+{
+    switch (error) {
+    case ENOENT: return "его нет, или ссылка ведёт в никуда";
+    case EACCES:
+    case EPERM: return "нет прав на чтение";
+    case ELOOP: return "символические ссылки ведут по кругу";
+    case EIO: return "ошибка чтения с диска";
+    default: return std::error_code(error, std::generic_category()).message();
+    }
+}
+
 }  // namespace
 
 JournalFile::JournalFile(std::filesystem::path path, Lab lab, JournalKind kind)
@@ -98,10 +112,10 @@ JournalChange JournalFile::Refresh()
     };
     Descriptor file(m_path);
     if (file.Get() < 0)
-        return fail(std::string("файл не открывается: ") + std::strerror(errno));
+        return fail("файл не открывается: " + SystemMessage(errno));
     struct stat status {};
     if (fstat(file.Get(), &status) != 0)
-        return fail(std::string("файл не читается: ") + std::strerror(errno));
+        return fail("файл не читается: " + SystemMessage(errno));
     if (!S_ISREG(status.st_mode))
         return fail(S_ISDIR(status.st_mode) ? "на месте журнала папка" : "на месте журнала не обычный файл");
     if (m_problem) {
@@ -123,7 +137,7 @@ JournalChange JournalFile::Refresh()
         chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size - m_offset)));
         const ssize_t got = ReadAt(file.Get(), chunk.data(), chunk.size(), m_offset);
         if (got < 0)
-            return fail(std::string("файл не читается: ") + std::strerror(errno));
+            return fail("файл не читается: " + SystemMessage(errno));
         if (got == 0)
             break;
         chunk.resize(static_cast<std::size_t>(got));
