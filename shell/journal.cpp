@@ -105,4 +105,20 @@ void ResultsJournal::Save(const std::function<std::string(const std::string& ope
                    });
 }
 
+void ResultsJournal::SaveTable(int rows, const std::function<std::string(int row)>& record, std::function<void()> saved)
+{
+    if (rows == 0) {
+        m_lab.GetServices().platform.ShowMessage("В таблице нет ни одного законченного опыта: сохранять нечего.");
+        return;
+    }
+    Save(
+        [rows, &record](const std::string& opening) {
+            std::string block = opening;
+            for (int row = 0; row < rows; ++row)
+                block += "\n" + record(row);
+            return block + "\n";
+        },
+        std::move(saved));
+}
+
 }  // namespace shell

@@ -55,6 +55,10 @@ public:
     // with the file's name and why, and nothing of the lab changes. A press while the last
     // block still waits for the journal does nothing.
     void Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved);
+    // The same for a table of `rows` finished rows, record(i) being row i's record (from 0):
+    // the block is the opening and the records, each on a line of its own. With no row the
+    // student is told that there is nothing to save, and nothing is written.
+    void SaveTable(int rows, const std::function<std::string(int row)>& record, std::function<void()> saved);
     // A block waits for the journal.
     bool Waiting() const { return m_queue.Waiting(); }
 

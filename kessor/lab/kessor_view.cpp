@@ -120,22 +120,14 @@ bool CKessorView::HasUnsavedResults() const
 void CKessorView::OnSaveResults()
 {
     const int rows = FinishedRows();
-    if (rows == 0) {
-        GetServices().platform.ShowMessage("В таблице нет ни одного законченного опыта: сохранять нечего.");
-        return;
-    }
     const CollisionModel& a = m_apparatus;
-    m_journal.Save(
-        [&a, rows](const std::string& opening) {
-            std::string block = opening;
-            for (int row = 0; row < rows; ++row)
-                block += "\n" + (a.m_bElastic ? shell::Printf("N%d | elastic phi1=%.1f phi1'=%.2f phi2'=%.2f m1=%d m2=%d", row + 1,
-                                                               a.m_aPhi1[row], a.m_aPhi1After[row], a.m_aPhi2After[row],
-                                                               a.m_aMass1[row], a.m_aMass2[row])
-                                               : shell::Printf("N%d | inelastic phi1=%.1f phi=%.2f m1=%d m2=%d", row + 1,
-                                                               a.m_aPhi1[row], a.m_aPhi2After[row], a.m_aMass1[row],
-                                                               a.m_aMass2[row]));
-            return block + "\n";
+    m_journal.SaveTable(
+        rows,
+        [&a](int row) {
+            return a.m_bElastic ? shell::Printf("N%d | elastic phi1=%.1f phi1'=%.2f phi2'=%.2f m1=%d m2=%d", row + 1, a.m_aPhi1[row],
+                                                a.m_aPhi1After[row], a.m_aPhi2After[row], a.m_aMass1[row], a.m_aMass2[row])
+                                : shell::Printf("N%d | inelastic phi1=%.1f phi=%.2f m1=%d m2=%d", row + 1, a.m_aPhi1[row],
+                                                a.m_aPhi2After[row], a.m_aMass1[row], a.m_aMass2[row]);
         },
         [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }

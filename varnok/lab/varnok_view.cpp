@@ -177,19 +177,14 @@ bool CVarnokView::HasUnsavedResults() const
 void CVarnokView::OnSaveResults()
 {
     const int rows = std::min(m_apparatus.m_nDone, Apparatus::kExperiments);
-    if (rows == 0) {
-        GetServices().platform.ShowMessage("В итоговой таблице нет ни одного опыта: сохранять нечего.");
-        return;
-    }
     const Apparatus& a = m_apparatus;
-    m_journal.Save(
-        [&a, rows](const std::string& opening) {
+    m_journal.SaveTable(
+        rows,
+        [&a](int index) {
             // h and h1 in millimetres of water, as the table shows them.
-            std::string block = opening;
-            for (int row = 1; row <= rows; ++row)
-                block += "\n" + shell::Printf("N%d | h=%.0f h1=%.0f gamma=%.3f", a.m_aNumber[row], a.m_aH[row] * 1000.0,
-                                              a.m_aH1[row] * 1000.0, a.m_aGamma[row]);
-            return block + "\n";
+            const int row = index + 1;
+            return shell::Printf("N%d | h=%.0f h1=%.0f gamma=%.3f", a.m_aNumber[row], a.m_aH[row] * 1000.0, a.m_aH1[row] * 1000.0,
+                                 a.m_aGamma[row]);
         },
         [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
