@@ -4,6 +4,7 @@ PREREQUISITE_PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
+    libxlsxwriter-dev qt6-charts-dev pkg-config
     fonts-paratype
     desktop-file-utils appstream file dpkg-dev lintian
 )

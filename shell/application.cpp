@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleFactory>
@@ -102,6 +103,8 @@ public:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
         QMenu* file = menuBar()->addMenu("&File");
+        if (view.SavesResults())
+            file->addAction("&Сохранить результаты…", QKeySequence::Save, this, [&view] { view.OnSaveResults(); });
         if (program.separatorBeforeExit)
             file->addSeparator();
         file->addAction("E&xit", this, &QWidget::close);

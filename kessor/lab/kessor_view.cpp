@@ -37,7 +37,9 @@ int ThumbKeyMove(shell::ControlKey key, int thumbX)
 }  // namespace
 
 CKessorView::CKessorView(shell::Services& services)
-    : shell::View(services, kStepsPerSecond, kLayout), m_dlgImpact(services)
+    : shell::View(services, kStepsPerSecond, kLayout),
+      m_dlgImpact(services),
+      m_journal(*this, shell::StandardStudentDialogResource(), "Kessor")
 {
     services.SeedRandom();
     for (int id : {kStandBitmap, kButtonPanelBitmap, kStartActiveBitmap, kPrepareActiveBitmap, kChooseActiveBitmap,
@@ -100,7 +102,34 @@ void CKessorView::OnChooseImpact()
     m_bStageChoose = m_bStageStart = false;
     m_bLocked = false;
     m_apparatus.ChooseImpact(elastic);
+    m_nRowsSaved = 0;
     InvalidateRect();
+}
+
+int CKessorView::FinishedRows() const
+{
+    // The current row is finished once its run has ended and left its marks.
+    return std::max(0, m_apparatus.m_nRun + (m_apparatus.m_bMarks ? 1 : 0));
+}
+
+bool CKessorView::HasUnsavedResults() const
+{
+    return FinishedRows() > m_nRowsSaved;
+}
+
+void CKessorView::OnSaveResults()
+{
+    const int rows = FinishedRows();
+    const CollisionModel& a = m_apparatus;
+    m_journal.SaveTable(
+        rows,
+        [&a](int row) {
+            return a.m_bElastic ? shell::Printf("N%d | elastic phi1=%.1f phi1'=%.2f phi2'=%.2f m1=%d m2=%d", row + 1, a.m_aPhi1[row],
+                                                a.m_aPhi1After[row], a.m_aPhi2After[row], a.m_aMass1[row], a.m_aMass2[row])
+                                : shell::Printf("N%d | inelastic phi1=%.1f phi=%.2f m1=%d m2=%d", row + 1, a.m_aPhi1[row],
+                                                a.m_aPhi2After[row], a.m_aMass1[row], a.m_aMass2[row]);
+        },
+        [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
 
 void CKessorView::OnStep(shell::StepChanges& changes)

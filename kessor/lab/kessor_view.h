@@ -3,6 +3,7 @@
 #include "hints.h"
 #include "impact_dialog.h"
 #include "kessor/model/collision_model.h"
+#include "shell/journal.h"
 #include "shell/view.h"
 
 #include <map>
@@ -66,6 +67,14 @@ public:
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
 
+    // The rows of the table whose runs have ended, and those of them already in the journal.
+    int FinishedRows() const;
+    bool HasUnsavedResults() const override;
+    bool SavesResults() const override { return true; }
+    // Appends the finished rows to the journal $FIZIKA_DIR/Kessor/results.txt, after the
+    // registration dialog.
+    void OnSaveResults() override;
+
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& dc) override;
@@ -93,4 +102,6 @@ private:
     shell::Point Phi1SymbolPlace(const shell::Canvas& dc) const;
 
     std::map<int, shell::Canvas> m_bitmaps;  // the scene's pictures by id
+    shell::ResultsJournal m_journal;
+    int m_nRowsSaved = 0;  // finished rows of this table that the journal holds
 };

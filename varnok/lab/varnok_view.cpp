@@ -2,7 +2,10 @@
 
 #include "hints.h"
 #include "varnok/resources/varnok_resources.h"
+#include "shell/format.h"
 #include "shell/picture.h"
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 using varnok::Apparatus;
@@ -11,7 +14,9 @@ using varnok::Control;
 using varnok::Inside;
 
 CVarnokView::CVarnokView(shell::Services& services)
-    : shell::View(services, kStepsPerSecond, kLayout), m_questions(services)
+    : shell::View(services, kStepsPerSecond, kLayout),
+      m_questions(services),
+      m_journal(*this, shell::StandardStudentDialogResource(), "Varnok")
 {
     services.SeedRandom();
     for (int id : {varnok::IDB_BOTTLE, varnok::IDB_MANOMETER, varnok::IDB_PUMP_BARREL, varnok::IDB_PUMP_HANDLE,
@@ -158,9 +163,30 @@ void CVarnokView::OnRestart()
     StopSequence();
     m_apparatus.ResetExperiment();
     m_apparatus.m_nDone = 0;
+    m_nRowsSaved = 0;
     m_apparatus.m_bStarted = false;
     m_apparatus.m_nHandY = 60;
     m_bPumpTipRepainted = false;
+}
+
+bool CVarnokView::HasUnsavedResults() const
+{
+    return m_apparatus.m_nDone > m_nRowsSaved;
+}
+
+void CVarnokView::OnSaveResults()
+{
+    const int rows = std::min(m_apparatus.m_nDone, Apparatus::kExperiments);
+    const Apparatus& a = m_apparatus;
+    m_journal.SaveTable(
+        rows,
+        [&a](int index) {
+            // h and h1 in millimetres of water, as the table shows them.
+            const int row = index + 1;
+            return shell::Printf("N%d | h=%.0f h1=%.0f gamma=%.3f", a.m_aNumber[row], a.m_aH[row] * 1000.0, a.m_aH1[row] * 1000.0,
+                                 a.m_aGamma[row]);
+        },
+        [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
 
 void CVarnokView::OnPaint(shell::Canvas& surface)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questions_dialog.h"
+#include "shell/journal.h"
 #include "shell/view.h"
 #include "varnok/lab/areas.h"
 #include "varnok/model/apparatus.h"
@@ -37,6 +38,13 @@ public:
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
 
+    // The rows of the final table that the journal does not hold yet make closing ask.
+    bool HasUnsavedResults() const override;
+    bool SavesResults() const override { return true; }
+    // Appends the final table's rows to the journal $FIZIKA_DIR/Varnok/results.txt, after
+    // the registration dialog.
+    void OnSaveResults() override;
+
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& surface) override;
@@ -66,4 +74,6 @@ private:
     varnok::Apparatus m_beforeStep;  // the apparatus before the step under way
     std::string m_shownHint;  // the lines of the hint panel as last drawn, joined
     std::map<int, shell::Canvas> m_bitmaps;
+    shell::ResultsJournal m_journal;
+    int m_nRowsSaved = 0;  // rows of the final table that the journal holds
 };
