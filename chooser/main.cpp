@@ -1,6 +1,7 @@
 #include "chooser/chooser_window.h"
 #include "shell/suite.h"
 #include "shell/qt/toolkit_text.h"
+#include "shell/qt/toolkit_translations.h"
 #include "shell/qt/typeface.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QString::fromStdString(shell::DesktopId(shell::kChooserProgram)));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(shell::UiFont(15));
+    // The chooser keeps the desktop's colours; only the labs have their own.
+    shell::LoadToolkitTranslations();
 
     chooser::ChooserWindow window(QDir(QApplication::applicationDirPath()));
     window.show();

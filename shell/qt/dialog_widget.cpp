@@ -1,5 +1,6 @@
 #include "dialog_widget.h"
 
+#include "screen_fit.h"
 #include "toolkit_text.h"
 #include "typeface.h"
 
@@ -11,9 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 
@@ -28,14 +32,54 @@ DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResourc
     setWindowFlags(flags);
     setWindowTitle(ToQString(resource.caption));
     setFont(DialogFont());
-    const Size size = MapDialogSize(resource.cx, resource.cy);
-    setFixedSize(size.width, size.height);
+    m_template = MapDialogSize(resource.cx, resource.cy);
+    setFixedSize(m_template.width, m_template.height);
     if (resource.position) {
         const Size origin = MapDialogSize(resource.position->x, resource.position->y);
         move(origin.width, origin.height);
     }
     for (const ControlSpec& entry : resource.controls)
         AddControl(entry);
+    FitToScreen();
+}
+
+void DialogWidget::FitToScreen()
+{
+    const QScreen* on = screen();
+    if (on != nullptr)
+        FitTo(on->availableGeometry(), windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins());
+}
+
+void DialogWidget::FitTo(const QRect& available, const QMargins& frame)
+{
+    const double scale = ScaleToFit(QSize(m_template.width, m_template.height), frame, available.size());
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    // The picture keeps the template's pixels and is drawn at the scale; at 1 it needs no mapping.
+    m_host.SetLayoutSize(scale < 1 ? std::optional<Size>(m_template) : std::nullopt);
+    setFixedSize(static_cast<int>(std::lround(m_template.width * scale)),
+                 static_cast<int>(std::lround(m_template.height * scale)));
+    QFont font = DialogFont();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    setFont(font);
+    for (const PlacedControl& placed : m_placed)
+        Place(placed);
+    if (isVisible())
+        move(KeptOnScreen(frameGeometry(), available));
+}
+
+void DialogWidget::Place(const PlacedControl& placed) const
+{
+    const auto scaled = [this](int pixels) { return static_cast<int>(std::lround(pixels * m_scale)); };
+    QFont font = DialogFont();
+    font.setPixelSize(std::max(1, scaled(font.pixelSize())));
+    placed.control->setFont(font);
+    const QRect place(QPoint(scaled(placed.place.left), scaled(placed.place.top)),
+                      QPoint(scaled(placed.place.right) - 1, scaled(placed.place.bottom) - 1));
+    // A label is as high as a line of the face at least, so that no descender is cut off.
+    const int height = placed.label ? std::max(place.height(), placed.control->fontMetrics().height()) : place.height();
+    placed.control->setGeometry(place.left(), place.top(), place.width(), height);
 }
 
 void DialogWidget::AddControl(const ControlSpec& entry)
@@ -117,11 +161,9 @@ void DialogWidget::AddControl(const ControlSpec& entry)
         break;
     }
     }
-    const Rect place = MapDialogRect({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy});
-    control->setFont(DialogFont());
-    // A label is as high as a line of the face at least, so that no descender is cut off.
-    const int height = entry.kind == ControlKind::Label ? std::max(place.Height(), control->fontMetrics().height()) : place.Height();
-    control->setGeometry(place.left, place.top, place.Width(), height);
+    m_placed.push_back({control, MapDialogRect({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy}),
+                        entry.kind == ControlKind::Label});
+    Place(m_placed.back());
     // A field is named, for screen readers, by its own name or the label just before it.
     if (entry.kind == ControlKind::Edit || entry.kind == ControlKind::Slider)
         control->setAccessibleName(entry.name.empty() ? m_labelBefore : ToQString(entry.name));
@@ -167,6 +209,12 @@ void DialogWidget::showEvent(QShowEvent* event)
 {
     m_host.Shown();
     QDialog::showEvent(event);
+}
+
+void DialogWidget::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    FitToScreen();
 }
 
 void DialogWidget::paintEvent(QPaintEvent* event)
