@@ -46,8 +46,14 @@ DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResourc
 void DialogWidget::FitToScreen()
 {
     const QScreen* on = screen();
-    if (on != nullptr)
-        FitTo(on->availableGeometry(), windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins());
+    if (on == nullptr)
+        return;
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (on->availableGeometry() == m_screenSeen && frame == m_frameSeen)
+        return;
+    m_screenSeen = on->availableGeometry();
+    m_frameSeen = frame;
+    FitTo(m_screenSeen, m_frameSeen);
 }
 
 void DialogWidget::FitTo(const QRect& available, const QMargins& frame)

@@ -48,7 +48,8 @@ protected:
 
 private:
     void AddControl(const ControlSpec& entry);
-    // Fits the dialog to the screen it is on, with the frame it has now.
+    // Fits the dialog to the screen it is on, with the frame it has now, when either has
+    // changed since it last looked.
     void FitToScreen();
     // Places and sizes a control of the template, and its text, at the dialog's scale.
     struct PlacedControl {
@@ -69,6 +70,8 @@ private:
     std::map<int, QWidget*> m_controls;
     Size m_template;  // the template's client size in pixels
     double m_scale = 1.0;
+    QRect m_screenSeen;  // the available area and frame FitToScreen last fitted to
+    QMargins m_frameSeen;
     std::vector<PlacedControl> m_placed;
 };
 
