@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
 #include <QWindow>
 
@@ -40,6 +41,9 @@ DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResourc
     }
     for (const ControlSpec& entry : resource.controls)
         AddControl(entry);
+    for (const Accelerator& accelerator : resource.accelerators)
+        new QShortcut(QKeySequence(ToQString(accelerator.key)), this, [this, id = accelerator.id] { Command(id); });
+    setAccessibleDescription(ToQString(resource.description));
     FitToScreen();
 }
 
