@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package, made from a build and unpacked without installing it.
 #   debian_package.sh build <build dir> <folder>   makes the .deb in the folder and unpacks it into <folder>/root
-#   debian_package.sh fields <folder> <version>    its version, and that it depends on the toolkit's libraries and on the font
+#   debian_package.sh fields <folder> <version>    its version, and that it depends on the toolkit's libraries, the font and the toolkit's translations
 set -euo pipefail
 
 package() {
@@ -21,7 +21,8 @@ case "$1" in
         [ "$version" = "$3" ] || { echo "FAIL: the package's version is $version, not $3" >&2; exit 1; }
         depends=$(dpkg-deb -f "$(package "$2")" Depends)
         echo "Depends: $depends"
-        for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-paratype; do
+        for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 fonts-paratype \
+            qt6-translations-l10n; do
             [[ ", $depends," == *", $library"[\ ,]* ]] || { echo "FAIL: the package does not depend on $library" >&2; exit 1; }
         done
         ;;
