@@ -70,21 +70,24 @@ void DialogWidget::FitTo(const QRect& available, const QMargins& frame)
     m_host.SetLayoutSize(scale < 1 ? std::optional<Size>(m_template) : std::nullopt);
     setFixedSize(static_cast<int>(std::lround(m_template.width * scale)),
                  static_cast<int>(std::lround(m_template.height * scale)));
-    QFont font = DialogFont();
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
-    setFont(font);
+    setFont(ScaledFont());
     for (const PlacedControl& placed : m_placed)
         Place(placed);
     if (isVisible())
         move(KeptOnScreen(frameGeometry(), available));
 }
 
+QFont DialogWidget::ScaledFont() const
+{
+    QFont font = DialogFont();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * m_scale))));
+    return font;
+}
+
 void DialogWidget::Place(const PlacedControl& placed) const
 {
     const auto scaled = [this](int pixels) { return static_cast<int>(std::lround(pixels * m_scale)); };
-    QFont font = DialogFont();
-    font.setPixelSize(std::max(1, scaled(font.pixelSize())));
-    placed.control->setFont(font);
+    placed.control->setFont(ScaledFont());
     const QRect place(QPoint(scaled(placed.place.left), scaled(placed.place.top)),
                       QPoint(scaled(placed.place.right) - 1, scaled(placed.place.bottom) - 1));
     // A label is as high as a line of the face at least, so that no descender is cut off.

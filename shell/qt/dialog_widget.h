@@ -58,6 +58,8 @@ private:
         bool label;
     };
     void Place(const PlacedControl& placed) const;
+    // The dialogs' font at the dialog's scale.
+    QFont ScaledFont() const;
 
     Dialog& m_dialog;
     WindowHost& m_host;
