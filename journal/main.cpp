@@ -1,6 +1,7 @@
 #include "journal/journal_window.h"
 #include "shell/environment.h"
 #include "shell/qt/open_application.h"
+#include "shell/qt/toolkit_translations.h"
 #include "shell/records/command_line.h"
 #include "shell/suite.h"
 
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(records::kJournalProgram.data(), records::kJournalProgram.size()));
     QApplication::setDesktopFileName(QString::fromStdString(shell::DesktopId(records::kJournalProgram)));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The teachers' program keeps the desktop's colours; only the labs have their own.
+    shell::LoadToolkitTranslations();
 
     journal::JournalWindow window(outcome.folder);
     FirstPaintReport report(start);

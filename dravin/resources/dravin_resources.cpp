@@ -61,6 +61,8 @@ const shell::DialogResource& MainDialogResource()
         // Enter in a field must not close the lab and lose its runs.
         .enterIsOk = false,
         .controls = MainControls(),
+        .accelerators = {{"F5", ID_SOUND_CUE}},
+        .description = "F5 включает и выключает тихий щелчок при каждом полном колебании маятника.",
     };
     return resource;
 }

@@ -31,8 +31,9 @@ public:
 
     void Attach(QWidget* widget);
     QWidget* Widget() const { return m_widget; }
-    // A fixed layout in client pixels, scaled uniformly to fill the widget and centred.
-    void SetLayoutSize(Size layout) { m_layout = layout; }
+    // A fixed layout in client pixels, scaled uniformly to fill the widget and centred; none:
+    // the widget's pixels are the client area's.
+    void SetLayoutSize(std::optional<Size> layout) { m_layout = layout; }
     // Paints straight onto the toolkit's backing store, with no surface of its own, until
     // something is drawn outside a paint.
     void PaintInPlace() { m_inPlace = true; }
