@@ -164,8 +164,10 @@ void WindowHost::Update()
         m_widget->repaint(m_invalid);
         return;
     }
-    const QRect bounds = m_invalid.boundingRect();
-    m_widget->repaint(WidgetRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
+    QRegion parts;
+    for (const QRect& part : m_invalid)
+        parts += WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
+    m_widget->repaint(parts);
 }
 
 void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
@@ -220,7 +222,7 @@ void WindowHost::Paint(QPaintEvent* event)
             painter.fillRect(margin, ToQColor(m_window.BackgroundColor()));
     }
     if (m_inPlace) {
-        PaintExposed(painter, event->rect());
+        PaintExposed(painter, event->region());
     } else {
         Canvas& surface = FittedSurface();
         PaintOnSurface(surface);
@@ -233,17 +235,22 @@ void WindowHost::Paint(QPaintEvent* event)
     m_keyboard.PaintFrame(painter);
 }
 
-void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
+void WindowHost::PaintExposed(QPainter& painter, const QRegion& exposed)
 {
-    // The toolkit's backing store keeps what was painted before; this paint draws the part
-    // of the client area the toolkit asks for, straight onto it.
+    // The toolkit's backing store keeps what was painted before; this paint draws the parts
+    // of the client area the toolkit asks for, straight onto it, each part on its own so
+    // that small changes far apart do not repaint all that lies between them.
     const Placement place = Place();
-    const QRectF area((QRectF(exposed).topLeft() - place.origin) / place.scale, QSizeF(exposed.size()) / place.scale);
-    const QRect client = area.toAlignedRect().intersected(QRect(0, 0, ClientSize().width, ClientSize().height));
+    const QRect clientArea(0, 0, ClientSize().width, ClientSize().height);
+    QRegion client;
+    for (const QRect& part : exposed) {
+        const QRectF area((QRectF(part).topLeft() - place.origin) / place.scale, QSizeF(part.size()) / place.scale);
+        client += area.toAlignedRect().intersected(clientArea);
+    }
     // A paint nobody asked for (the window shown or resized) starts on the background, as
     // the window's class brush would erase it.
     if (std::exchange(m_invalid, QRegion()).isEmpty())
-        m_erase = QRegion(client);
+        m_erase = client;
     if (client.isEmpty())
         return;
     if (!m_surface)
@@ -252,7 +259,7 @@ void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
     painter.scale(place.scale, place.scale);
     Canvas::Impl& surface = m_surface->Internal();
     surface.BindTo(painter, ClientSize(), Ratio() * place.scale, client);
-    RunOnPaint(*m_surface, QRegion(client));
+    RunOnPaint(*m_surface, client);
     surface.Unbind();
 }
 

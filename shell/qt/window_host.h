@@ -85,8 +85,8 @@ private:
     void RunOnPaint(Canvas& surface, const QRegion& invalid);
     // Brings the surface up to date with what was invalidated.
     void PaintOnSurface(Canvas& surface);
-    // Paints the exposed part of the widget in place.
-    void PaintExposed(QPainter& painter, const QRect& exposed);
+    // Paints the exposed parts of the widget in place.
+    void PaintExposed(QPainter& painter, const QRegion& exposed);
     // Takes the steps that have come due and repaints what they changed.
     void TakeSteps(int steps);
 
