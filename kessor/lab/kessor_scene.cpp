@@ -121,10 +121,12 @@ void CKessorView::RecordStage(const std::vector<Placed>& picturesBefore, std::op
             changes.Changed(Area(picture));
     if (hintBefore == ShownHint())
         return;
-    for (const std::optional<Hint> hint : {hintBefore, ShownHint()})
-        if (hint)
-            for (const HintLine& line : HintLines(*hint))
-                changes.Changed(TextArea(m_measure, line.at, line.text));
+    if (hintBefore)
+        for (const HintLine& line : HintLines(*hintBefore))
+            changes.Text(m_measure, line.at, line.text, "");
+    if (const std::optional<Hint> hint = ShownHint())
+        for (const HintLine& line : HintLines(*hint))
+            changes.Text(m_measure, line.at, "", line.text);
 }
 
 void CKessorView::OnDraw(shell::Canvas& dc)

@@ -12,8 +12,6 @@ namespace {
 constexpr int kMarkLength = 17;
 // Width of the threads and the marks, in pixels.
 constexpr int kThreadWidth = 2;
-// How far the glyphs of a text may reach beyond the cell its extent gives.
-constexpr int kGlyphReach = 2;
 
 struct Swinging {
     shell::Point pivot;
@@ -79,13 +77,6 @@ shell::Rect BallBox(shell::Point centre, int radius)
     return {centre.x - reach, centre.y - reach, centre.x + reach + 1, centre.y + reach + 1};
 }
 
-shell::Rect TextArea(const shell::Canvas& measure, shell::Point at, std::string_view text)
-{
-    const shell::Size extent = measure.GetTextExtent(text);
-    return {at.x - kGlyphReach, at.y - kGlyphReach, at.x + extent.width + kGlyphReach,
-            at.y + extent.height + kGlyphReach};
-}
-
 void RecordSwing(const CollisionModel& before, const CollisionModel& after, bool elastic, const shell::Canvas& measure,
                  shell::StepChanges& changes)
 {
@@ -96,10 +87,7 @@ void RecordSwing(const CollisionModel& before, const CollisionModel& after, bool
     const std::vector<PlacedText> was = RowCells(before, elastic, after.m_nRun);
     const std::vector<PlacedText> is = RowCells(after, elastic, after.m_nRun);
     for (std::size_t cell = 0; cell < is.size(); ++cell)
-        if (was[cell].text != is[cell].text) {
-            changes.Changed(TextArea(measure, was[cell].at, was[cell].text));
-            changes.Changed(TextArea(measure, is[cell].at, is[cell].text));
-        }
+        changes.Text(measure, is[cell].at, was[cell].text, is[cell].text);
 }
 
 }  // namespace kessor

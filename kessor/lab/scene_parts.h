@@ -26,10 +26,6 @@ shell::Point MarkEnd(shell::Point ball, float angle);
 // The square a ball of this radius covers with its 2 px outline.
 shell::Rect BallBox(shell::Point centre, int radius);
 
-// The part of the picture a text covers, in the font `measure` has selected, with the
-// pixels its glyphs may reach beyond their cell.
-shell::Rect TextArea(const shell::Canvas& measure, shell::Point at, std::string_view text);
-
 // Records what a step of the swing changed, from the apparatus before it to the apparatus
 // after it: the threads and the balls, the red marks, the cells of the run's row that read
 // differently.

@@ -1,50 +1,10 @@
 #include "kessor_fixture.h"
-
-#include <QRegion>
+#include "tests/support/step_repaints.h"
 
 namespace kessor_testing {
 namespace {
 
-// The whole picture as the view would show it now, drawn off-screen.
-QImage Picture(CKessorView& view)
-{
-    shell::Canvas surface(CKessorView::kLayout);
-    view.DrawFrame(surface);
-    return testing_support::PixelsOf(surface).copy();
-}
-
-long long Area(const QRegion& region)
-{
-    long long area = 0;
-    for (const QRect& part : region)
-        area += static_cast<long long>(part.width()) * part.height();
-    return area;
-}
-
-struct StepRecord {
-    long long changed = 0;    // pixels the step changed
-    long long repainted = 0;  // pixels it asked to repaint
-    long long uncovered = 0;  // changed pixels it did not ask to repaint
-};
-
-// Moves the clock on until the next step has been taken and says what it changed.
-StepRecord NextStep(KessorStand& stand)
-{
-    stand.view.UpdateWindow();
-    const QImage before = Picture(stand.view);
-    for (int ms = 0; ms < 100 && testing_support::InvalidRegion(stand.view).isEmpty(); ++ms)
-        stand.lab.time.Advance(1ms);
-    const QRegion invalid = testing_support::InvalidRegion(stand.view);
-    const QImage after = Picture(stand.view);
-    StepRecord record{0, Area(invalid), 0};
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) {
-                ++record.changed;
-                record.uncovered += invalid.contains(QPoint(x, y)) ? 0 : 1;
-            }
-    return record;
-}
+using testing_support::StepRepaints;
 
 TEST(KessorFrames, EachStepOfTheSwingRepaintsWhatItMovedAndLittleElse)
 {
@@ -62,21 +22,21 @@ TEST(KessorFrames, EachStepOfTheSwingRepaintsWhatItMovedAndLittleElse)
             stand.lab.random.Push({7, 11});
             stand.Click(kPrepare);
             stand.Click(kStart);
-            long long changed = 0, repainted = 0;
-            int steps = 0;
-            while (stand.view.m_apparatus.m_bRunning && steps < 40) {
-                const StepRecord step = NextStep(stand);
-                ++steps;
-                EXPECT_EQ(step.uncovered, 0) << "step " << steps << " of run " << run + 1;
+            StepRepaints wholeRun;
+            while (stand.view.m_apparatus.m_bRunning && wholeRun.steps < 40) {
+                StepRepaints step;
+                testing_support::TakeStep(stand.view, CKessorView::kLayout, stand.lab.time, step, 100);
+                ++wholeRun.steps;
+                wholeRun.changed += step.changed;
+                wholeRun.repainted += step.repainted;
+                EXPECT_EQ(step.uncovered, 0) << "step " << wholeRun.steps << " of run " << run + 1;
                 // The last step also writes the next stage's hint: its lines are repainted
                 // whole, while only their letters change.
                 const bool last = !stand.view.m_apparatus.m_bRunning;
-                EXPECT_LE(step.repainted, (last ? 4 : 3) * step.changed) << "step " << steps << " of run " << run + 1;
-                changed += step.changed;
-                repainted += step.repainted;
+                EXPECT_LE(step.repainted, (last ? 4 : 3) * step.changed) << "step " << wholeRun.steps;
             }
             EXPECT_FALSE(stand.view.m_apparatus.m_bRunning);
-            EXPECT_LE(repainted, 3 * changed) << "over the run";
+            EXPECT_LE(wholeRun.repainted, 3 * wholeRun.changed) << "over the run";
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hints.h"
 #include "questions_dialog.h"
 #include "shell/view.h"
 #include "varnok/lab/areas.h"
@@ -27,7 +28,7 @@ public:
 
     varnok::Apparatus m_apparatus;
     int m_nMouseX = 0, m_nMouseY = 0;  // where the pointer last moved to
-    // A button's explanation is to be drawn in the next paint.
+    // A button's explanation shows: the pointer has come over it, and no event has come since.
     bool m_bTipStart = false, m_bTipContinue = false, m_bTipQuestions = false, m_bTipRestart = false,
          m_bTipExit = false;
     bool m_bPumpTipRepainted = false;  // the pump hint's one extra repaint has been asked for
@@ -38,9 +39,15 @@ public:
     std::string HintText() const override;
 
 protected:
+public:
+    // Draws the whole picture: the scene, the tables and hints, then the pictures over it.
+    void DrawFrame(shell::Canvas& surface);
+
+protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& surface) override;
-    // One step of the apparatus; a step that waits on its way stops the motion until then.
+    // One step of the apparatus, recording what it changed; a step that waits on its way
+    // stops the motion until then.
     void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
@@ -56,7 +63,16 @@ private:
     void OnRestart();
     // After a part of a step: waits and goes on with the step, or asks for the next one.
     void GoOn(std::chrono::milliseconds wait);
-    bool& TipFlag(varnok::Button button);
+    // Records what the picture shows differently from the apparatus `before` and the hint
+    // lines `hintBefore`.
+    void RecordChanges(const varnok::Apparatus& before, const std::vector<varnok::HintLine>& hintBefore,
+                       shell::StepChanges& changes) const;
+    // Asks for a repaint of exactly these parts.
+    void Repaint(const shell::StepChanges& changes);
+    // Takes away the explanation shown, if any; the next event does so.
+    void ClearTips();
+    // The lines of the hint panel: the explanation shown, then the hint of the stage.
+    std::vector<varnok::HintLine> ShownHintLines() const;
 
     void DrawButtons(shell::Canvas& dc);
     void DrawTables(shell::Canvas& dc);
@@ -64,6 +80,7 @@ private:
     void DrawPictures(shell::Canvas& dc);
 
     varnok::Apparatus m_beforeStep;  // the apparatus before the step under way
-    std::string m_shownHint;  // the lines of the hint panel as last drawn, joined
     std::map<int, shell::Canvas> m_bitmaps;
+    // Measures texts in the font the tables and hints are drawn in.
+    shell::Canvas m_measure{shell::Size{1, 1}};
 };
