@@ -20,13 +20,23 @@ constexpr double kRadiansPerPixel = 0.006;
 constexpr double kHighestAngle = 0.570796;
 constexpr double kLowestAngle = 1.270796;
 
+// The table's fields the student types into, all of which go into the journal.
+std::vector<int> TypedTableIds()
+{
+    std::vector<int> ids;
+    for (int row = 1; row <= 5; ++row)
+        ids.insert(ids.end(), {kT10Ids[row], kT20Ids[row], kTsrIds[row], kJIds[row]});
+    return ids;
+}
+
 }  // namespace
 
 CDravinDlg::CDravinDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
       m_aSpokeEnds(PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
       m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
+      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio())),
+      m_journal(*this, StudentDialogResource(), "Dravin", TypedTableIds())
 {
     services.SeedRandom();
 }
@@ -206,8 +216,18 @@ void CDravinDlg::OnFixTime()
     InvalidateRect();
 }
 
+bool CDravinDlg::HasUnsavedResults() const
+{
+    return m_bUnsaved || m_journal.HasUnsavedTyping();
+}
+
 void CDravinDlg::OnRestart()
 {
+    // Starting over drops the recorded runs from the table: only when the student agrees.
+    if (!shell::MayStartOver(*this))
+        return;
+    m_bUnsaved = false;
+    m_journal.ForgetTyping();
     StopMotion();
     m_pendulum.Reset();
     m_nStage = -2;
@@ -220,7 +240,7 @@ void CDravinDlg::OnRestart()
 void CDravinDlg::OnSaveResults()
 {
     ReadTable();
-    const bool saved = shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Dravin", [this](const std::string& opening) {
+    const auto makeBlock = [this](const std::string& opening) {
         const PendulumModel& p = m_pendulum;
         std::string block = opening;
         for (int row = 1; row <= p.m_nRuns; ++row)
@@ -229,7 +249,6 @@ void CDravinDlg::OnSaveResults()
                                           shell::OneLine(m_strT10[row]).c_str(), shell::OneLine(m_strT20[row]).c_str(),
                                           shell::OneLine(m_strTsr[row]).c_str(), shell::OneLine(m_strJ[row]).c_str());
         return block + "\n";
-    });
-    if (saved)
-        m_bUnsaved = false;
+    };
+    m_journal.Save(makeBlock, [this] { m_bUnsaved = false; });
 }

@@ -1,6 +1,7 @@
 #include "pellim_dlg.h"
 
 #include "pellim/resources/pellim_resources.h"
+#include "shell/journal.h"
 
 using namespace pellim;
 
@@ -61,6 +62,12 @@ void CPellimDlg::OnCommand(int id)
     default:
         return shell::Dialog::OnCommand(id);
     }
+}
+
+void CPellimDlg::OnOK()
+{
+    if (MayClose())
+        shell::Dialog::OnOK();
 }
 
 void CPellimDlg::ReadEdits()
@@ -125,6 +132,9 @@ void CPellimDlg::OnRepeat()
 
 void CPellimDlg::OnRestart()
 {
+    // Clearing the table loses rows the log could not take: only when the student agrees.
+    if (!shell::MayStartOver(*this))
+        return;
     DrawScene([this] { m_table.Clear(); });
     ResetApparatus();
     GetDlgItem(IDC_RESTART).ShowWindow(false);

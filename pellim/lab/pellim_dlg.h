@@ -56,6 +56,10 @@ public:
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
 
+    // Rows of this series are in the table and not in the log, which could not be written:
+    // Exit and Сначала ask before they go.
+    bool HasUnsavedResults() const override { return m_log.RowsMissing(); }
+
     pellim::AtwoodModel m_model;
     int m_bGravity = 0;
     int m_bHideLabels = 0;
@@ -81,6 +85,9 @@ protected:
     void OnInitDialog() override;
     void DoDataExchange(shell::DataExchange& exchange) override;
     void OnCommand(int id) override;
+    // Exit, or Enter that presses it: reads the fields and closes, asking first while rows
+    // are missing from the log.
+    void OnOK() override;
     void OnPaint(shell::Canvas& surface) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;

@@ -1,5 +1,6 @@
 #include "dialog_widget.h"
 
+#include "field_length_guard.h"
 #include "toolkit_text.h"
 #include "typeface.h"
 
@@ -14,6 +15,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <string>
 
 namespace shell {
 
@@ -74,6 +76,10 @@ void DialogWidget::AddControl(const ControlSpec& entry)
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(this);
+        new FieldLengthGuard(*edit, [this] {
+            m_dialog.GetServices().platform.ShowMessage("Поле вмещает не больше " + std::to_string(FieldLengthGuard::kLongestText) +
+                                                        " знаков: вставленный текст длиннее, и он не принят.");
+        });
         if ((entry.style & kReadOnly) != 0) {
             edit->setReadOnly(true);
             QPalette palette = edit->palette();

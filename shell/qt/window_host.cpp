@@ -25,6 +25,9 @@ QColor ToQColor(Color color)
     return QColor(color.r, color.g, color.b);
 }
 
+// How many rectangles a step repaints at most; what it changed is joined into so many.
+constexpr std::size_t kMostRepaintedParts = 8;
+
 }  // namespace
 
 WindowHost::WindowHost(Window& window, double stepsPerSecond)
@@ -49,7 +52,7 @@ void WindowHost::TakeSteps(int steps)
         m_window.OnStep(changes);
         ++m_stepsTaken;
     }
-    for (const Rect& part : changes.Parts())
+    for (const Rect& part : changes.Joined(kMostRepaintedParts))
         Invalidate(part, false);
     const std::chrono::milliseconds now = m_window.GetServices().scheduler.Now();
     if (now - m_lastReport >= std::chrono::seconds(1)) {
@@ -164,10 +167,8 @@ void WindowHost::Update()
         m_widget->repaint(m_invalid);
         return;
     }
-    QRegion parts;
-    for (const QRect& part : m_invalid)
-        parts += WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
-    m_widget->repaint(parts);
+    const QRect bounds = m_invalid.boundingRect();
+    m_widget->repaint(WidgetRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
 }
 
 void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
@@ -197,8 +198,12 @@ void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)
             surface.PatBlt(part.x(), part.y(), part.width(), part.height());
         surface.SelectBrush(brush);
     }
-    surface.Internal().ClipTo(invalid);
-    m_window.OnPaint(surface);
+    // One rectangle at a time: a clip of several rectangles sends every drawing through the
+    // toolkit's slow path of spans (and its pool of threads), a plain rectangle does not.
+    for (const QRect& part : invalid) {
+        surface.Internal().ClipTo(QRegion(part));
+        m_window.OnPaint(surface);
+    }
     surface.Internal().Unclip();
 }
 
@@ -226,11 +231,15 @@ void WindowHost::Paint(QPaintEvent* event)
     } else {
         Canvas& surface = FittedSurface();
         PaintOnSurface(surface);
-        // The surface's pixels are the screen's, one for one.
+        // The surface's pixels are the screen's, one for one, copied a rectangle at a time.
         const QImage& pixels = surface.Internal().Pixels();
         const double ratio = Ratio();
-        painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
-                          QRectF(0, 0, pixels.width(), pixels.height()));
+        for (const QRect& exposed : event->region()) {
+            painter.setClipRect(exposed);
+            painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
+                              QRectF(0, 0, pixels.width(), pixels.height()));
+        }
+        painter.setClipping(false);
     }
     m_keyboard.PaintFrame(painter);
 }
@@ -238,8 +247,7 @@ void WindowHost::Paint(QPaintEvent* event)
 void WindowHost::PaintExposed(QPainter& painter, const QRegion& exposed)
 {
     // The toolkit's backing store keeps what was painted before; this paint draws the parts
-    // of the client area the toolkit asks for, straight onto it, each part on its own so
-    // that small changes far apart do not repaint all that lies between them.
+    // of the client area the toolkit asks for, straight onto it.
     const Placement place = Place();
     const QRect clientArea(0, 0, ClientSize().width, ClientSize().height);
     QRegion client;

@@ -206,6 +206,7 @@ TEST_F(DravinTest, TypedTableSurvivesTheFirstFixAndStartingOver)
     EXPECT_EQ(dlg.m_pendulum.m_nRuns, 2);
     for (int run = 3; run <= 5; ++run)
         DoRun(20, 20);
+    lab.platform.answers = {true};  // the runs are not saved: yes, start over
     Click(IDC_RESTART);
     EXPECT_EQ(dlg.m_nStage, -2);
     EXPECT_EQ(Buttons(), "00001");
