@@ -65,9 +65,11 @@ void CKessorView::OnPaint(shell::Canvas& surface)
 
 void CKessorView::DrawFrame(shell::Canvas& surface)
 {
+    // Only the pictures that meet the part being painted are copied.
     const auto blit = [&](Placed picture) {
         const shell::Canvas& bitmap = m_bitmaps.at(picture.id);
-        surface.BitBlt(picture.at.x, picture.at.y, bitmap.GetSize().width, bitmap.GetSize().height, bitmap, 0, 0);
+        if (surface.MayShow(Area(picture)))
+            surface.BitBlt(picture.at.x, picture.at.y, bitmap.GetSize().width, bitmap.GetSize().height, bitmap, 0, 0);
     };
     surface.PatBlt(0, 0, kLayout.width, kLayout.height, shell::PatternOp::Whiteness);
     blit({kStandBitmap, {0, 15}});
