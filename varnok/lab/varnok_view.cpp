@@ -65,12 +65,10 @@ std::string CVarnokView::HintText() const
 
 void CVarnokView::ClearTips()
 {
-    const std::vector<HintLine> shown = ShownHintLines();
-    for (const auto& [button, tip] : kTipFlags)
-        this->*tip = false;
-    shell::StepChanges changes;
-    varnok::RecordHint(shown, ShownHintLines(), m_measure, changes);
-    Repaint(changes);
+    RepaintChangesOf([this] {
+        for (const auto& [button, tip] : kTipFlags)
+            this->*tip = false;
+    });
 }
 
 void CVarnokView::OnMouseMove(shell::Point point)
@@ -83,20 +81,12 @@ void CVarnokView::OnMouseMove(shell::Point point)
         return;
     for (Button button : {Button::Questions, Button::Start, Button::Exit, Button::Restart, Button::Continue})
         if (Inside(varnok::ButtonRect(button), point)) {
-            const std::vector<HintLine> shown = ShownHintLines();
-            for (const auto& [flagged, tip] : kTipFlags)
-                this->*tip = flagged == button;
-            shell::StepChanges changes;
-            varnok::RecordHint(shown, ShownHintLines(), m_measure, changes);
-            Repaint(changes);
+            RepaintChangesOf([this, button] {
+                for (const auto& [flagged, tip] : kTipFlags)
+                    this->*tip = flagged == button;
+            });
             return;
         }
-}
-
-void CVarnokView::Repaint(const shell::StepChanges& changes)
-{
-    for (const shell::Rect& part : changes.Parts())
-        InvalidateRect(part);
 }
 
 void CVarnokView::OnLButtonDown(shell::Point)
@@ -212,18 +202,29 @@ void CVarnokView::OnRestart()
 
 void CVarnokView::OnStep(shell::StepChanges& changes)
 {
-    const Apparatus shown = Pictured();
-    const std::vector<HintLine> hint = ShownHintLines();
-    m_beforeStep = m_apparatus;
-    GoOn(m_apparatus.StepModel(GetServices().random));
-    RecordChanges(shown, hint, changes);
+    RecordChangesOf(
+        [this] {
+            m_beforeStep = m_apparatus;
+            GoOn(m_apparatus.StepModel(GetServices().random));
+        },
+        changes);
 }
 
-void CVarnokView::RecordChanges(const Apparatus& before, const std::vector<HintLine>& hintBefore,
-                                shell::StepChanges& changes) const
+void CVarnokView::RecordChangesOf(const std::function<void()>& change, shell::StepChanges& changes)
 {
-    varnok::RecordApparatus(before, Pictured(), m_bitmaps, m_measure, changes);
-    varnok::RecordHint(hintBefore, ShownHintLines(), m_measure, changes);
+    const Apparatus apparatus = Pictured();
+    const std::vector<HintLine> hint = ShownHintLines();
+    change();
+    varnok::RecordApparatus(apparatus, Pictured(), m_bitmaps, m_measure, changes);
+    varnok::RecordHint(hint, ShownHintLines(), m_measure, changes);
+}
+
+void CVarnokView::RepaintChangesOf(const std::function<void()>& change)
+{
+    shell::StepChanges changes;
+    RecordChangesOf(change, changes);
+    for (const shell::Rect& part : changes.Parts())
+        InvalidateRect(part);
 }
 
 void CVarnokView::GoOn(std::chrono::milliseconds wait)
@@ -232,12 +233,7 @@ void CVarnokView::GoOn(std::chrono::milliseconds wait)
         // The window stays live meanwhile; Сначала and Выход act at once.
         StopMotion();
         RunSequence(shell::Sequence().Pause(wait).Then([this] {
-            const Apparatus shown = Pictured();
-            const std::vector<HintLine> hint = ShownHintLines();
-            GoOn(m_apparatus.ResumeStep(GetServices().random));
-            shell::StepChanges changes;
-            RecordChanges(shown, hint, changes);
-            Repaint(changes);
+            RepaintChangesOf([this] { GoOn(m_apparatus.ResumeStep(GetServices().random)); });
         }),
                     shell::kTakeAllInput);
         return;

@@ -7,6 +7,7 @@
 #include "varnok/model/apparatus.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -63,12 +64,11 @@ private:
     void OnRestart();
     // After a part of a step: waits and goes on with the step, or asks for the next one.
     void GoOn(std::chrono::milliseconds wait);
-    // Records what the picture shows differently from the apparatus `before` and the hint
-    // lines `hintBefore`.
-    void RecordChanges(const varnok::Apparatus& before, const std::vector<varnok::HintLine>& hintBefore,
-                       shell::StepChanges& changes) const;
-    // Asks for a repaint of exactly these parts.
-    void Repaint(const shell::StepChanges& changes);
+    // Runs `change` and records what the picture then shows differently: the pictures, the
+    // readings and the hint lines.
+    void RecordChangesOf(const std::function<void()>& change, shell::StepChanges& changes);
+    // Runs `change` and has exactly what the picture then shows differently repainted.
+    void RepaintChangesOf(const std::function<void()>& change);
     // Takes away the explanation shown, if any; the next event does so.
     void ClearTips();
     // The lines of the hint panel: the explanation shown, then the hint of the stage.
