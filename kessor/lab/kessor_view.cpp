@@ -21,6 +21,10 @@ constexpr int kThumbFirst = 545;
 constexpr int kThumbLast = 735;
 constexpr int kGramsPerPixel = 2;
 
+// The yellow hint panel with its outline, and the raised frame around the calculator.
+constexpr shell::Rect kHintPanel{319, 19, 781, 121};
+constexpr shell::Rect kCalculatorFrame{726, 261, 767, 292};
+
 enum DrawnControlId { kStartControl, kPrepareControl, kChooseControl, kExitControl, kCalculatorControl,
                       kMagnetControl, kMass1Control, kMass2Control };
 
@@ -137,17 +141,15 @@ void CKessorView::OnMouseMove(shell::Point point)
         DragThumb(point.x, m_nThumb1X, m_rcThumb1, m_apparatus.m_nMass1, &CollisionModel::SetMass1);
     if (m_bDragThumb2)
         DragThumb(point.x, m_nThumb2X, m_rcThumb2, m_apparatus.m_nMass2, &CollisionModel::SetMass2);
-    if (shell::PtInRect(m_rcPrepare, point) && m_bStageSetup) {
+    // Hovering repaints only what it switches: the hint panel, the calculator's frame.
+    if (shell::PtInRect(m_rcPrepare, point) && m_bStageSetup && !m_bPrepareHint) {
         // Stays switched when the pointer leaves; the click on Подготовить clears it.
         m_bPrepareHint = true;
-        InvalidateRect();
+        InvalidateRect(kHintPanel);
     }
-    if (shell::PtInRect(m_rcCalc, point)) {
-        m_bCalcHover = true;
-        InvalidateRect();
-    } else if (m_bCalcHover) {
-        m_bCalcHover = false;
-        InvalidateRect();
+    if (shell::PtInRect(m_rcCalc, point) != m_bCalcHover) {
+        m_bCalcHover = !m_bCalcHover;
+        InvalidateRect(kCalculatorFrame);
     }
 }
 
