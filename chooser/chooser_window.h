@@ -13,7 +13,8 @@ namespace chooser {
 // arrows or the mouse and started with Enter, a double click or Запустить; Escape closes
 // the window. The programs are started from programFolder; the chooser closes once one is
 // running, and says so in the window when one cannot be started. Below the list, the
-// folder of the journals, with a button that opens it in the desktop's file manager.
+// folder of the journals, with a button that opens it in the desktop's file manager, and
+// the method guide of the chosen lab (its button, or F1).
 class ChooserWindow final : public QWidget {
 public:
     explicit ChooserWindow(const QDir& programFolder, QWidget* parent = nullptr);
@@ -23,6 +24,7 @@ private:
     QWidget* MakeBottomRow();
     void StartLab(const QModelIndex& index);
     void OpenJournals();
+    void ShowGuide();
     void ShowProblem(const QString& text);
 
     QDir m_programFolder;

@@ -1,5 +1,6 @@
 #include "chooser/chooser_window.h"
 #include "shell/suite.h"
+#include "shell/qt/open_application.h"
 #include "shell/qt/toolkit_text.h"
 #include "shell/qt/typeface.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = shell::OpenApplication(argc, argv, "fizlab");
     QApplication::setApplicationName(shell::ToQString(shell::kChooserProgram));
     QApplication::setDesktopFileName(QString::fromStdString(shell::DesktopId(shell::kChooserProgram)));
     QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -5,7 +5,7 @@ PREREQUISITE_PACKAGES=(
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-paratype
-    desktop-file-utils appstream file dpkg-dev
+    desktop-file-utils appstream file dpkg-dev lintian
 )
 
 install_prerequisites() {

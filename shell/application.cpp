@@ -1,6 +1,8 @@
 #include "application.h"
 
 #include "environment.h"
+#include "qt/guide_window.h"
+#include "qt/open_application.h"
 #include "qt/toolkit_text.h"
 #include "qt/typeface.h"
 #include "qt/window_host.h"
@@ -71,7 +73,7 @@ private:
     }
 };
 
-// The about box: the program's icon, its name and version, and OK.
+// The about box: the program's icon, its name and version, its licence, and OK.
 class CAboutBox final : public Dialog {
 public:
     CAboutBox(const std::string& name, Services& services) : Dialog(Resource(name), services) {}
@@ -84,6 +86,8 @@ private:
                 .cy = 55,
                 .controls = {{IDC_STATIC, ControlKind::Icon, "128", 11, 17, 20, 20},
                              {IDC_STATIC, ControlKind::Label, name + " Version 1.0", 40, 10, 119, 8},
+                             {IDC_STATIC, ControlKind::Label, "Лицензия: GNU GPL версии 3 или более поздней", 40, 26,
+                              188, 8},
                              {IDOK, ControlKind::DefPushButton, "OK", 178, 7, 50, 14}}};
     }
 };
@@ -103,6 +107,8 @@ public:
         file->addAction("E&xit", this, &QWidget::close);
         QMenu* help = menuBar()->addMenu("&Help");
         const std::string name = program.name;
+        QAction* guide = help->addAction("&Методические указания", this, [this, name] { ShowGuide(this, ToQString(name)); });
+        guide->setShortcut(Qt::Key_F1);
         help->addAction(QString("&About %1...").arg(program.name), this, [name, &services] { CAboutBox(name, services).DoModal(); });
         setCentralWidget(view.Host().Widget());
         const QRect screen = QApplication::primaryScreen()->geometry();
@@ -138,10 +144,13 @@ int RunDialogProgram(int argc, char** argv, const char* name,
 {
     if (AnsweredCommandLine(name, argc, argv))
         return 0;
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = OpenApplication(argc, argv, name);
     SetUpApplication(name);
-    const std::unique_ptr<Dialog> dialog = makeMainDialog(SystemServices());
+    Services& services = SystemServices();
+    const std::unique_ptr<Dialog> dialog = makeMainDialog(services);
     dialog->MakeMainWindow();
+    const std::string program = name;
+    InstallGuideKey(dialog->Host().Widget(), ToQString(program), [program, &services] { CAboutBox(program, services).DoModal(); });
     FirstFrameReport::Watch(dialog->Host().Widget());
     dialog->DoModal();
     return 0;
@@ -151,7 +160,7 @@ int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
 {
     if (AnsweredCommandLine(program.name, argc, argv))
         return 0;
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = OpenApplication(argc, argv, program.name);
     SetUpApplication(program.name);
     Services& services = SystemServices();
     const std::unique_ptr<View> view = program.makeView(services);

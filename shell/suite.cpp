@@ -38,9 +38,9 @@ std::optional<std::string> CommandLineAnswer(std::string_view program, int argc,
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--version")
+        if (argument == "--version" || argument == "-v")
             return std::string(program) + " " + std::string(SuiteVersion()) + "\n";
-        if (argument == "--help")
+        if (argument == "--help" || argument == "-h")
             return Help(program);
     }
     return std::nullopt;

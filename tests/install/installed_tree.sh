@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The suite as installed under a prefix, by cmake --install or unpacked from the package.
 #   installed_tree.sh install <build dir> <prefix>   installs afresh into the prefix
-#   installed_tree.sh files <prefix>                 each program with its menu entry and icons, and the metadata
+#   installed_tree.sh files <prefix>                 each program with its menu entry, icons and manual page, the
+#                                                    metadata, the copyright and the changelog
 #   installed_tree.sh menu-entries <prefix>          each entry valid, its program and icon installed
 #   installed_tree.sh metainfo <prefix> <docs dir>   the metadata valid, its launchables installed, its screenshots in docs/
-#   installed_tree.sh command-line <prefix> <version>  --version and --help of each program, with no display
+#   installed_tree.sh command-line <prefix> <version>  --version, --help and their short forms of each program,
+#                                                      and its one line when there is no display
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -25,7 +27,7 @@ install_afresh() {
 }
 
 check_files() {
-    local prefix=$1 program id size png
+    local prefix=$1 program id size png page
     for program in "${programs[@]}"; do
         id=$id_prefix$program
         [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or cannot be run"
@@ -37,6 +39,12 @@ check_files() {
         done
     done
     [ -f "$prefix/share/metainfo/${id_prefix}fizlab.metainfo.xml" ] || fail "the metainfo is missing"
+    for program in "${programs[@]}"; do
+        page=$prefix/share/man/man1/$program.1.gz
+        zcat "$page" 2>/dev/null | grep -q "^\.TH $program 1 " || fail "the manual page $page is missing or not section 1"
+    done
+    [ -f "$prefix/share/doc/fizlab/copyright" ] || fail "the copyright file is missing"
+    zcat "$prefix/share/doc/fizlab/changelog.gz" 2>/dev/null | head -1 | grep -q "^fizlab (" || fail "the changelog is missing"
 }
 
 entry_value() {
@@ -50,13 +58,14 @@ check_menu_entries() {
     for entry in "${entries[@]}"; do
         report=$(desktop-file-validate "$entry" 2>&1) || fail "$report"
         ! grep -E "(error|warning):" <<<"$report" || fail "$entry is not clean"
-        grep -qx 'Categories=Education;Science;Physics;' "$entry" || fail "$entry is not under Education, Science, Physics"
+        grep -qx 'Categories=Education;Physics;' "$entry" || fail "$entry is not under the one main category Education, with Physics"
         grep -qP '^Name=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
         for key in Comment Keywords; do
             [ -n "$(entry_value "$entry" $key)" ] || fail "$entry has no $key"
         done
         program=$(entry_value "$entry" Exec)
         [ -x "$prefix/bin/$program" ] || fail "$entry starts '$program', which is not in bin/"
+        [ "$(entry_value "$entry" StartupWMClass)" = "$program" ] || fail "$entry does not name the window class $program"
         icon=$(entry_value "$entry" Icon)
         for pattern in "${icon_files[@]}"; do
             # shellcheck disable=SC2059
@@ -89,20 +98,34 @@ declare -A help_names=(
     [Mirtel]="Mirtel/results.txt"
 )
 
-check_command_line() {
-    local prefix=$1 version=$2 program answer setting
-    for program in "${programs[@]}"; do
-        answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version) ||
-            fail "$program --version ends with $?"
-        [ "$answer" = "$program $version" ] || fail "$program --version says '$answer', not '$program $version'"
+# The program run with no display at all, as from a text console.
+without_display() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$@"
+}
 
-        answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --help) ||
-            fail "$program --help ends with $?"
-        [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program --help is not one paragraph: $answer"
-        [[ $answer == "$program — "* ]] || fail "$program --help does not begin with the program's name: $answer"
-        for setting in FIZLAB_SPEED FIZLAB_SEED FIZIKA_DIR "${help_names[$program]}"; do
-            [[ $answer == *"$setting"* ]] || fail "$program --help does not name $setting: $answer"
+check_command_line() {
+    local prefix=$1 version=$2 program answer setting option status
+    for program in "${programs[@]}"; do
+        for option in --version -v; do
+            answer=$(without_display "$prefix/bin/$program" $option) || fail "$program $option ends with $?"
+            [ "$answer" = "$program $version" ] || fail "$program $option says '$answer', not '$program $version'"
         done
+
+        for option in --help -h; do
+            answer=$(without_display "$prefix/bin/$program" $option) || fail "$program $option ends with $?"
+            [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program $option is not one paragraph: $answer"
+            [[ $answer == "$program — "* ]] || fail "$program $option does not begin with the program's name: $answer"
+            for setting in FIZLAB_SPEED FIZLAB_SEED FIZIKA_DIR "${help_names[$program]}"; do
+                [[ $answer == *"$setting"* ]] || fail "$program $option does not name $setting: $answer"
+            done
+        done
+
+        status=0
+        answer=$(without_display "$prefix/bin/$program" 2>&1 >/dev/null) || status=$?
+        [ "$status" -ne 0 ] || fail "$program without a display ends with 0"
+        [ "$status" -lt 124 ] || fail "$program without a display ends with $status: killed or aborted"
+        [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program without a display says more than one line: $answer"
+        [[ $answer == "$program: нет экрана"* ]] || fail "$program without a display does not say so in Russian: $answer"
     done
 }
 
