@@ -621,6 +621,11 @@ void Canvas::PatBlt(int x, int y, int width, int height, PatternOp op)
     }
 }
 
+bool Canvas::MayShow(const Rect& area) const
+{
+    return !m_impl->Hidden(QRect(area.left, area.top, area.Width(), area.Height()));
+}
+
 void Canvas::BitBlt(int x, int y, int width, int height, const Canvas& source, int sourceX, int sourceY)
 {
     StretchBlt(x, y, width, height, source, sourceX, sourceY, width, height);

@@ -2,6 +2,7 @@
 #include "tests/support/lab_fixture.h"
 #include "tests/support/widgets.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -128,6 +129,23 @@ TEST_F(ScaledView, DrawingOutsidePaintKeepsThePictureAroundIt)
     const QImage screen = testing_support::ScreenOf(view);
     EXPECT_EQ(screen.pixelColor(220, 220), QColor(255, 0, 0));
     EXPECT_EQ(screen.pixelColor(100, 300), QColor(0, 0, 0)) << "the line drawn in the paint stays";
+}
+
+TEST_F(ScaledView, APaintTellsWhatMayShowInThePartsItRepaints)
+{
+    testing_support::ScreenOf(view);
+    const shell::Rect areas[] = {{100, 100, 120, 120}, {300, 300, 320, 320}, {600, 100, 610, 110}};
+    bool shown[3] = {false, false, false};
+    view.alsoDraw = [&](shell::Canvas& surface) {
+        for (int area = 0; area < 3; ++area)
+            shown[area] = shown[area] || surface.MayShow(areas[area]);
+    };
+    view.InvalidateRect(shell::Rect{110, 110, 130, 130});
+    view.InvalidateRect(shell::Rect{600, 100, 605, 105});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown[0]) << "it meets a repainted part";
+    EXPECT_FALSE(shown[1]) << "between the repainted parts";
+    EXPECT_TRUE(shown[2]);
 }
 
 TEST(ScaledCanvas, LinesAreSharpAtRatioTwo)
