@@ -44,7 +44,6 @@ void CPellimDlg::OnPaint(shell::Canvas& surface)
         m_stand.DrawLabels();
         m_scene.Unbind();
     }
-    ShowDistances();
 }
 
 std::string CPellimDlg::HintText() const
@@ -78,15 +77,4 @@ void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
     const shell::Color frame = shell::GetSysColor(shell::SystemColor::WindowFrame);
     surface.FloodFill(401, 295 + 35 * k, frame);
     surface.FloodFill(569, 295 + 35 * k, frame);
-}
-
-void CPellimDlg::ShowDistances()
-{
-    const float s1 = m_model.m_fS1, s2 = m_model.m_fS2;
-    m_model.UpdateDistances(m_stand.ColumnTop());
-    // Only what changed is written: the other fields keep what the student is typing.
-    if (m_model.m_fS1 != s1)
-        GetDlgItem(IDC_S1).SetWindowText(shell::FormatDialogFloat(m_model.m_fS1));
-    if (m_model.m_fS2 != s2)
-        GetDlgItem(IDC_S2).SetWindowText(shell::FormatDialogFloat(m_model.m_fS2));
 }
