@@ -91,6 +91,24 @@ void CPellimDlg::DrawScene(const std::function<void()>& draw)
     });
 }
 
+void CPellimDlg::DrawStep(const std::function<void(shell::StepChanges&)>& draw)
+{
+    DrawOutsidePaint([&](shell::Canvas& surface, shell::StepChanges& shown) {
+        m_scene.Bind(surface);
+        draw(shown);
+        m_scene.Record(nullptr);
+        m_scene.Unbind();
+    });
+}
+
+void CPellimDlg::DrawMoves(const std::function<void()>& draw)
+{
+    DrawStep([&](shell::StepChanges& shown) {
+        m_scene.Record(&shown);
+        draw();
+    });
+}
+
 void CPellimDlg::SetUpScene()
 {
     DrawScene([this] {

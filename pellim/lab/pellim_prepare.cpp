@@ -82,8 +82,9 @@ void CPellimDlg::HookTest()
 void CPellimDlg::OnPrepare()
 {
     m_hints = HintSet::Wait;
-    DrawOutsidePaint([this](shell::Canvas& surface) { DrawHints(surface, 1); });
+    ShowWaitHints();
     AimPrepare();
+    m_prepareTrail.Clear();
     SetCursor(shell::Cursor::No);
     RunSequence(shell::Sequence().Repeat(kPrepareStep, [this] { return PrepareStep(); }).Then([this] { FinishPrepare(); }),
                 shell::kDropAllInput);
@@ -140,14 +141,28 @@ bool CPellimDlg::PrepareStep()
 {
     if (m_nLeftX == kInPlace && m_nLeftY == kInPlace && m_nRightX == kInPlace && m_nRightY == kInPlace)
         return false;
-    DrawScene([this] {
+    DrawStep([this](shell::StepChanges& shown) {
+        // The stand and the left load come out as they stand, but for where the last step's
+        // moves passed. Cords take this step's pen, which only the first step, finding no
+        // moves before it (each step moves a load), may change. The labels change every
+        // step: their smoothed arrowheads darken as they are drawn again.
+        const bool first = m_prepareTrail.Empty();
         m_stand.DrawPartial();
+        m_scene.Record(&shown);
         m_stand.DrawLabels();
+        m_scene.Record(nullptr);
         m_leftLoad.Draw();
+        m_scene.Record(first ? &shown : nullptr);
         m_leftCord.Draw();
         m_rightCord.Draw();
+        for (const shell::Rect& part : m_prepareTrail.Parts())
+            shown.Changed(part);
+        m_prepareTrail.Clear();
+        m_scene.Record(&m_prepareTrail);
         StepToward({&m_leftLoad}, m_nLeftX, m_nLeftY);
         StepToward({&m_rightLoad, &m_addedLoad}, m_nRightX, m_nRightY);
+        for (const shell::Rect& part : m_prepareTrail.Parts())
+            shown.Changed(part);
     });
     if (LeftEdgeAtHook(m_leftLoad, m_leftCord))
         m_nLeftX = kInPlace;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/canvas.h"
+#include "shell/step_changes.h"
 
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     // Draws on `canvas` from now on, with the scene's selections.
     void Bind(shell::Canvas& canvas);
     void Unbind() { m_canvas = nullptr; }
+    // While `parts` is set, every drawing adds what it covers to it, pen and all; null stops it.
+    void Record(shell::StepChanges* parts) { m_recorded = parts; }
 
     void SelectPen(const shell::Pen& pen);
     const shell::Pen& SelectedPen() const { return m_pen; }
@@ -30,7 +33,12 @@ public:
     void Whiten(const shell::Rect& rect);
 
 private:
+    // Adds a rectangle's or an ellipse's box, with the selected pen around it, to what is recorded.
+    void RecordBox(const shell::Rect& box, int penWidth);
+
     shell::Canvas* m_canvas = nullptr;
+    shell::StepChanges* m_recorded = nullptr;
+    shell::Point m_position;  // where the next line starts
     shell::Pen m_pen = shell::stock::kBlackPen;
     shell::Brush m_brush = shell::stock::kWhiteBrush;
     shell::Color m_textColor = shell::Rgb(0, 0, 0);
