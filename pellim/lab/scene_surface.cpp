@@ -1,5 +1,6 @@
 #include "scene_surface.h"
 
+#include <algorithm>
 #include <utility>
 
 void SceneSurface::Bind(shell::Canvas& canvas)
@@ -71,7 +72,12 @@ void SceneSurface::LineTo(int x, int y)
     if (!m_canvas)
         return;
     m_canvas->LineTo(x, y);
-    if (m_recorded)
+    if (m_recorded == nullptr)
+        return;
+    // A level or upright line is its own box; a slanting one is covered piece by piece.
+    if (from.x == x || from.y == y)
+        RecordBox({std::min(from.x, x), std::min(from.y, y), std::max(from.x, x) + 1, std::max(from.y, y) + 1}, m_pen.width);
+    else
         m_recorded->Line(from, {x, y}, m_pen.width);
 }
 
