@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // The Atwood-machine lab: one dialog without a caption bar holding the apparatus, the
@@ -156,7 +157,8 @@ private:
     int m_nLeftY = kForward;
     int m_nRightX = kForward;
     int m_nRightY = kForward;
-    // What the moves of Prepare's last step covered: the next step, drawing the stand, the
-    // labels and the cords again, puts right there what the loads passed over.
-    shell::StepChanges m_prepareTrail;
+    // What the moves of Prepare's last step covered (none before its first step): the next
+    // step, drawing the stand, the labels and the cords again, puts right there what the
+    // loads passed over.
+    std::optional<shell::StepChanges> m_prepareTrail;
 };

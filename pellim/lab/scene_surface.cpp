@@ -37,7 +37,7 @@ void SceneSurface::SetTextColor(shell::Color color)
 
 void SceneSurface::RecordBox(const shell::Rect& box, int penWidth)
 {
-    if (m_recorded == nullptr)
+    if (m_recorded == nullptr || m_onlyAgain)
         return;
     const int margin = penWidth / 2 + 1;
     m_recorded->Changed({box.left - margin, box.top - margin, box.right + margin, box.bottom + margin});
@@ -86,7 +86,8 @@ void SceneSurface::TextOut(int x, int y, std::string_view text)
     if (!m_canvas)
         return;
     m_canvas->TextOut(x, y, text);
-    if (m_recorded) {
+    // Text lies on an opaque box: drawn again, it comes out the same.
+    if (m_recorded && !m_onlyAgain) {
         const shell::Size extent = m_canvas->GetTextExtent(text);
         m_recorded->Changed({x, y, x + extent.width, y + extent.height});
     }
