@@ -586,22 +586,28 @@ bool Canvas::FloodFill(int x, int y, Color border)
         stack.push_back({point.x(), point.y() + 1});
         stack.push_back({point.x(), point.y() - 1});
     }
-    QImage fill(image.size(), QImage::Format_ARGB32_Premultiplied);
+    // Only the filled part is painted and copied: images of the whole surface would cost
+    // far more, and the toolkit would spread their conversion over a pool of threads.
+    const QPointF offset = QPointF(filled.topLeft()) / ratio;
+    const QRectF area(offset, QSizeF(filled.size()) / ratio);
+    QImage fill(filled.size(), QImage::Format_ARGB32_Premultiplied);
     fill.setDevicePixelRatio(ratio);
     fill.fill(Qt::transparent);
     {
         QPainter fillPainter(&fill);
+        // In the surface's coordinates, so that a hatch lies as it does on the whole of it.
+        fillPainter.translate(-offset);
         if (m_impl->brush.style == BrushStyle::BackDiagonalHatch && m_impl->bkMode == BkMode::Opaque)
-            fillPainter.fillRect(fill.rect(), ToQColor(m_impl->bkColor));
-        fillPainter.fillRect(QRectF(QPointF(0, 0), fill.deviceIndependentSize()), m_impl->QtBrush());
+            fillPainter.fillRect(area, ToQColor(m_impl->bkColor));
+        fillPainter.fillRect(area, m_impl->QtBrush());
+        fillPainter.resetTransform();
         fillPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QImage alpha = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage alpha = mask.copy(filled).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         alpha.setDevicePixelRatio(ratio);
         fillPainter.drawImage(QPointF(0, 0), alpha);
     }
-    const QRectF area(QPointF(filled.topLeft()) / ratio, QSizeF(filled.size()) / ratio);
     QPainter& p = m_impl->Painter(area.toAlignedRect());
-    p.drawImage(QPointF(0, 0), fill);
+    p.drawImage(offset, fill);
     return true;
 }
 

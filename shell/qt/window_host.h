@@ -53,6 +53,7 @@ public:
     Size ClientSize() const;
     double Ratio() const;
     void DrawOutsidePaint(const std::function<void(Canvas&)>& draw);
+    void DrawOutsidePaint(const std::function<void(Canvas&, StepChanges&)>& draw);
 
     StepClock* Steps() { return m_steps ? &*m_steps : nullptr; }
     const StepClock* Steps() const { return m_steps ? &*m_steps : nullptr; }
@@ -84,6 +85,10 @@ private:
     Canvas& FittedSurface();
     // Erases what is to be erased and runs the window's OnPaint clipped to `invalid`.
     void RunOnPaint(Canvas& surface, const QRegion& invalid);
+    // The surface to draw on outside a paint; the first time, it begins with the whole picture.
+    Canvas& SurfaceOutsidePaint();
+    // Shows a part of the surface drawn outside a paint, in client pixels.
+    void ShowDrawn(const QRect& part);
     // Brings the surface up to date with what was invalidated.
     void PaintOnSurface(Canvas& surface);
     // Paints the exposed parts of the widget in place.
