@@ -126,6 +126,10 @@ QWidget* ChooserWindow::MakeBottomRow()
     guide->setObjectName("guide");
     guide->setToolTip("Методические указания к выбранной лабораторной работе (F1)");
     connect(guide, &QPushButton::clicked, this, &ChooserWindow::ShowGuide);
+    QPushButton* journal = RoomyButton(shell::ToQString(shell::kJournalTitle));
+    journal->setObjectName("journal");
+    journal->setToolTip("Для преподавателя: результаты всех студентов, их проверка, графики и выгрузка в таблицу");
+    connect(journal, &QPushButton::clicked, this, [this] { StartProgram(shell::ToQString(shell::kJournalProgram)); });
     QPushButton* start = RoomyButton("Запустить");
     start->setToolTip("Запустить выбранную лабораторную работу");
     connect(start, &QPushButton::clicked, this, [this] { StartLab(m_labs->currentIndex()); });
@@ -137,6 +141,7 @@ QWidget* ChooserWindow::MakeBottomRow()
     layout->addWidget(folder);
     layout->addSpacing(6);
     layout->addWidget(open);
+    layout->addWidget(journal);
     layout->addStretch(1);
     layout->addWidget(guide);
     layout->addWidget(start);
@@ -147,7 +152,11 @@ void ChooserWindow::StartLab(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const QString program = index.data(ProgramRole).toString();
+    StartProgram(index.data(ProgramRole).toString());
+}
+
+void ChooserWindow::StartProgram(const QString& program)
+{
     const QString path = m_programFolder.filePath(program);
     if (!QFileInfo(path).isExecutable()) {
         ShowProblem(QString("Программа %1 не найдена в папке %2.").arg(program, QDir::toNativeSeparators(m_programFolder.path())));

@@ -2,6 +2,7 @@
 #include "shell/suite.h"
 #include "shell/qt/open_application.h"
 #include "shell/qt/toolkit_text.h"
+#include "shell/qt/toolkit_translations.h"
 #include "shell/qt/typeface.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QString::fromStdString(shell::DesktopId(shell::kChooserProgram)));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(shell::UiFont(15));
+    // The chooser keeps the desktop's colours; only the labs have their own.
+    shell::LoadToolkitTranslations();
 
     chooser::ChooserWindow window(QDir(QApplication::applicationDirPath()));
     window.show();

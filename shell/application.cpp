@@ -2,8 +2,10 @@
 
 #include "environment.h"
 #include "qt/guide_window.h"
+#include "qt/lab_palette.h"
 #include "qt/open_application.h"
 #include "qt/toolkit_text.h"
+#include "qt/toolkit_translations.h"
 #include "qt/typeface.h"
 #include "qt/window_host.h"
 #include "suite.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleFactory>
@@ -28,8 +31,9 @@ namespace shell {
 
 namespace {
 
-// The program's name, version, look and numeric format, common to both shapes. The toolkit
-// takes the user's locale at start-up; numbers stay with a decimal point, as files expect.
+// The program's name, version, look, language and numeric format, common to both shapes.
+// The toolkit takes the user's locale at start-up; numbers stay with a decimal point, as
+// files expect. The lab keeps its own colours whatever the desktop's theme.
 void SetUpApplication(const char* name)
 {
     std::setlocale(LC_NUMERIC, "C");
@@ -37,6 +41,8 @@ void SetUpApplication(const char* name)
     QApplication::setApplicationVersion(ToQString(SuiteVersion()));
     QApplication::setDesktopFileName(ToQString(DesktopId(name)));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    UseLabPalette();
+    LoadToolkitTranslations();
     QApplication::setFont(DialogFont());
     QApplication::setWindowIcon(ProgramIcon(128));
 }
@@ -102,6 +108,8 @@ public:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
         QMenu* file = menuBar()->addMenu("&File");
+        if (view.SavesResults())
+            file->addAction("&Сохранить результаты…", QKeySequence::Save, this, [&view] { view.OnSaveResults(); });
         if (program.separatorBeforeExit)
             file->addSeparator();
         file->addAction("E&xit", this, &QWidget::close);

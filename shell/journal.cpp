@@ -27,6 +27,7 @@ bool MayStartOver(const Window& lab)
 
 ResultsJournal::ResultsJournal(Dialog& lab, StudentDialogResource resource, std::string labFolder, std::vector<int> typedFields)
     : m_lab(lab),
+      m_dialog(&lab),
       m_resource(std::move(resource)),
       m_labFolder(std::move(labFolder)),
       m_typedFields(std::move(typedFields)),
@@ -35,11 +36,33 @@ ResultsJournal::ResultsJournal(Dialog& lab, StudentDialogResource resource, std:
 {
 }
 
+ResultsJournal::ResultsJournal(Window& lab, StudentDialogResource resource, std::string labFolder)
+    : m_lab(lab), m_dialog(nullptr), m_resource(std::move(resource)), m_labFolder(std::move(labFolder)), m_queue(lab.GetServices().scheduler)
+{
+}
+
+const StudentDialogResource& StandardStudentDialogResource()
+{
+    static const StudentDialogResource resource{
+        .dialog = {.caption = "Введите пожалуйста Вашу фамилию и группу",
+                   .cx = 223,
+                   .cy = 117,
+                   .controls = {{IDC_STATIC, ControlKind::Label, "Фамилия :", 42, 37, 38, 8},
+                                {1018, ControlKind::Edit, "", 81, 36, 92, 14},
+                                {IDC_STATIC, ControlKind::Label, "Группа:", 50, 59, 26, 8},
+                                {1019, ControlKind::Edit, "", 112, 55, 61, 14},
+                                {1020, ControlKind::PushButton, "OK", 86, 96, 50, 14}}},
+        .surnameId = 1018,
+        .groupId = 1019,
+        .okId = 1020};
+    return resource;
+}
+
 std::vector<std::string> ResultsJournal::TypedTexts() const
 {
     std::vector<std::string> texts;
     for (int id : m_typedFields)
-        texts.push_back(m_lab.GetDlgItem(id).GetWindowText());
+        texts.push_back(m_dialog->GetDlgItem(id).GetWindowText());
     return texts;
 }
 
@@ -51,11 +74,11 @@ bool ResultsJournal::HasUnsavedTyping() const
 bool ResultsJournal::TypedTextsMayBeSaved()
 {
     for (int id : m_typedFields) {
-        if (FitsWindowsText(m_lab.GetDlgItem(id).GetWindowText()))
+        if (FitsWindowsText(m_dialog->GetDlgItem(id).GetWindowText()))
             continue;
         if (m_lab.GetServices().platform.AskYesNo(CodePageQuestion("В таблице результатов")))
             return true;
-        m_lab.GetDlgItem(id).SetFocus();
+        m_dialog->GetDlgItem(id).SetFocus();
         return false;
     }
     return true;
@@ -80,6 +103,22 @@ void ResultsJournal::Save(const std::function<std::string(const std::string& ope
                        m_saved = typed;
                        saved();
                    });
+}
+
+void ResultsJournal::SaveTable(int rows, const std::function<std::string(int row)>& record, std::function<void()> saved)
+{
+    if (rows == 0) {
+        m_lab.GetServices().platform.ShowMessage("В таблице нет ни одного законченного опыта: сохранять нечего.");
+        return;
+    }
+    Save(
+        [rows, &record](const std::string& opening) {
+            std::string block = opening;
+            for (int row = 0; row < rows; ++row)
+                block += "\n" + record(row);
+            return block + "\n";
+        },
+        std::move(saved));
 }
 
 }  // namespace shell

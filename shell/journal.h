@@ -36,9 +36,16 @@ bool MayStartOver(const Window& lab);
 
 // A lab's journal <the fizika folder>/<labFolder>/results.txt and the fields of its results
 // table that the student types into, which go into the journal with the runs.
+
+// The registration dialog of the labs that have none of their own (Kessor, Varnok): the
+// template of Dravin's, ids 1018, 1019 and 1020.
+const StudentDialogResource& StandardStudentDialogResource();
+
 class ResultsJournal {
 public:
     ResultsJournal(Dialog& lab, StudentDialogResource resource, std::string labFolder, std::vector<int> typedFields);
+    // The journal of a lab whose table the program fills alone (a view: nothing is typed).
+    ResultsJournal(Window& lab, StudentDialogResource resource, std::string labFolder);
 
     // One save of the lab's results. When a typed field holds letters the code page lacks,
     // the student is asked first (Нет puts the focus on it and saves nothing). Then it asks
@@ -48,6 +55,10 @@ public:
     // with the file's name and why, and nothing of the lab changes. A press while the last
     // block still waits for the journal does nothing.
     void Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved);
+    // The same for a table of `rows` finished rows, record(i) being row i's record (from 0):
+    // the block is the opening and the records, each on a line of its own. With no row the
+    // student is told that there is nothing to save, and nothing is written.
+    void SaveTable(int rows, const std::function<std::string(int row)>& record, std::function<void()> saved);
     // A block waits for the journal.
     bool Waiting() const { return m_queue.Waiting(); }
 
@@ -61,7 +72,8 @@ private:
     // Asks about letters outside the code page; false when the student goes back to fix them.
     bool TypedTextsMayBeSaved();
 
-    Dialog& m_lab;
+    Window& m_lab;
+    Dialog* m_dialog;  // holds the typed fields; none for a view
     StudentDialogResource m_resource;
     std::string m_labFolder;
     std::vector<int> m_typedFields;

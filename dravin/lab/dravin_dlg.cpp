@@ -67,6 +67,8 @@ void CDravinDlg::OnCommand(int id)
         return OnRestart();
     case IDC_SAVE_RESULTS:
         return OnSaveResults();
+    case ID_SOUND_CUE:
+        return OnSoundCue();
     default:
         return shell::Dialog::OnCommand(id);
     }
@@ -159,9 +161,13 @@ void CDravinDlg::OnStep(shell::StepChanges& changes)
     const std::array<int, 4> shown{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2};
     const std::array<shell::Point, 4> spokesBefore = m_aSpokeEnds;
     const shell::Rect loadBefore = p.m_rcLoad;
+    const bool returning = p.m_bBackward;
     // The spokes show the angle from before the step, the load the angle after it.
     m_aSpokeEnds = PendulumModel::SpokeEnds(p.m_fAngle);
     const auto result = m_pendulum.StepPendulum(GetServices().clock);
+    // Back at the right-hand turning point it started from, the load has made one oscillation.
+    if (m_bTickCue && returning && p.m_bForward)
+        GetServices().platform.PlayTick();
 
     const auto outlined = [](shell::Rect load) {
         return shell::Rect{load.left - kLoadOutline, load.top - kLoadOutline, load.right + kLoadOutline,
@@ -182,6 +188,13 @@ void CDravinDlg::OnStep(shell::StepChanges& changes)
     }
     if (!m_pendulum.m_bRunning)
         StopMotion();
+}
+
+void CDravinDlg::OnSoundCue()
+{
+    m_bTickCue = !m_bTickCue;
+    if (m_bTickCue)
+        GetServices().platform.PlayTick();
 }
 
 void CDravinDlg::OnFixTime()

@@ -39,6 +39,7 @@ public:
     bool m_bDragging = false;
     int m_nAnchorY = 0;  // pointer height the drag last moved the load from
     bool m_bUnsaved = false;  // rows recorded since the last save
+    bool m_bTickCue = false;  // a tick sounds at each completed oscillation (F5)
 
     // The typed results table, rows 1..5 (index 0 unused).
     std::array<std::string, 6> m_strT10;
@@ -79,6 +80,8 @@ private:
     void OnFixTime();
     void OnRestart();
     void OnSaveResults();
+    // F5: the tick on or off; one tick says it is on.
+    void OnSoundCue();
     // Takes what is typed in the results table into its strings.
     void ReadTable();
     // A press on the load starts a drag: the constants are set and nothing swings.

@@ -1,6 +1,7 @@
 #include "pellim_dlg.h"
 
 #include "pellim/resources/pellim_resources.h"
+#include "shell/format.h"
 #include "shell/journal.h"
 
 using namespace pellim;
@@ -27,6 +28,7 @@ void CPellimDlg::OnInitDialog()
     Enable(IDC_RUN, false);
     m_model.Initialise();
     UpdateData(false);
+    ShowDistances();
     SetTimer(kLogStartTimer, 100);
     SetUpScene();
 }
@@ -76,12 +78,41 @@ void CPellimDlg::ReadEdits()
         UpdateData(false);
 }
 
+void CPellimDlg::ShowDistances()
+{
+    const float s1 = m_model.m_fS1, s2 = m_model.m_fS2;
+    m_model.UpdateDistances(m_stand.ColumnTop());
+    // Only what changed is written: the other fields keep what the student is typing.
+    if (m_model.m_fS1 != s1)
+        GetDlgItem(IDC_S1).SetWindowText(shell::FormatDialogFloat(m_model.m_fS1));
+    if (m_model.m_fS2 != s2)
+        GetDlgItem(IDC_S2).SetWindowText(shell::FormatDialogFloat(m_model.m_fS2));
+}
+
 void CPellimDlg::DrawScene(const std::function<void()>& draw)
 {
     DrawOutsidePaint([&](shell::Canvas& surface) {
         m_scene.Bind(surface);
         draw();
         m_scene.Unbind();
+    });
+}
+
+void CPellimDlg::DrawStep(const std::function<void(shell::StepChanges&)>& draw)
+{
+    DrawOutsidePaint([&](shell::Canvas& surface, shell::StepChanges& shown) {
+        m_scene.Bind(surface);
+        draw(shown);
+        m_scene.Record(nullptr);
+        m_scene.Unbind();
+    });
+}
+
+void CPellimDlg::DrawMoves(const std::function<void()>& draw)
+{
+    DrawStep([&](shell::StepChanges& shown) {
+        m_scene.Record(&shown);
+        draw();
     });
 }
 

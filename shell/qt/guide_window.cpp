@@ -4,10 +4,12 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -49,7 +51,12 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(m_text, 1);
         layout->addWidget(buttons);
-        resize(760, 820);
+        // A comfortable page, but never taller or wider than the screen leaves room for, so
+        // that its buttons stay in reach on a small screen.
+        QSize size(760, 820);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+        resize(size);
         m_text->setFocus();
     }
 

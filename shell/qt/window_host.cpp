@@ -171,7 +171,7 @@ void WindowHost::Update()
     m_widget->repaint(WidgetRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
 }
 
-void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
+Canvas& WindowHost::SurfaceOutsidePaint()
 {
     if (m_inPlace) {
         // From now on the window keeps a surface, which begins with the whole picture.
@@ -179,14 +179,31 @@ void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
         Canvas& surface = FittedSurface();
         PaintOnSurface(surface);
     }
-    Canvas& surface = FittedSurface();
+    return FittedSurface();
+}
+
+void WindowHost::ShowDrawn(const QRect& part)
+{
+    if (m_widget && !part.isEmpty())
+        m_widget->update(m_layout ? WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1}) : part);
+}
+
+void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
+{
+    Canvas& surface = SurfaceOutsidePaint();
     QRect& touched = surface.Internal().touched;
     touched = QRect();
     draw(surface);
     // Only what was drawn goes to the screen, so that the controls elsewhere stay as they are.
-    if (m_widget && !touched.isEmpty())
-        m_widget->update(m_layout ? WidgetRect({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1})
-                                  : touched);
+    ShowDrawn(touched);
+}
+
+void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&, StepChanges&)>& draw)
+{
+    StepChanges shown;
+    draw(SurfaceOutsidePaint(), shown);
+    for (const Rect& part : shown.Parts())
+        ShowDrawn(ToQRect(part));
 }
 
 void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)

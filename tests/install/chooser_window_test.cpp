@@ -23,15 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of programs named as the labs; each writes its own name to the file "started"
-// beside it and ends.
+// A folder of programs named as the labs and the journal; each writes its own name to the
+// file "started" beside it and ends.
 class StubPrograms {
 public:
     StubPrograms()
     {
-        for (const shell::LabEntry& lab : shell::kLabs) {
-            const fs::path stub = Folder() / lab.program;
-            std::ofstream(stub) << "#!/bin/sh\nprintf '%s' '" << lab.program << "' > \"$0.part\" && mv \"$0.part\" '"
+        std::vector<std::string_view> names{shell::kJournalProgram};
+        for (const shell::LabEntry& lab : shell::kLabs)
+            names.push_back(lab.program);
+        for (const std::string_view name : names) {
+            const fs::path stub = Folder() / name;
+            std::ofstream(stub) << "#!/bin/sh\nprintf '%s' '" << name << "' > \"$0.part\" && mv \"$0.part\" '"
                                 << Started().string() << "'\n";
             fs::permissions(stub, fs::perms::owner_all);
         }
@@ -101,6 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"DownStopsAtTheLast", {Qt::Key_End, Qt::Key_Down, Qt::Key_Enter}, shell::kLabs[4].program},
                       KeysCase{"UpGoesBack", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, shell::kLabs[1].program}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+TEST(Chooser, ItsJournalButtonStartsTheTeachersJournal)
+{
+    const StubPrograms programs;
+    chooser::ChooserWindow window(DirOf(programs.Folder()));
+    window.show();
+    auto* journal = window.findChild<QPushButton*>("journal");
+    ASSERT_NE(journal, nullptr);
+    journal->click();
+    EXPECT_EQ(programs.StartedProgram(), shell::kJournalProgram);
+    EXPECT_FALSE(window.isVisible());
+}
 
 TEST(Chooser, EscapeClosesIt)
 {

@@ -10,7 +10,7 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-readonly programs=(fizlab Kessor Varnok Pellim Dravin Mirtel)
+readonly programs=(fizlab Kessor Varnok Pellim Dravin Mirtel fizlab-journal)
 readonly id_prefix=ru.fizlab.
 readonly icon_files=(scalable/apps/%s.svg 48x48/apps/%s.png 256x256/apps/%s.png)
 
@@ -41,7 +41,8 @@ check_files() {
     [ -f "$prefix/share/metainfo/${id_prefix}fizlab.metainfo.xml" ] || fail "the metainfo is missing"
     for program in "${programs[@]}"; do
         page=$prefix/share/man/man1/$program.1.gz
-        zcat "$page" 2>/dev/null | grep -q "^\.TH $program 1 " || fail "the manual page $page is missing or not section 1"
+        # troff writes the name's hyphens as \-
+        zcat "$page" 2>/dev/null | grep -qF ".TH ${program//-/\\-} 1 " || fail "the manual page $page is missing or not section 1"
     done
     [ -f "$prefix/share/doc/fizlab/copyright" ] || fail "the copyright file is missing"
     zcat "$prefix/share/doc/fizlab/changelog.gz" 2>/dev/null | head -1 | grep -q "^fizlab (" || fail "the changelog is missing"
@@ -91,8 +92,8 @@ check_metainfo() {
 # What each program's --help must name besides the settings: where its results go.
 declare -A help_names=(
     [fizlab]="пяти лабораторных работ"
-    [Kessor]="в файл они не записываются"
-    [Varnok]="в файл они не записываются"
+    [Kessor]="Kessor/results.txt"
+    [Varnok]="Varnok/results.txt"
     [Pellim]="Pellim.log"
     [Dravin]="Dravin/results.txt"
     [Mirtel]="Mirtel/results.txt"
@@ -101,6 +102,15 @@ declare -A help_names=(
 # The program run with no display at all, as from a text console.
 without_display() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$@"
+}
+
+# The teachers' journal has no lab's settings: its --help names its folder and its commands.
+check_journal_help() {
+    local answer=$1 setting
+    [[ $answer == "fizlab-journal — "* ]] || fail "fizlab-journal --help does not begin with the program's name: $answer"
+    for setting in FIZIKA_DIR --check --export; do
+        [[ $answer == *"$setting"* ]] || fail "fizlab-journal --help does not name $setting: $answer"
+    done
 }
 
 check_command_line() {
@@ -113,6 +123,10 @@ check_command_line() {
 
         for option in --help -h; do
             answer=$(without_display "$prefix/bin/$program" $option) || fail "$program $option ends with $?"
+            if [ "$program" = fizlab-journal ]; then
+                check_journal_help "$answer"
+                continue
+            fi
             [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program $option is not one paragraph: $answer"
             [[ $answer == "$program — "* ]] || fail "$program $option does not begin with the program's name: $answer"
             for setting in FIZLAB_SPEED FIZLAB_SEED FIZIKA_DIR "${help_names[$program]}"; do
