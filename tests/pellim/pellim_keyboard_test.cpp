@@ -139,6 +139,42 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     EXPECT_TRUE(keyed.lab.platform.messages.empty());
 }
 
+TEST_F(PellimKeysTest, ARunIsReadAndAnnouncedAndAfterRepeatTheFocusGoesToPrepareNotToGravity)
+{
+    EXPECT_EQ(keys.Focused(), "Подготовка") << "the first focus is where the triangles point";
+    Press(kHangLeft);
+    Press(kHangRight);
+    StartAndFinishRun(kRandom[0]);
+    QCoreApplication::processEvents();
+    const auto table = testing_support::AccessibleTable(dlg, "Таблица результатов");
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table[0], (std::vector<std::string>{"", "Масса m, кг", "Масса M, кг", "Время t, сек", "g, м/сек^2"}));
+    const std::array<std::string, 4> recorded = dlg.m_table.Row(0);
+    EXPECT_EQ(table[1], (std::vector<std::string>{"№ опыта 1", recorded[1], recorded[2], recorded[3], ""}));
+    EXPECT_EQ(testing_support::AnnouncedRow(dlg), "№ опыта 1: Масса m, кг " + recorded[1] + "; Масса M, кг " +
+                                                      recorded[2] + "; Время t, сек " + recorded[3]);
+    ASSERT_TRUE(keys.TabTo("Повторить"));
+    keys.Key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Подготовка") << "Space on Гравитация would switch gravity";
+}
+
+TEST_F(PellimKeysTest, ThePulleyHasItsTravelInMetresOfS1)
+{
+    QAccessibleValueInterface* pulley = nullptr;
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(Window());
+    for (int i = 0; i < top->childCount(); ++i)
+        if (top->child(i)->text(QAccessible::Name) == kPulley)
+            pulley = top->child(i)->valueInterface();
+    ASSERT_NE(pulley, nullptr);
+    EXPECT_NEAR(pulley->minimumValue().toDouble(), 1.180, 0.0005);
+    EXPECT_NEAR(pulley->maximumValue().toDouble(), 1.850, 0.0005);
+    EXPECT_NEAR(pulley->minimumStepSize().toDouble(), 0.009, 0.0005);
+    Keys(kPulley, Qt::Key_End);
+    EXPECT_NEAR(pulley->currentValue().toDouble(), 1.850, 0.0005);
+    EXPECT_NEAR(pulley->maximumValue().toDouble(), 1.850, 0.0005) << "the travel stays where it was";
+}
+
 TEST_F(PellimKeysTest, ThePulleyKeysAreSmallDragsThatStopAtItsEnds)
 {
     struct Case {
