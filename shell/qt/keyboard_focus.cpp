@@ -138,6 +138,10 @@ void DrawnControlProxy::focusInEvent(QFocusEvent* event)
     const bool forward = event->reason() == Qt::TabFocusReason;
     if ((forward || event->reason() == Qt::BacktabFocusReason) && !Available() && PassOn(forward))
         return;
+    // The window comes back (after a modal dialog) with the focus on a control that the
+    // dialog's answer has made unavailable: it goes on to what the stage asks for.
+    if (event->reason() == Qt::ActiveWindowFocusReason && !Available())
+        m_focus.StateMayHaveChanged();
     m_focus.FocusChanged(ByTab(event->reason()));
 }
 
