@@ -109,15 +109,6 @@ public:
         return kind == QAccessible::Name ? ToQString(m_notice->Current()) : QAccessibleWidget::text(kind);
     }
 
-    // A notice with nothing to say is not there for a screen reader, as a window without a
-    // hint or a table yet without a row.
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = m_notice->Current().empty();
-        return state;
-    }
-
 private:
     Notice* m_notice;
 };

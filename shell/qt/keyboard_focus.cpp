@@ -173,16 +173,23 @@ Notice::Notice(QWidget* parent, std::function<std::string()> text) : QWidget(par
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    show();
+    // Shown only while it has something to say, so that it is spoken with its window, and a
+    // window or dialog without a hint brings no empty notification with it.
+    setVisible(!Current().empty());
 }
 
 void Notice::Announce()
 {
-    // Screen readers speak a notification when it is shown; a name change alone they drop.
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    const bool say = !Current().empty();
+    // Screen readers speak a notification when it is shown; a name change alone they drop.
+    // Shown anew, the toolkit says so itself.
+    if (say && !isHidden()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+    setVisible(say);
 }
 
 void KeyboardFocus::Shown(QWidget* widget)

@@ -122,6 +122,10 @@ class Notices:
     def wait_for(self, text):
         return wait_for("the announcement " + repr(text), lambda: text in self.heard)
 
+    def wait_for_containing(self, part, limit=WAIT):
+        return wait_for("an announcement with " + repr(part),
+                        lambda: next((t for t in self.heard if part in t), None), limit)
+
     def wait_for_start(self, start, limit=WAIT):
         return wait_for("an announcement beginning " + repr(start),
                         lambda: next((t for t in self.heard if t.startswith(start)), None), limit)
@@ -141,6 +145,25 @@ def expect(condition, message):
         raise CheckFailed(message)
 
 
+def opened_dialog(app):
+    """The window that a press has opened over the lab's, once it is there."""
+    return wait_for("the dialog to open", lambda: next(
+        (w for w in (app.get_child_at_index(i) for i in range(1, app.get_child_count()))
+         if w is not None and showing(w) and find(w, Atspi.Role.PUSH_BUTTON, "OK")), None))
+
+
+def showing(node):
+    try:
+        return node.get_state_set().contains(Atspi.StateType.SHOWING)
+    except GLib.Error:
+        return False
+
+
+def close_dialog(app, dialog):
+    press(find(dialog, Atspi.Role.PUSH_BUTTON, "OK"))
+    wait_for("the dialog to close", lambda: not showing(dialog))
+
+
 def answer_refusal(app, window, field_name, refuse_button):
     """Types a word where a number belongs and presses the button that reads it: the message
     that refuses it opens, the press has answered meanwhile, and OK closes the message."""
@@ -149,15 +172,19 @@ def answer_refusal(app, window, field_name, refuse_button):
     kept = field.get_text(0, -1)
     field.set_text_contents("abc")
     press(find(window, Atspi.Role.PUSH_BUTTON, refuse_button))
-    message = wait_for("the message that refuses the word", lambda: next(
-        (w for w in (app.get_child_at_index(i) for i in range(1, app.get_child_count()))
-         if w is not None and find(w, Atspi.Role.PUSH_BUTTON, "OK")), None))
+    message = opened_dialog(app)
     expect(any("Введите число" in (n.get_name() or "") for n in descendants(message)),
            "the message does not say what to type")
-    press(find(message, Atspi.Role.PUSH_BUTTON, "OK"))
-    wait_for("the message to close", lambda: app.get_child_count() == 1)
+    close_dialog(app, message)
     field.set_text_contents(kept)
     return kept
+
+
+def slider_reads(slider, value, least, greatest, step, reading):
+    read = (slider.get_current_value(), slider.get_minimum_value(), slider.get_maximum_value(),
+            slider.get_minimum_increment(), slider.get_description())
+    expect(all(abs(a - b) < 1e-3 for a, b in zip(read[:4], (value, least, greatest, step))) and read[4] == reading,
+           "%r reads %r" % (slider.get_name(), read))
 
 
 def check_dravin(app, window, notices):
@@ -212,9 +239,57 @@ def check_mirtel(app, window, notices):
     expect(float(rows[1][2]) > 0, "t of run 1 is " + rows[1][2])
 
 
+def check_kessor(app, window, notices):
+    slider_reads(find(window, Atspi.Role.SLIDER, "Правый шар, m1"), 20, 20, 400, 2, "m1 = 20 гр.")
+    # A drawn button that opens a modal dialog: the press answers first, then the dialog opens.
+    press(find(window, Atspi.Role.PUSH_BUTTON, "Выбор удара"))
+    close_dialog(app, opened_dialog(app))
+    notices.wait_for_containing("Установите")
+    press(find(window, Atspi.Role.PUSH_BUTTON, "Подготовить"))
+    start = find(window, Atspi.Role.PUSH_BUTTON, "Пуск")
+    wait_for("Пуск to work", lambda: start.get_state_set().contains(Atspi.StateType.SENSITIVE))
+    press(start)
+    row = notices.wait_for_start("№ 1: φ1, град ", RUN)
+    rows = table_rows(find(window, Atspi.Role.TABLE, "Абсолютно упругий удар"))
+    expect(rows[0] == ["", "φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."], "headers %r" % rows[0])
+    expect(row == "№ 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:])),
+           "the announced row %r" % row)
+
+
+def check_varnok(app, window, notices):
+    dynamic = table_rows(find(window, Atspi.Role.TABLE, "Динамические данные"))
+    expect(dynamic == [["", "мм.вод.ст."], ["h", "0"], ["h₁", "0"]], "the dynamic data %r" % dynamic)
+    press(find(window, Atspi.Role.PUSH_BUTTON, "Контрольные вопросы"))
+    dialog = opened_dialog(app)
+    questions = table_rows(wait_for("the questions", lambda: find(dialog, Atspi.Role.TABLE, "Контрольные вопросы")))
+    expect(len(questions) == 13 and questions[12] == ["12", "Приведите вывод рабочей формулы."],
+           "the questions %r" % questions)
+    close_dialog(app, dialog)
+    press(find(window, Atspi.Role.PUSH_BUTTON, "Начать"))
+    notices.wait_for_containing("насос")
+
+
+def check_pellim(app, window, notices):
+    pulley = find(window, Atspi.Role.SLIDER, "Блок")
+    expect(1.17 < pulley.get_minimum_value() < pulley.get_current_value() < pulley.get_maximum_value() < 1.86,
+           "the pulley's value and travel")
+    expect(pulley.get_description().startswith("S1 = "), "the pulley reads " + repr(pulley.get_description()))
+    press(find(window, Atspi.Role.PUSH_BUTTON, "Подготовка"))
+    run = find(window, Atspi.Role.PUSH_BUTTON, "Запустить")
+    wait_for("Запустить to work", lambda: run.get_state_set().contains(Atspi.StateType.SENSITIVE), RUN)
+    # m is read as the run starts: a word there is refused, and the run goes on with the m in force.
+    answer_refusal(app, window, "m=", "Запустить")
+    row = notices.wait_for_start("№ опыта 1: Масса m, кг ", RUN)
+    rows = table_rows(find(window, Atspi.Role.TABLE, "Таблица результатов"))
+    expect(rows[1][0] == "№ опыта 1" and all(rows[1][1:4]) and rows[1][4] == "", "row 1 %r" % rows[1])
+    expect(row == "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:4], rows[1][1:4])),
+           "the announced row %r" % row)
+
+
 # Each lab's check. The labs move at their own pace: a faster one keeps a lab so busy with its
 # steps, under the sanitizers above all, that it is slow to answer.
-CHECKS = {"Dravin": check_dravin, "Mirtel": check_mirtel}
+CHECKS = {"Dravin": check_dravin, "Mirtel": check_mirtel, "Kessor": check_kessor, "Varnok": check_varnok,
+          "Pellim": check_pellim}
 
 
 def main():
@@ -241,6 +316,7 @@ def main():
         window = wait_for("its window", lambda: app.get_child_at_index(0))
         wait_for("its notices", lambda: find(window, Atspi.Role.NOTIFICATION))
         CHECKS[name](app, window, notices)
+        expect("" not in HEARD, "an empty notification was shown")
         print("read %s as a screen reader does" % name)
         return 0
     except CheckFailed as failure:
