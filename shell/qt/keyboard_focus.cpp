@@ -387,8 +387,10 @@ void KeyboardFocus::CheckState()
     AnnounceSliderReadings();
     AnnounceNewRows();
     AnnounceHintIfNew();
-    if (std::exchange(m_focusStranded, false))
-        FocusStageControl();
+    // A control the stage asks for that does not work yet (Запустить while the loads are
+    // being placed) takes the focus once it does, unless the student moves it first.
+    if (m_focusStranded && FocusStageControl())
+        m_focusStranded = false;
 }
 
 void KeyboardFocus::AnnounceSliderReadings()
@@ -447,24 +449,30 @@ QWidget* KeyboardFocus::WidgetOf(ControlRef control) const
     return nullptr;
 }
 
-void KeyboardFocus::FocusStageControl()
+bool KeyboardFocus::FocusStageControl()
 {
     const auto wanted = m_window.StageControl();
-    QWidget* target = wanted ? WidgetOf(*wanted) : nullptr;
+    if (!wanted)
+        return true;
+    QWidget* target = WidgetOf(*wanted);
     const auto* proxy = dynamic_cast<const DrawnControlProxy*>(target);
-    if (target == nullptr || !target->isEnabled() || target->isHidden() || target->hasFocus() || (proxy && !proxy->Available()))
-        return;
+    if (target == nullptr || !target->isEnabled() || target->isHidden() || (proxy && !proxy->Available()))
+        return false;
     // After keys the frame shows on it, as after a Tab; after the mouse it does not.
-    target->setFocus(LastInput::WasTab() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (!target->hasFocus())
+        target->setFocus(LastInput::WasTab() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    return true;
 }
 
 void KeyboardFocus::FocusStranded(QWidget* from)
 {
     QWidget* widget = m_host.Widget();
-    if (from == nullptr || widget == nullptr || from->isEnabled() || !widget->isAncestorOf(from))
+    if (from == nullptr || widget == nullptr || !widget->isAncestorOf(from))
         return;
-    m_focusStranded = true;
-    StateMayHaveChanged();
+    // The student moved the focus on from a control that works: it stays where it went.
+    m_focusStranded = !from->isEnabled();
+    if (m_focusStranded)
+        StateMayHaveChanged();
 }
 
 }  // namespace shell

@@ -106,8 +106,9 @@ private:
     void AnnounceHintIfNew();
     // The widget of a control of the window, if it has one.
     QWidget* WidgetOf(ControlRef control) const;
-    // Gives the focus to the control the stage asks for, if it works now.
-    void FocusStageControl();
+    // Gives the focus to the control the stage asks for, if it works now; false when it does
+    // not yet.
+    bool FocusStageControl();
     // The focus left a control that stopped working.
     void FocusStranded(QWidget* from);
 

@@ -108,6 +108,8 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     }
     const Rows keyedRows = TableOf(keyed);
     const std::string keyedS1 = keyed.Shown(IDC_S1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keyed.keys.Focused(), "Сначала") << "the series is done";
     keyed.Press("Сначала");
     keyed.lab.time.Advance(10ms);
 
@@ -157,6 +159,10 @@ TEST_F(PellimKeysTest, ARunIsReadAndAnnouncedAndAfterRepeatTheFocusGoesToPrepare
     keys.Key(Qt::Key_Space);
     QCoreApplication::processEvents();
     EXPECT_EQ(keys.Focused(), "Подготовка") << "Space on Гравитация would switch gravity";
+    keys.Key(Qt::Key_Space);
+    Finish(CPellimDlg::kPrepareStep);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Запустить") << "once Prepare has placed the loads";
 }
 
 TEST_F(PellimKeysTest, ThePulleyHasItsTravelInMetresOfS1)
