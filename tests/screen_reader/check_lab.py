@@ -20,7 +20,7 @@ SKIPPED = 77
 WAIT = 30.0  # seconds any one expected change may take at most
 RUN = 120.0  # seconds a whole run of the apparatus may take at most, under the sanitizers too
 
-
+# Every notification heard so far, in order, which a failure reports.
 HEARD = []
 
 
