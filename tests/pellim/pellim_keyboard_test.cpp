@@ -165,6 +165,17 @@ TEST_F(PellimKeysTest, ARunIsReadAndAnnouncedAndAfterRepeatTheFocusGoesToPrepare
     EXPECT_EQ(keys.Focused(), "Запустить") << "once Prepare has placed the loads";
 }
 
+TEST_F(PellimKeysTest, TabGoesInReadingOrder)
+{
+    ASSERT_TRUE(keys.TabTo(kPulley));
+    std::vector<std::string> order;
+    for (int i = 0; i < 12; ++i, keys.Tab())
+        order.push_back(keys.Focused());
+    EXPECT_EQ(order, (std::vector<std::string>{kPulley, "Гравитация", "Скрыть обозначения", "M=", "m=", "t=", "S1=",
+                                               "S2=", "Подготовка", kHangLeft, kHangRight, "Exit"}))
+        << "Запустить does not work yet and Сначала is hidden";
+}
+
 TEST_F(PellimKeysTest, ThePulleyHasItsTravelInMetresOfS1)
 {
     QAccessibleValueInterface* pulley = nullptr;
