@@ -62,8 +62,8 @@ public:
     bool HasUnsavedResults() const override { return m_log.RowsMissing(); }
 
     pellim::AtwoodModel m_model;
-    int m_bGravity = 0;
-    int m_bHideLabels = 0;
+    bool m_bGravity = false;
+    bool m_bHideLabels = false;
     int m_nStage = 1;  // the triangles point at Prepare (1), Run (2) or From-the-start (4)
     int m_nDone = 0;   // runs of this series, 0..4
     pellim::HintSet m_hints = pellim::HintSet::Prepare;
@@ -133,9 +133,19 @@ private:
     void FinishPrepare();
 
     void StartRun();
+    // Where the added load is during a step of the run: on the right load, or left on the ring.
+    enum class AddedLoad { Rides, OnRing };
+    // One step of the run's first phase, the loads speeding up with the added load; false once
+    // the right load has reached the ring.
     bool AcceleratedStep();
     void TakeRing();
+    // One step of the second phase, at the last speed without the added load; false once the
+    // right load has landed on the base plate.
     bool UniformStep();
+    // Moves the loads d px (the left one up, the right one down), turns the pulley and moves
+    // the cords with them, then ticks the run clock; false once the right load's top has
+    // reached `stopTop` (client px).
+    bool RunStep(int d, AddedLoad added, int stopTop);
     void EndRun();
 
     // Starts (gravity on) or stops the fall of the left load or the right group.

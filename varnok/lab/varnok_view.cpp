@@ -16,17 +16,6 @@ using varnok::Control;
 using varnok::HintLine;
 using varnok::Inside;
 
-namespace {
-
-// The explanation flag of each button, in the order the explanations are drawn.
-constexpr std::pair<Button, bool CVarnokView::*> kTipFlags[] = {
-    {Button::Questions, &CVarnokView::m_bTipQuestions}, {Button::Start, &CVarnokView::m_bTipStart},
-    {Button::Continue, &CVarnokView::m_bTipContinue},   {Button::Restart, &CVarnokView::m_bTipRestart},
-    {Button::Exit, &CVarnokView::m_bTipExit},
-};
-
-}  // namespace
-
 CVarnokView::CVarnokView(shell::Services& services)
     : shell::View(services, kStepsPerSecond, kLayout),
       m_questions(services),
@@ -38,32 +27,6 @@ CVarnokView::CVarnokView(shell::Services& services)
                    varnok::IDB_RIGHT_COLUMN, varnok::IDB_LABEL_H, varnok::IDB_LABEL_H1, varnok::IDB_TABLE_HEADING,
                    varnok::IDB_HAND})
         m_bitmaps.emplace(id, shell::LoadBitmap(id, DevicePixelRatio()));
-}
-
-const Apparatus& CVarnokView::Pictured() const
-{
-    return m_apparatus.StepUnderway() ? m_beforeStep : m_apparatus;
-}
-
-std::vector<HintLine> CVarnokView::ShownHintLines() const
-{
-    std::vector<HintLine> lines;
-    for (const auto& [button, tip] : kTipFlags)
-        if (this->*tip) {
-            const std::span<const HintLine> explanation = varnok::Explanation(button);
-            lines.insert(lines.end(), explanation.begin(), explanation.end());
-        }
-    const std::span<const HintLine> hint = varnok::StageHint(Pictured());
-    lines.insert(lines.end(), hint.begin(), hint.end());
-    return lines;
-}
-
-std::string CVarnokView::HintText() const
-{
-    std::vector<std::string_view> texts;
-    for (const HintLine& line : ShownHintLines())
-        texts.push_back(line.text);
-    return shell::JoinHintLines(texts);
 }
 
 void CVarnokView::ClearTips()
