@@ -96,18 +96,4 @@ void RecordApparatus(const Apparatus& before, const Apparatus& after, const Pict
     }
 }
 
-void RecordHint(std::span<const HintLine> before, std::span<const HintLine> after, const shell::Canvas& measure,
-                shell::StepChanges& changes)
-{
-    const auto sameLine = [](const HintLine& one, const HintLine& other) {
-        return one.x == other.x && one.y == other.y && one.text == other.text;
-    };
-    if (std::equal(before.begin(), before.end(), after.begin(), after.end(), sameLine))
-        return;
-    for (const HintLine& line : before)
-        changes.Text(measure, {line.x, line.y}, line.text, "");
-    for (const HintLine& line : after)
-        changes.Text(measure, {line.x, line.y}, "", line.text);
-}
-
 }  // namespace varnok

@@ -4,7 +4,6 @@
 #include "varnok_view.h"
 
 #include "hints.h"
-#include "shell/format.h"
 
 using varnok::Apparatus;
 using varnok::Button;
@@ -36,8 +35,5 @@ std::vector<HintLine> CVarnokView::ShownHintLines() const
 
 std::string CVarnokView::HintText() const
 {
-    std::vector<std::string_view> texts;
-    for (const HintLine& line : ShownHintLines())
-        texts.push_back(line.text);
-    return shell::JoinHintLines(texts);
+    return shell::HintLinesText(ShownHintLines());
 }

@@ -203,7 +203,7 @@ void CVarnokView::RecordChangesOf(const std::function<void()>& change, shell::St
     const std::vector<HintLine> hint = ShownHintLines();
     change();
     varnok::RecordApparatus(apparatus, Pictured(), m_bitmaps, m_measure, changes);
-    varnok::RecordHint(hint, ShownHintLines(), m_measure, changes);
+    shell::RecordHintLines(hint, ShownHintLines(), m_measure, changes);
 }
 
 void CVarnokView::RepaintChangesOf(const std::function<void()>& change)
