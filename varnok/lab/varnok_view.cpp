@@ -22,10 +22,10 @@ CVarnokView::CVarnokView(shell::Services& services)
       m_journal(*this, shell::StandardStudentDialogResource(), "Varnok")
 {
     services.SeedRandom();
-    for (int id : {varnok::IDB_BOTTLE, varnok::IDB_MANOMETER, varnok::IDB_PUMP_BARREL, varnok::IDB_PUMP_HANDLE,
-                   varnok::IDB_CLAMP, varnok::IDB_VALVE, varnok::IDB_HOSE, varnok::IDB_LEFT_COLUMN,
-                   varnok::IDB_RIGHT_COLUMN, varnok::IDB_LABEL_H, varnok::IDB_LABEL_H1, varnok::IDB_TABLE_HEADING,
-                   varnok::IDB_HAND})
+    for (int id : {varnok::kBottleBitmap, varnok::kManometerBitmap, varnok::kPumpBarrelBitmap, varnok::kPumpHandleBitmap,
+                   varnok::kClampBitmap, varnok::kValveBitmap, varnok::kHoseBitmap, varnok::kLeftColumnBitmap,
+                   varnok::kRightColumnBitmap, varnok::kLabelHBitmap, varnok::kLabelH1Bitmap, varnok::kTableHeadingBitmap,
+                   varnok::kHandBitmap})
         m_bitmaps.emplace(id, shell::LoadBitmap(id, DevicePixelRatio()));
 }
 
