@@ -71,16 +71,16 @@ public:
     bool m_bAfterFirstRun = false;  // from then on only Prepare enables Run
     bool m_bBusy = false;           // Prepare has moved the loads: no more dragging
 
-    SceneSurface m_scene;
-    CStand m_stand;
-    CWeight m_leftLoad;
-    CWeight m_rightLoad;
-    CWeight m_addedLoad;  // lies on the right load
-    CCord m_leftCord;
-    CCord m_rightCord;
-    CPulley m_pulley;
-    CResultsTable m_table;
-    CExperimentLog m_log;
+    pellim::SceneSurface m_scene;
+    pellim::CStand m_stand;
+    pellim::CWeight m_leftLoad;
+    pellim::CWeight m_rightLoad;
+    pellim::CWeight m_addedLoad;  // lies on the right load
+    pellim::CCord m_leftCord;
+    pellim::CCord m_rightCord;
+    pellim::CPulley m_pulley;
+    pellim::CResultsTable m_table;
+    pellim::CExperimentLog m_log;
 
 protected:
     void OnInitDialog() override;
@@ -152,10 +152,10 @@ private:
     void SetFall(bool& falling, int timer, bool on);
     // One tick of a fall: the loads drop 2 px, no further than `toHook`, until they hang on
     // their hook or rest on the floor or the base plate.
-    void FallTick(int timer, bool& falling, bool hooked, int toHook, std::initializer_list<CWeight*> loads);
+    void FallTick(int timer, bool& falling, bool hooked, int toHook, std::initializer_list<pellim::CWeight*> loads);
     void Hover(shell::Point point);
     void DragPulley(shell::Point point);
-    void DragLoads(bool dragging, std::initializer_list<CWeight*> loads, shell::Point point);
+    void DragLoads(bool dragging, std::initializer_list<pellim::CWeight*> loads, shell::Point point);
     // A drag as the mouse makes it: pressed at `from`, moved there and then `moves` times by
     // `step`, let go.
     void DragAsTheMouse(shell::Point from, shell::Point step, int moves);
