@@ -48,7 +48,7 @@ bool CPellimDlg::UniformStep()
 bool CPellimDlg::RunStep(int d, AddedLoad added, int stopTop)
 {
     DrawMoves([&] {
-        // The added load left on the ring is drawn again first, so that what moves lies over it.
+        // Left on the ring, the added load is drawn again at each step, before anything moves.
         if (added == AddedLoad::OnRing)
             m_addedLoad.Draw();
         m_leftLoad.Erase();
