@@ -22,10 +22,10 @@ CVarnokView::CVarnokView(shell::Services& services)
       m_journal(*this, shell::StandardStudentDialogResource(), "Varnok")
 {
     services.SeedRandom();
-    for (int id : {varnok::kBottleBitmap, varnok::kManometerBitmap, varnok::kPumpBarrelBitmap, varnok::kPumpHandleBitmap,
-                   varnok::kClampBitmap, varnok::kValveBitmap, varnok::kHoseBitmap, varnok::kLeftColumnBitmap,
-                   varnok::kRightColumnBitmap, varnok::kLabelHBitmap, varnok::kLabelH1Bitmap, varnok::kTableHeadingBitmap,
-                   varnok::kHandBitmap})
+    for (int id : {varnok::kBottleBitmap, varnok::kManometerBitmap, varnok::kPumpBarrelBitmap,
+                   varnok::kPumpHandleBitmap, varnok::kClampBitmap, varnok::kValveBitmap, varnok::kHoseBitmap,
+                   varnok::kLeftColumnBitmap, varnok::kRightColumnBitmap, varnok::kLabelHBitmap,
+                   varnok::kLabelH1Bitmap, varnok::kTableHeadingBitmap, varnok::kHandBitmap})
         m_bitmaps.emplace(id, shell::LoadBitmap(id, DevicePixelRatio()));
 }
 
