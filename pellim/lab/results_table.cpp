@@ -1,5 +1,7 @@
 #include "results_table.h"
 
+namespace pellim {
+
 void CResultsTable::Init(SceneSurface& surface)
 {
     m_surface = &surface;
@@ -77,3 +79,5 @@ shell::DrawnTable CResultsTable::Readable() const
     }
     return table;
 }
+
+}  // namespace pellim

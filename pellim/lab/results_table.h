@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace pellim {
+
 // The results table at the top right: a header and five rows of number, m, M and t. The g
 // column stays empty: the student works g out.
 class CResultsTable {
@@ -45,3 +47,5 @@ private:
     SceneSurface* m_surface = nullptr;
     shell::Pen m_thickPen{shell::PenStyle::Solid, 2, shell::Rgb(0, 0, 0)};
 };
+
+}  // namespace pellim

@@ -3,23 +3,35 @@
 #include "shell/system_services.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+
+#include <cstdio>
 
 namespace shell {
 
+namespace {
+
+using PlayTick = void (*)();
+
+// The tick module, looked for beside the program as it is laid out both in the build tree
+// and once installed: FIZLAB_SOUND_MODULE is its path relative to the programs' folder.
+PlayTick LoadTickModule()
+{
+    QLibrary module(QCoreApplication::applicationDirPath() + "/" + FIZLAB_SOUND_MODULE);
+    const auto play = reinterpret_cast<PlayTick>(module.resolve("fizlab_play_tick"));
+    if (!play)
+        std::fprintf(stderr, "Звук недоступен: %s\n", module.errorString().toLocal8Bit().constData());
+    return play;
+}
+
+}  // namespace
+
 void UseSoundCues()
 {
-    SetTickPlayer([tick = QPointer<QSoundEffect>()]() mutable {
-        // Made at the first tick, so that a run that never ticks never opens the sound
-        // device; it goes with the application.
-        if (!tick) {
-            tick = new QSoundEffect(QCoreApplication::instance());
-            tick->setSource(QUrl("qrc:/sounds/tick.wav"));
-            tick->setVolume(0.5f);
-        }
-        tick->play();
+    SetTickPlayer([] {
+        static const PlayTick play = LoadTickModule();
+        if (play)
+            play();
     });
 }
 
