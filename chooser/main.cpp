@@ -1,4 +1,5 @@
 #include "chooser/chooser_window.h"
+#include "shell/qt/first_frame_report.h"
 #include "shell/suite.h"
 #include "shell/qt/toolkit_text.h"
 #include "shell/qt/typeface.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QApplication::setFont(shell::UiFont(15));
 
     chooser::ChooserWindow window(QDir(QApplication::applicationDirPath()));
+    shell::WatchFirstFrame(&window);
     window.show();
     return QApplication::exec();
 }
