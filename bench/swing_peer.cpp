@@ -4,6 +4,10 @@
 //                       rim, four spokes, the load, the two stopwatch lines): the bare peer
 //   swing_peer --load   repaints only the square of a moving 72 px load, its old place and
 //                       its new: the toolkit's floor for a frame that changes little
+// With FIZLAB_FIRST_FRAME_REPORT=1 it ends after its first frame, as the labs do: the bare
+// window the start-up measure compares them with.
+
+#include "shell/qt/first_frame_report.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -94,6 +98,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SwingingPeer peer(argc > 1 && std::strcmp(argv[1], "--load") == 0);
+    shell::WatchFirstFrame(&peer);
     peer.show();
     return QApplication::exec();
 }
