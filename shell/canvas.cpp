@@ -90,6 +90,7 @@ QPainter& Canvas::Impl::Painter(const QRect& area)
     if (target != nullptr)
         return *target;
     // Drawing on a picture makes it a plain image of its own.
+    Rendered();
     render = nullptr;
     if (!painter.isActive()) {
         painter.begin(&image);
@@ -178,19 +179,60 @@ const Canvas::Impl::ShapedText& Canvas::Impl::Shaped(std::string_view text)
         .first->second;
 }
 
+const QImage& Canvas::Impl::TextPixels(std::string_view text, const ShapedText& shaped)
+{
+    // Large glyphs miss the toolkit's glyph cache and are drawn from their outlines each
+    // time: a caption is drawn once per font, colour and ratio, then copied.
+    constexpr qsizetype kMostBytes = 8 << 20;
+    const double ratio = Ratio();
+    std::string key = fontKey;
+    key += std::to_string(ToQColor(textColor).rgb()) + '\x1f' + std::to_string(ratio) + '\x1f';
+    key += text;
+    if (const auto it = textPixels.find(key); it != textPixels.end())
+        return it->second;
+    if (textPixelBytes >= kMostBytes) {
+        textPixels.clear();
+        textPixelBytes = 0;
+    }
+    const QSizeF cell(shaped.width + 2 * kTextMargin, shaped.height + 2 * kTextMargin);
+    QImage pixels((cell * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    pixels.setDevicePixelRatio(ratio);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(qfont);
+    painter.setPen(ToQColor(textColor));
+    painter.drawStaticText(QPointF(kTextMargin, kTextMargin), shaped.layout);
+    painter.end();
+    textPixelBytes += pixels.sizeInBytes();
+    return textPixels.emplace(std::move(key), std::move(pixels)).first->second;
+}
+
+void Canvas::Impl::Rendered()
+{
+    if (render && image.isNull())
+        RenderAt(pictureRatio);
+}
+
+void Canvas::Impl::RenderAt(double ratio)
+{
+    image = render(ratio);
+    image.setDevicePixelRatio(ratio);
+    pictureRatio = ratio;
+}
+
 const QImage& Canvas::Impl::Pixels()
 {
     Finish();
+    Rendered();
     return image;
 }
 
 const QImage& Canvas::Impl::PixelsAt(double ratio)
 {
     Finish();
-    if (render && ratio != Ratio()) {
-        image = render(ratio);
-        image.setDevicePixelRatio(ratio);
-    }
+    if (render && (image.isNull() || ratio != Ratio()))
+        RenderAt(ratio);
     return image;
 }
 
@@ -294,9 +336,10 @@ Canvas PictureCanvas(Size size, std::function<QImage(double ratio)> render, doub
 {
     Canvas canvas(Size{1, 1});
     Canvas::Impl& impl = canvas.Internal();
+    // The picture is drawn when first shown, at the ratio of the surface that shows it.
     impl.size = size;
-    impl.image = render(ratio);
-    impl.image.setDevicePixelRatio(ratio);
+    impl.image = QImage();
+    impl.pictureRatio = ratio;
     impl.render = std::move(render);
     return canvas;
 }
@@ -459,13 +502,12 @@ void Canvas::TextOut(int x, int y, std::string_view text)
     // A caption outside what this paint may change costs nothing.
     if (m_impl->Hidden(area))
         return;
-    QPainter& p = m_impl->Painter(area);
+    const QImage& pixels = m_impl->TextPixels(text, shaped);
+    constexpr int margin = Canvas::Impl::kTextMargin;
+    QPainter& p = m_impl->Painter(area.adjusted(-margin, -margin, margin, margin));
     if (m_impl->bkMode == BkMode::Opaque)
-        p.fillRect(QRect(x, y, shaped.width, shaped.height), ToQColor(m_impl->bkColor));
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(m_impl->qfont);
-    p.setPen(ToQColor(m_impl->textColor));
-    p.drawStaticText(QPointF(x, y), shaped.layout);
+        p.fillRect(area, ToQColor(m_impl->bkColor));
+    p.drawImage(QPointF(x - margin, y - margin), pixels);
 }
 
 Size Canvas::GetTextExtent(std::string_view text) const
@@ -480,6 +522,7 @@ bool Canvas::FloodFill(int x, int y, Color border)
     if (m_impl->target != nullptr)
         return false;
     m_impl->Finish();
+    m_impl->Rendered();
     QImage& image = m_impl->image;
     const double ratio = m_impl->Ratio();
     const QPoint seed(static_cast<int>((Clamp(x) + 0.5) * ratio), static_cast<int>((Clamp(y) + 0.5) * ratio));

@@ -54,6 +54,11 @@ bool FirstFrameReportWanted()
     return Variable("FIZLAB_FIRST_FRAME_REPORT") == "1";
 }
 
+bool MotionReportWanted()
+{
+    return Variable("FIZLAB_MOTION_REPORT") == "1";
+}
+
 std::filesystem::path FizikaDir()
 {
     if (const std::string_view dir = Variable("FIZIKA_DIR"); !dir.empty())

@@ -18,6 +18,10 @@ std::optional<std::uint32_t> FixedSeed();
 // painted, and ends (the start-up measure). Any other value changes nothing.
 bool FirstFrameReportWanted();
 
+// FIZLAB_MOTION_REPORT=1: a window in motion reports on standard error, about once a second
+// and when the motion stops, the steps it has taken and the frames it has painted.
+bool MotionReportWanted();
+
 // The folder that stands for "c:\fizika", where the journals go: FIZIKA_DIR when set,
 // else C:\fizika on Windows and ~/fizika elsewhere. The bytes of the variables are kept as
 // they are, whatever their encoding.

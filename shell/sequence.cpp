@@ -1,5 +1,7 @@
 #include "sequence.h"
 
+#include <algorithm>
+
 namespace shell {
 
 Sequence& Sequence::Repeat(std::chrono::milliseconds period, std::function<bool()> step)
@@ -35,6 +37,7 @@ void SequenceRunner::Start(Sequence sequence, std::function<void()> onFinished)
     m_onFinished = std::move(onFinished);
     m_next = 0;
     m_running = true;
+    m_due = m_scheduler.Now();
     Continue();
 }
 
@@ -47,10 +50,11 @@ void SequenceRunner::Stop()
     ++m_generation;
 }
 
-void SequenceRunner::Wait(std::chrono::milliseconds duration)
+void SequenceRunner::WaitForDue()
 {
     m_waiting = true;
-    m_timer = m_scheduler.Start(duration, false, [this, generation = m_generation] {
+    const auto wait = std::max(std::chrono::milliseconds(0), m_due - m_scheduler.Now());
+    m_timer = m_scheduler.Start(wait, false, [this, generation = m_generation] {
         if (generation != m_generation)
             return;
         m_waiting = false;
@@ -58,15 +62,32 @@ void SequenceRunner::Wait(std::chrono::milliseconds duration)
     });
 }
 
+bool SequenceRunner::Due(int stepsThisWake)
+{
+    const std::chrono::milliseconds now = m_scheduler.Now();
+    if (m_due > now)
+        return false;
+    // A few periods of the wall clock's steps in one wake, then the window paints again.
+    if (stepsThisWake < MostStepsBehind(m_scheduler))
+        return true;
+    m_due = now;
+    return false;
+}
+
 void SequenceRunner::Continue()
 {
     const unsigned generation = m_generation;
+    int steps = 0;
     while (m_next < m_parts.size()) {
         Sequence::Part& part = m_parts[m_next];
         if (part.kind == Sequence::Kind::Pause) {
             ++m_next;
-            Wait(part.period);
-            return;
+            m_due += part.period;
+            if (!Due(steps)) {
+                WaitForDue();
+                return;
+            }
+            continue;
         }
         // A step may stop this sequence or start another one.
         const std::function<bool()> step = part.step;
@@ -75,8 +96,13 @@ void SequenceRunner::Continue()
         if (generation != m_generation)
             return;
         if (again) {
-            Wait(period);
-            return;
+            ++steps;
+            m_due += period;
+            if (!Due(steps)) {
+                WaitForDue();
+                return;
+            }
+            continue;
         }
         ++m_next;
     }

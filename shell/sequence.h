@@ -10,7 +10,9 @@ namespace shell {
 
 // A paced sequence of steps and pauses, such as a motion of fixed steps or a wait inside a
 // stage. It runs on the scheduler, so the window stays live, FIZLAB_SPEED applies and a
-// test moves it by hand.
+// test moves it by hand. Periods and pauses are measured from when their part was due, not
+// from when the work before them ended, and a wake that comes late takes the steps it
+// missed (a few periods of the wall clock at most), so a fast pace keeps its promise.
 class Sequence {
 public:
     // Calls step at once and then once every period for as long as it returns true; when
@@ -35,6 +37,7 @@ private:
 // Runs one sequence at a time on a scheduler.
 class SequenceRunner {
 public:
+
     explicit SequenceRunner(Scheduler& scheduler) : m_scheduler(scheduler) {}
     ~SequenceRunner();
     SequenceRunner(const SequenceRunner&) = delete;
@@ -49,7 +52,11 @@ public:
 private:
     // Runs parts from the current one until one has to wait.
     void Continue();
-    void Wait(std::chrono::milliseconds duration);
+    // Waits until the next part is due.
+    void WaitForDue();
+    // True when the part due at m_due may run now; after a long stall it runs at once and
+    // the schedule starts again from now.
+    bool Due(int stepsThisWake);
 
     Scheduler& m_scheduler;
     std::vector<Sequence::Part> m_parts;
@@ -59,6 +66,7 @@ private:
     bool m_waiting = false;
     Scheduler::TimerId m_timer = 0;
     unsigned m_generation = 0;  // which Start a timer belongs to
+    std::chrono::milliseconds m_due{0};  // scheduler time the next part is due at
 };
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 
 namespace shell {
 
-StepClock::StepClock(Scheduler& scheduler, double stepsPerSecond, std::function<void()> onDue)
+StepClock::StepClock(Scheduler& scheduler, double stepsPerSecond, std::function<void(int)> onDue)
     : m_scheduler(scheduler),
       m_period(std::max<long>(1, std::lround(1000.0 / stepsPerSecond))),
       m_onDue(std::move(onDue))
@@ -19,49 +19,56 @@ StepClock::~StepClock()
 
 void StepClock::Start()
 {
-    m_ticking = true;
+    if (m_running)
+        return;
+    m_running = true;
     m_nextDue = m_scheduler.Now() + m_period;
-    m_timer = m_scheduler.Start(m_period, true, [this] { OnTick(); });
+    Arm();
 }
 
 void StepClock::Stop()
 {
-    if (m_ticking)
+    if (m_armed)
         m_scheduler.Stop(m_timer);
-    m_ticking = false;
+    m_armed = false;
+    m_running = false;
+    ++m_generation;
 }
 
-void StepClock::Request()
+void StepClock::Arm()
 {
-    m_requested = true;
-    if (!m_ticking)
-        Start();
-}
-
-bool StepClock::Take()
-{
-    if (!m_requested || (!m_due && m_scheduler.Now() < m_nextDue))
-        return false;
-    m_requested = false;
-    m_due = false;
-    m_nextDue += m_period;
-    // After a stall the motion resumes at the clock's pace instead of rushing to catch up.
-    m_nextDue = std::max(m_nextDue, m_scheduler.Now() - (kMostStepsBehind - 1) * m_period);
-    return true;
+    const auto wait = std::max(std::chrono::milliseconds(0), m_nextDue - m_scheduler.Now());
+    m_armed = true;
+    m_timer = m_scheduler.Start(wait, false, [this, generation = m_generation] {
+        if (generation != m_generation)
+            return;
+        m_armed = false;
+        OnTick();
+    });
 }
 
 void StepClock::OnTick()
 {
-    if (!m_requested) {
-        Stop();
-        return;
+    const std::chrono::milliseconds now = m_scheduler.Now();
+    // A timer rounds its wait to the wall clock's milliseconds: a tick that comes that
+    // little early still brings its step.
+    const auto early = std::chrono::milliseconds(std::lround(std::max(1.0, m_scheduler.Pace())));
+    int steps = 0;
+    while (m_nextDue <= now + std::min(early, m_period / 2)) {
+        ++steps;
+        m_nextDue += m_period;
     }
-    // A tick that comes a little early still makes its step due; one for a step a paint
-    // has already taken does not.
-    if (m_scheduler.Now() + m_period / 2 >= m_nextDue) {
-        m_due = true;
-        m_onDue();
+    if (steps > MostStepsBehind(m_scheduler)) {
+        // After a stall the motion resumes at the clock's pace instead of rushing to catch up.
+        steps = MostStepsBehind(m_scheduler);
+        m_nextDue = now + m_period;
     }
+    const unsigned generation = m_generation;
+    if (steps > 0)
+        m_onDue(steps);
+    // The steps may have stopped the motion, or stopped and started it again.
+    if (generation == m_generation && m_running)
+        Arm();
 }
 
 }  // namespace shell

@@ -48,21 +48,23 @@ void Window::DrawOutsidePaint(const std::function<void(Canvas& surface)>& draw)
     m_host->DrawOutsidePaint(draw);
 }
 
-void Window::SetStepArea(std::vector<Rect> parts)
-{
-    m_host->SetStepArea(std::move(parts));
-}
-
-void Window::RequestStep()
+void Window::StartMotion()
 {
     if (StepClock* steps = m_host->Steps())
-        steps->Request();
+        steps->Start();
 }
 
-bool Window::TakeStep()
+void Window::StopMotion()
 {
-    StepClock* steps = m_host->Steps();
-    return steps != nullptr && steps->Take();
+    if (StepClock* steps = m_host->Steps())
+        steps->Stop();
+    m_host->ReportMotion();
+}
+
+bool Window::InMotion() const
+{
+    const StepClock* steps = m_host->Steps();
+    return steps != nullptr && steps->Running();
 }
 
 void Window::RunSequence(Sequence sequence, unsigned ignored)
@@ -126,17 +128,13 @@ std::vector<DrawnControl> Window::DrawnControls() const
     return {};
 }
 
-void Window::SetHintText(std::string_view text)
+std::string Window::HintText() const
 {
-    m_host->Keyboard().SetHintText(text);
-}
-
-void Window::SetHintLines(std::span<const std::string_view> lines)
-{
-    m_host->Keyboard().SetHintLines(lines);
+    return {};
 }
 
 void Window::OnPaint(Canvas&) {}
+void Window::OnStep(StepChanges&) {}
 void Window::OnLButtonDown(Point) {}
 void Window::OnMouseMove(Point) {}
 void Window::OnLButtonUp(Point) {}

@@ -5,11 +5,11 @@
 #include "geometry.h"
 #include "sequence.h"
 #include "services.h"
+#include "step_changes.h"
 
 #include <functional>
 #include <memory>
-#include <span>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace shell {
@@ -36,10 +36,10 @@ enum BusyInput : unsigned {
 // draws outside a paint, with DrawOutsidePaint, is shown as it stands, without an OnPaint.
 // (A view paints in place, on every exposure; see view.h.)
 //
-// Animation: where a paint-driven lab would ask for the next paint to take the next step,
-// it calls RequestStep(); the step clock then repaints the window at the lab's own rate, and
-// that paint finds TakeStep() true for each step that has come due. Other repaints (a mouse
-// move, an invalidation) draw the scene without stepping.
+// Motion: a lab starts and stops its motion; while it runs, the shell calls OnStep once for
+// each step that has come due at the lab's pace, before the paint that shows it, and
+// repaints exactly what the steps say they changed. A paint draws the state it finds and
+// changes nothing; other repaints (a mouse move, an invalidation) take no step.
 //
 // Keyboard: the controls a lab draws in its picture take the keyboard focus with the real
 // ones, in reading order, by Tab and Shift+Tab. The focused one is framed (after a Tab, not
@@ -68,14 +68,11 @@ public:
     // Draws on the window's surface outside a paint; the drawing is shown as it stands.
     void DrawOutsidePaint(const std::function<void(Canvas& surface)>& draw);
 
-    // What a step repaints: the parts of the client area that move (all of it until set), so
-    // that a step leaves the controls and the still parts of the picture alone.
-    void SetStepArea(std::vector<Rect> parts);
-
-    // Asks for one more animation step at the lab's pace.
-    void RequestStep();
-    // True once for each requested step that has come due; a paint takes them all.
-    bool TakeStep();
+    // Starts the motion: OnStep is called at the lab's pace from the next period on.
+    void StartMotion();
+    // Stops it; nothing ticks until it starts again.
+    void StopMotion();
+    bool InMotion() const;
 
     // Runs a sequence of steps and pauses in place of any running one, ignoring the input
     // named in `ignored` until it ends. The window keeps repainting meanwhile.
@@ -100,11 +97,9 @@ public:
 
     // The controls this window draws itself; none unless a lab has some.
     virtual std::vector<DrawnControl> DrawnControls() const;
-    // The hint the window shows now, for screen readers; a new text is announced to them.
-    void SetHintText(std::string_view text);
-    // The same for the lines of a hint panel, joined as JoinHintLines joins them; lines as
-    // they were before cost a comparison, so a paint may hand them over every time.
-    void SetHintLines(std::span<const std::string_view> lines);
+    // The hint the window shows now, read from the lab's state, for screen readers; the shell
+    // reads it again after each change and announces a new text. None unless a lab has one.
+    virtual std::string HintText() const;
 
     Services& GetServices() const { return m_services; }
     // The toolkit side, for the shell.
@@ -115,6 +110,9 @@ protected:
     Window(Services& services, double stepsPerSecond);
 
     virtual void OnPaint(Canvas& surface);
+    // One step of the motion: advances the lab's state and records in `changes` the parts of
+    // the client area that look different now. It may stop the motion.
+    virtual void OnStep(StepChanges& changes);
     virtual void OnLButtonDown(Point point);
     virtual void OnMouseMove(Point point);
     virtual void OnLButtonUp(Point point);

@@ -9,10 +9,10 @@ using namespace dravin;
 
 namespace {
 
-// What a step of the swing repaints: the disc with the load's whole path around it, and the
-// two stopwatch lines when a second has passed.
-constexpr shell::Rect kSwingArea{36, 16, 315, 295};
+// The two stopwatch lines, which a step repaints when a second has passed.
 constexpr shell::Rect kStopwatchArea{298, 272, 528, 345};
+// How far the load's thick outline, smoothed, reaches beyond its bounding square.
+constexpr int kLoadOutline = 3;
 
 // The drag turns the load by this angle per pixel of pointer height.
 constexpr double kRadiansPerPixel = 0.006;
@@ -29,8 +29,6 @@ CDravinDlg::CDravinDlg(shell::Services& services)
       m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
 {
     services.SeedRandom();
-    // A swing moves the disc and the load around it; the stopwatch lines change by the second.
-    SetStepArea({kSwingArea});
 }
 
 void CDravinDlg::OnInitDialog()
@@ -148,24 +146,40 @@ void CDravinDlg::OnStart()
     Enable(IDC_START, false);
     Enable(IDC_FIX_TIME, true);
     m_nStage = 4;
-    RequestStep();
+    m_aSpokeEnds = PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
+    StartMotion();
     InvalidateRect();
 }
 
-void CDravinDlg::Step()
+void CDravinDlg::OnStep(shell::StepChanges& changes)
 {
     const PendulumModel& p = m_pendulum;
     const std::array<int, 4> shown{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2};
+    const std::array<shell::Point, 4> spokesBefore = m_aSpokeEnds;
+    const shell::Rect loadBefore = p.m_rcLoad;
+    // The spokes show the angle from before the step, the load the angle after it.
+    m_aSpokeEnds = PendulumModel::SpokeEnds(p.m_fAngle);
     const auto result = m_pendulum.StepPendulum(GetServices().clock);
+
+    const auto outlined = [](shell::Rect load) {
+        return shell::Rect{load.left - kLoadOutline, load.top - kLoadOutline, load.right + kLoadOutline,
+                           load.bottom + kLoadOutline};
+    };
+    changes.Moved(outlined(loadBefore), outlined(p.m_rcLoad));
+    for (std::size_t spoke = 0; spoke < m_aSpokeEnds.size(); ++spoke)
+        if (spokesBefore[spoke] != m_aSpokeEnds[spoke]) {
+            changes.Line(PendulumModel::kAxle, spokesBefore[spoke], 1);
+            changes.Line(PendulumModel::kAxle, m_aSpokeEnds[spoke], 1);
+        }
     if (shown != std::array<int, 4>{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2})
-        InvalidateRect(kStopwatchArea);
+        changes.Changed(kStopwatchArea);
     if (result == PendulumModel::StepResult::StoppedByItself) {
         Enable(IDC_START, false);
         if (m_pendulum.m_nRuns >= PendulumModel::kMaxRuns)
             Enable(IDC_RESTART, true);
     }
-    if (m_pendulum.m_bRunning)
-        RequestStep();
+    if (!m_pendulum.m_bRunning)
+        StopMotion();
 }
 
 void CDravinDlg::OnFixTime()
@@ -186,6 +200,7 @@ void CDravinDlg::OnFixTime()
         Enable(IDC_START, true);
     }
     m_pendulum.SecondFix(GetServices().random);
+    StopMotion();
     m_bUnsaved = true;
     m_nStage = lastRun ? 10 : 0;
     InvalidateRect();
@@ -193,6 +208,7 @@ void CDravinDlg::OnFixTime()
 
 void CDravinDlg::OnRestart()
 {
+    StopMotion();
     m_pendulum.Reset();
     m_nStage = -2;
     for (int id : {IDC_RESTART, IDC_SAVE_RESULTS, IDC_FIX_TIME, IDC_START})

@@ -27,6 +27,7 @@ public:
     bool HasUnsavedResults() const override { return m_bUnsaved; }
     // The load, a slider whose value is its deflection, and the calculator picture, a button.
     std::vector<shell::DrawnControl> DrawnControls() const override;
+    std::string HintText() const override;
 
     dravin::PendulumModel m_pendulum;
     int m_nStage = -2;  // selects the hint lines
@@ -45,6 +46,8 @@ protected:
     void DoDataExchange(shell::DataExchange& exchange) override;
     void OnCommand(int id) override;
     void OnPaint(shell::Canvas& surface) override;
+    // One step of the swing: the load, the spokes, and the stopwatches when a second passes.
+    void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;
@@ -56,8 +59,6 @@ private:
     void OnFixTime();
     void OnRestart();
     void OnSaveResults();
-    // One step of the swing, in the paint the step clock has made due.
-    void Step();
     // Takes what is typed in the results table into its strings.
     void ReadTable();
     // A press on the load starts a drag: the constants are set and nothing swings.
@@ -72,7 +73,7 @@ private:
     // hint panel, disc rim, the calculator's caption), drawn once at the surface's ratio.
     const shell::Canvas& StillParts(shell::Size client, double ratio);
 
-    std::array<shell::Point, 4> m_aSpokeEnds;  // where the spokes end in this frame
+    std::array<shell::Point, 4> m_aSpokeEnds;  // where the spokes end during a swing
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 130
     std::optional<shell::Canvas> m_stillParts;

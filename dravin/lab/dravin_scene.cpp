@@ -22,7 +22,6 @@ const shell::Brush kDarkGrayBrush = shell::SolidBrush(Rgb(150, 150, 150));
 const shell::Brush kLightGrayBrush = shell::SolidBrush(Rgb(200, 200, 200));
 constexpr shell::Pen kThickPen{shell::PenStyle::Solid, 4, kBlack};
 
-constexpr shell::Point kAxle{175, 135};
 constexpr shell::Point kTableAt{0, 375};
 constexpr shell::Point kCalculatorAt{570, 140};
 
@@ -30,11 +29,12 @@ constexpr shell::Point kCalculatorAt{570, 140};
 
 void CDravinDlg::OnPaint(shell::Canvas& surface)
 {
-    // The spokes show the angle from before this paint's step, the load the angle after it.
-    m_aSpokeEnds = dravin::PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
-    while (m_pendulum.m_bRunning && TakeStep())
-        Step();
     DrawFrame(surface);
+}
+
+std::string CDravinDlg::HintText() const
+{
+    return shell::JoinHintLines(dravin::HintLines(m_nStage));
 }
 
 void CDravinDlg::DrawFrame(shell::Canvas& surface)
@@ -82,8 +82,10 @@ void CDravinDlg::DrawScene(shell::Canvas& dc)
 
     dc.SelectBrush(shell::stock::kWhiteBrush);
     dc.SelectPen(shell::stock::kBlackPen);
-    for (const shell::Point end : m_aSpokeEnds) {
-        dc.MoveTo(kAxle.x, kAxle.y);
+    // At rest the spokes follow the load; in a swing they lag one step behind it.
+    const auto spokes = InMotion() ? m_aSpokeEnds : dravin::PendulumModel::SpokeEnds(p.m_fAngle);
+    for (const shell::Point end : spokes) {
+        dc.MoveTo(dravin::PendulumModel::kAxle.x, dravin::PendulumModel::kAxle.y);
         dc.LineTo(end.x, end.y);
     }
     // The load again, thin-outlined, over the spokes.
@@ -118,7 +120,6 @@ void CDravinDlg::DrawScene(shell::Canvas& dc)
     dc.SetBkColor(kHintBackground);
     dc.SetTextColor(kBlack);
     const auto lines = dravin::HintLines(m_nStage);
-    SetHintLines(lines);
     for (std::size_t line = 0; line < lines.size(); ++line)
         dc.TextOut(400, 30 + 20 * static_cast<int>(line), lines[line]);
 }

@@ -53,7 +53,7 @@ std::array<shell::Point, 4> PendulumModel::SpokeEnds(float angle)
     std::array<shell::Point, 4> ends{};
     for (int i = 0; i < 4; ++i) {
         const double phi = static_cast<double>(angle) + 0.8 - kOffsets[i];
-        ends[i] = shell::Point{static_cast<int>(175 + 116 * std::cos(phi)), static_cast<int>(135 + 116 * std::sin(phi))};
+        ends[i] = shell::Point{static_cast<int>(kAxle.x + 116 * std::cos(phi)), static_cast<int>(kAxle.y + 116 * std::sin(phi))};
     }
     return ends;
 }

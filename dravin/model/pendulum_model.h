@@ -26,9 +26,12 @@ public:
 
     PendulumModel();
 
+    // Where the spokes start, on the disc's axle.
+    static constexpr shell::Point kAxle{175, 135};
+
     // Bounding square of the load at an angle: 70 pixels, centre 122 pixels from (174, 134).
     static shell::Rect LoadRect(float angle);
-    // Ends of the four spokes drawn from (175, 135) at an angle, in the order of their offsets.
+    // Ends of the four spokes drawn from the axle at an angle, in the order of their offsets.
     static std::array<shell::Point, 4> SpokeEnds(float angle);
 
     // Draws the run's gain and base increment, resets both stopwatches and sets the swing going.

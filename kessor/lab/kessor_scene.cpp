@@ -166,10 +166,7 @@ void CKessorView::OnDraw(shell::Canvas& dc)
     dc.TextOut(680, 175, shell::Printf("%d гр.", a.m_nMass1));
     dc.TextOut(680, 230, shell::Printf("%d гр.", a.m_nMass2));
 
-    // The swing takes the steps that have come due, then the balls are drawn where it left them.
     dc.SelectBrush(kHollowBrush);
-    while (a.m_bRunning && TakeStep())
-        Step();
     const shell::Point ball2 = CollisionModel::BallCentre(a.m_ptPivot2, a.m_fAngle2);
     const shell::Point ball1 = CollisionModel::BallCentre(a.m_ptPivot1, a.m_fAngle1);
     dc.SelectPen(kDarkPen);
@@ -226,10 +223,15 @@ shell::Point CKessorView::Phi1SymbolPlace(const shell::Canvas& dc) const
     return {line.at.x + left + (right - left - width) / 2, height};
 }
 
+std::string CKessorView::HintText() const
+{
+    const std::optional<Hint> hint = ShownHint();
+    return hint ? kessor::HintText(*hint) : "";
+}
+
 void CKessorView::DrawHints(shell::Canvas& dc)
 {
     const std::optional<Hint> hint = ShownHint();
-    SetHintText(hint ? HintText(*hint) : "");
     if (!hint)
         return;
     for (const HintLine& line : HintLines(*hint))

@@ -72,7 +72,7 @@ void CKessorView::OnStart()
     m_bStageStart = m_bStageSetup = m_bStageChoose = false;
     m_bLocked = false;
     m_apparatus.Release();
-    RequestStep();
+    StartMotion();
     InvalidateRect();
 }
 
@@ -103,13 +103,13 @@ void CKessorView::OnChooseImpact()
     InvalidateRect();
 }
 
-void CKessorView::Step()
+void CKessorView::OnStep(shell::StepChanges& changes)
 {
-    if (!m_apparatus.StepSwing()) {
-        // Asked for at once, so that a paint that comes late takes the next step too.
-        RequestStep();
+    const shell::Size client = GetClientSize();
+    changes.Changed({0, 0, client.width, client.height});
+    if (!m_apparatus.StepSwing())
         return;
-    }
+    StopMotion();
     if (m_apparatus.m_nRun < CollisionModel::kRuns - 1)
         m_bStageSetup = true;
     else

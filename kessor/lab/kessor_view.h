@@ -64,10 +64,13 @@ public:
     // The drawn buttons, the electromagnet and the two mass sliders, as the keyboard and
     // screen readers see them now.
     std::vector<shell::DrawnControl> DrawnControls() const override;
+    std::string HintText() const override;
 
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& dc) override;
+    // One step of the swing; the swing's end opens the next stage.
+    void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;
@@ -79,9 +82,6 @@ private:
     void OnStart();
     void OnPrepare();
     void OnChooseImpact();
-    // One step of the swing, in the paint the step clock has made due; asks for the next
-    // one while the swing goes on.
-    void Step();
     // One drag event of a thumb: moves it, its rectangle and its ball's mass by the
     // pointer's horizontal move, unless that would cross the slider's end.
     void DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (kessor::CollisionModel::*setMass)(int));

@@ -93,7 +93,7 @@ void CMirtelDlg::OnPrepare()
     UpdateData(false);
     Enable(IDC_START, true);
     Enable(IDC_PREPARE, false);
-    RequestStep();
+    StartMotion();
     InvalidateRect();
 }
 
@@ -106,21 +106,72 @@ void CMirtelDlg::OnStart()
     EnableConstants(false);
     m_model.Arm();
     m_nStage = 2;
-    RequestStep();
+    StartMotion();
     InvalidateRect();
 }
 
-void CMirtelDlg::Step()
+namespace {
+
+// What a step may move: the spokes, the wheel, the load and the thread.
+struct Apparatus {
+    std::array<shell::Point, 3> spokes;
+    shell::Rect wheel;
+    shell::Rect load;
+    bool threadHidden;
+    int threadX;
+    int threadEnd;
+
+    explicit Apparatus(const FlywheelModel& model)
+        : spokes(FlywheelModel::SpokeEnds(model.m_aAngle)), wheel(model.m_rcWheel), load(model.m_rcLoad),
+          threadHidden(model.m_bThreadHidden), threadX(model.m_nThreadX), threadEnd(model.m_nThreadEnd)
+    {
+    }
+};
+
+// The apparatus pen is 2 pixels wide; smoothed, it reaches this far beyond a shape's box.
+constexpr int kOutline = 2;
+
+shell::Rect Outlined(shell::Rect box)
 {
+    return {box.left - kOutline, box.top - kOutline, box.right + kOutline, box.bottom + kOutline};
+}
+
+// The parts of the picture that differ between two states of the apparatus.
+void RecordChanges(const Apparatus& before, const Apparatus& after, shell::StepChanges& changes)
+{
+    for (std::size_t spoke = 0; spoke < before.spokes.size(); ++spoke)
+        if (before.spokes[spoke] != after.spokes[spoke]) {
+            changes.Line(FlywheelModel::kAxle, before.spokes[spoke], 2);
+            changes.Line(FlywheelModel::kAxle, after.spokes[spoke], 2);
+        }
+    if (before.wheel != after.wheel)
+        changes.Moved(Outlined(before.wheel), Outlined(after.wheel));
+    if (before.load != after.load)
+        changes.Moved(Outlined(before.load), Outlined(after.load));
+    const bool threadMoved = before.threadHidden != after.threadHidden || before.threadX != after.threadX;
+    if (threadMoved) {
+        changes.Line({before.threadX, FlywheelModel::kThreadTop}, {before.threadX, before.threadEnd}, 1);
+        changes.Line({after.threadX, FlywheelModel::kThreadTop}, {after.threadX, after.threadEnd}, 1);
+    } else if (!after.threadHidden && before.threadEnd != after.threadEnd) {
+        changes.Line({after.threadX, before.threadEnd}, {after.threadX, after.threadEnd}, 1);
+    }
+}
+
+}  // namespace
+
+void CMirtelDlg::OnStep(shell::StepChanges& changes)
+{
+    const Apparatus before(m_model);
     const FlywheelModel::FrameResult result = m_model.Step(GetServices().random);
+    RecordChanges(before, Apparatus(m_model), changes);
     if (result.woundUp) {
         Enable(IDC_START, true);
         Enable(IDC_PREPARE, false);
     }
     if (result.stopped)
         OnRunEnded();
-    if (m_model.Moving())
-        RequestStep();
+    if (!m_model.Moving())
+        StopMotion();
 }
 
 void CMirtelDlg::OnRunEnded()
@@ -138,10 +189,12 @@ void CMirtelDlg::OnRunEnded()
         Enable(IDC_PREPARE, true);
     }
     UpdateData(false);
+    InvalidateRect();  // the hint of the next stage
 }
 
 void CMirtelDlg::OnRestart()
 {
+    StopMotion();
     m_model.Reset();
     // The pulley is the one the slider shows, which the student may now set again with m.
     m_model.SetPulley(static_cast<float>(GetDlgItem(IDC_PULLEY).GetPos()));

@@ -25,6 +25,7 @@ public:
 
     // The calculator picture, the one control drawn rather than real.
     std::vector<shell::DrawnControl> DrawnControls() const override;
+    std::string HintText() const override;
 
     // A run has been recorded since the last save that succeeded.
     bool HasUnsavedResults() const override { return m_bUnsaved; }
@@ -43,6 +44,8 @@ protected:
     void OnCommand(int id) override;
     void OnHScroll(int id, int position) override;
     void OnPaint(shell::Canvas& surface) override;
+    // One step of the winding, the fall or the coasting: what moved is repainted.
+    void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnControlKey(int id, shell::ControlKey key) override;
 
@@ -52,8 +55,6 @@ private:
     void OnStart();
     void OnRestart();
     void OnSaveResults();
-    // One step of each active phase, in the paint the step clock has made due.
-    void Step();
     // The wheel has stopped: the run's t and r go into the table.
     void OnRunEnded();
     // The student may set m and R (before Обновить), or not.

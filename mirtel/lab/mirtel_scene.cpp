@@ -5,6 +5,7 @@
 
 #include "hints.h"
 #include "mirtel/resources/mirtel_resources.h"
+#include "shell/format.h"
 
 namespace {
 
@@ -21,9 +22,12 @@ constexpr shell::Pen kApparatusPen{shell::PenStyle::Solid, 2, Rgb(0, 0, 0)};
 
 void CMirtelDlg::OnPaint(shell::Canvas& surface)
 {
-    while (TakeStep())
-        Step();
     DrawFrame(surface);
+}
+
+std::string CMirtelDlg::HintText() const
+{
+    return shell::JoinHintLines(mirtel::HintLines(m_nStage));
 }
 
 void CMirtelDlg::DrawFrame(shell::Canvas& surface)
@@ -76,7 +80,6 @@ void CMirtelDlg::DrawScene(shell::Canvas& dc)
     dc.SelectPen(shell::stock::kNullPen);
     dc.SetBkColor(kHintBackground);
     const auto lines = mirtel::HintLines(m_nStage);
-    SetHintLines(lines);
     for (std::size_t line = 0; line < lines.size(); ++line)
         dc.TextOut(440, 40 + 20 * static_cast<int>(line), lines[line]);
 

@@ -54,6 +54,7 @@ public:
     // The drawn controls: the pulley, a slider that moves it up and down, and the two loads,
     // buttons that hang them on their hooks or take them back to the floor.
     std::vector<shell::DrawnControl> DrawnControls() const override;
+    std::string HintText() const override;
 
     pellim::AtwoodModel m_model;
     int m_bGravity = 0;

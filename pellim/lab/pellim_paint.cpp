@@ -47,6 +47,11 @@ void CPellimDlg::OnPaint(shell::Canvas& surface)
     ShowDistances();
 }
 
+std::string CPellimDlg::HintText() const
+{
+    return shell::JoinHintLines(HintLines(m_hints));
+}
+
 void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
 {
     surface.SelectPen(shell::stock::kBlackPen);
@@ -55,7 +60,6 @@ void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
     surface.SetBkColor(shell::GetSysColor(shell::SystemColor::InfoBackground));
     surface.SetTextColor(kBlack);
     const auto lines = HintLines(m_hints);
-    SetHintLines(lines);
     for (std::size_t line = 0; line < lines.size(); ++line)
         if (!lines[line].empty())
             surface.TextOut(385, 455 + 20 * static_cast<int>(line), lines[line]);

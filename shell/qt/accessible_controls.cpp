@@ -72,12 +72,26 @@ private:
     DrawnControlProxy* m_proxy;
 };
 
+// The window's hint as a static text, named with the hint the window shows now.
+class HintAccessible final : public QAccessibleWidget {
+public:
+    explicit HintAccessible(HintText* hint) : QAccessibleWidget(hint, QAccessible::StaticText), m_hint(hint) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? ToQString(m_hint->Current()) : QAccessibleWidget::text(kind);
+    }
+
+private:
+    HintText* m_hint;
+};
+
 QAccessibleInterface* DrawnAccessible(const QString&, QObject* object)
 {
     if (auto* proxy = dynamic_cast<DrawnControlProxy*>(object))
         return new DrawnControlAccessible(proxy);
     if (auto* hint = dynamic_cast<HintText*>(object))
-        return new QAccessibleWidget(hint, QAccessible::StaticText);
+        return new HintAccessible(hint);
     return nullptr;
 }
 

@@ -30,7 +30,12 @@ struct Canvas::Impl {
     QRegion targetClip;
     Size ownSize;  // the image's size, while the window's is lent
     // For a picture: draws it afresh at another ratio, so that it stays sharp on any surface.
+    // Until it is first shown its image is null and pictureRatio says at what ratio it stands.
     std::function<QImage(double ratio)> render;
+    double pictureRatio = 1.0;
+    // Draws a picture not yet drawn.
+    void Rendered();
+    void RenderAt(double ratio);
 
     Pen pen = stock::kBlackPen;
     Brush brush = stock::kWhiteBrush;
@@ -53,6 +58,12 @@ struct Canvas::Impl {
     // True when nothing drawn within `area` could be seen: it lies outside the clip.
     bool Hidden(const QRect& area) const;
     const ShapedText& Shaped(std::string_view text);
+    // A line of text drawn once in the text colour at the surface's ratio, on a transparent
+    // image with kTextMargin client pixels around its cell for the glyphs that reach out.
+    static constexpr int kTextMargin = 2;
+    const QImage& TextPixels(std::string_view text, const ShapedText& shaped);
+    std::map<std::string, QImage, std::less<>> textPixels;
+    qsizetype textPixelBytes = 0;
 
     // The painter for a drawing that reaches no farther than `area`, in client pixels.
     QPainter& Painter(const QRect& area);
@@ -65,7 +76,12 @@ struct Canvas::Impl {
     // What has been drawn since it was last emptied, in client pixels.
     QRect touched;
     void Finish();
-    double Ratio() const { return target != nullptr ? targetRatio : image.devicePixelRatio(); }
+    double Ratio() const
+    {
+        if (target != nullptr)
+            return targetRatio;
+        return image.isNull() ? pictureRatio : image.devicePixelRatio();
+    }
     // Draws onto a window's painter instead of the image until Unbind; the selections stay.
     void BindTo(QPainter& painter, Size clientSize, double ratio, const QRegion& paintable);
     void Unbind();

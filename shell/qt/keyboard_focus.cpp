@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -141,7 +142,7 @@ void DrawnControlProxy::focusOutEvent(QFocusEvent*)
     m_focus.FocusChanged(false);
 }
 
-HintText::HintText(QWidget* parent) : QWidget(parent)
+HintText::HintText(QWidget* parent, const Window& window) : QWidget(parent), m_window(window)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -157,8 +158,8 @@ void KeyboardFocus::Shown(QWidget* widget)
     LastInput::Instance();
     for (const DrawnControl& control : m_window.DrawnControls())
         new DrawnControlProxy(*this, control.id, widget);
-    m_hint = new HintText(widget);
-    m_hint->setAccessibleName(ToQString(m_hintText));
+    m_hint = new HintText(widget, m_window);
+    m_hintText = m_hint->Current();
     OrderTabs(widget);
 }
 
@@ -292,22 +293,29 @@ void KeyboardFocus::PaintFrame(QPainter& painter)
     }
 }
 
-void KeyboardFocus::SetHintLines(std::span<const std::string_view> lines)
+std::string HintText::Current() const
 {
-    if (std::equal(lines.begin(), lines.end(), m_hintLines.begin(), m_hintLines.end()))
-        return;
-    m_hintLines.assign(lines.begin(), lines.end());
-    SetHintText(JoinHintLines(lines));
+    return m_window.HintText();
 }
 
-void KeyboardFocus::SetHintText(std::string_view text)
+void KeyboardFocus::HintMayHaveChanged()
 {
+    if (!m_hint || std::exchange(m_hintCheckPosted, true))
+        return;
+    QTimer::singleShot(0, m_hint, [this] {
+        m_hintCheckPosted = false;
+        AnnounceHintIfNew();
+    });
+}
+
+void KeyboardFocus::AnnounceHintIfNew()
+{
+    std::string text = m_hint->Current();
     if (text == m_hintText)
         return;
-    m_hintText = text;
-    if (!m_hint)
-        return;
-    m_hint->setAccessibleName(ToQString(m_hintText));
+    m_hintText = std::move(text);
+    QAccessibleEvent nameChanged(m_hint, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
     QAccessibleEvent announcement(m_hint, QAccessible::Alert);
     QAccessible::updateAccessibility(&announcement);
 }

@@ -45,10 +45,15 @@ private:
     int m_id;
 };
 
-// The hint a window shows, as a text of the window for screen readers.
+// The hint a window shows, as a text of the window for screen readers, read from the
+// window's state whenever it is asked for.
 class HintText final : public QWidget {
 public:
-    explicit HintText(QWidget* parent);
+    HintText(QWidget* parent, const Window& window);
+    std::string Current() const;
+
+private:
+    const Window& m_window;
 };
 
 // A window's drawn controls on the keyboard: a proxy for each, the tab order in reading
@@ -63,8 +68,9 @@ public:
     void PaintFrame(QPainter& painter);
     // The mouse is in use: the frame goes until the next Tab.
     void MouseUsed();
-    void SetHintText(std::string_view text);
-    void SetHintLines(std::span<const std::string_view> lines);
+    // The window's state may have changed: its hint is read again after the event at hand,
+    // and a new one is announced.
+    void HintMayHaveChanged();
 
     std::optional<DrawnControl> Control(int id) const;
     QRect WidgetArea(const Rect& area) const;
@@ -77,6 +83,7 @@ private:
     void Refresh();
     std::optional<QRect> FocusedArea() const;
     void OrderTabs(QWidget* widget);
+    void AnnounceHintIfNew();
 
     Window& m_window;
     WindowHost& m_host;
@@ -84,8 +91,8 @@ private:
     bool m_frameShown = false;
     QRect m_framePainted;  // widget pixels; none when no frame is on the screen
     QPointer<HintText> m_hint;
-    std::string m_hintText;
-    std::vector<std::string> m_hintLines;  // as last handed over, before they were joined
+    std::string m_hintText;  // as last announced
+    bool m_hintCheckPosted = false;
 };
 
 }  // namespace shell

@@ -21,6 +21,7 @@ public:
     TimerId Start(std::chrono::milliseconds interval, bool repeat, Callback callback) override;
     void Stop(TimerId id) override;
     std::chrono::milliseconds Now() const override;
+    double Pace() const override { return m_pace; }
 
 private:
     // A timer may be stopped from its own callback, so it is deleted later, not at once.

@@ -1,5 +1,6 @@
 #include "window_host.h"
 
+#include "shell/environment.h"
 #include "shell/qt/canvas_impl.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace shell {
 
@@ -29,19 +31,38 @@ WindowHost::WindowHost(Window& window, double stepsPerSecond)
     : m_window(window), m_sequences(window.GetServices().scheduler)
 {
     if (stepsPerSecond > 0)
-        m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this] {
-            if (m_stepArea.empty())
-                Invalidate(std::nullopt, false);
-            for (const Rect& part : m_stepArea)
-                Invalidate(part, false);
-        });
+        m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this](int steps) { TakeSteps(steps); });
 }
 
 WindowHost::~WindowHost()
 {
+    ReportMotion();
     m_sequences.Stop();
     for (const auto& [id, timer] : m_timers)
         m_window.GetServices().scheduler.Stop(timer);
+}
+
+void WindowHost::TakeSteps(int steps)
+{
+    StepChanges changes;
+    for (int step = 0; step < steps && m_steps->Running(); ++step) {
+        m_window.OnStep(changes);
+        ++m_stepsTaken;
+    }
+    for (const Rect& part : changes.Parts())
+        Invalidate(part, false);
+    const std::chrono::milliseconds now = m_window.GetServices().scheduler.Now();
+    if (now - m_lastReport >= std::chrono::seconds(1)) {
+        m_lastReport = now;
+        ReportMotion();
+    }
+}
+
+void WindowHost::ReportMotion() const
+{
+    static const bool wanted = MotionReportWanted();
+    if (wanted && m_stepsTaken > 0)
+        std::fprintf(stderr, "motion: steps=%lld paints=%lld\n", m_stepsTaken, m_framesPainted);
 }
 
 void WindowHost::Attach(QWidget* widget)
@@ -128,6 +149,7 @@ void WindowHost::Invalidate(const std::optional<Rect>& rect, bool erase)
     const Size client = ClientSize();
     const Rect area = rect.value_or(Rect{0, 0, client.width, client.height});
     m_invalid += ToQRect(area);
+    m_keyboard.HintMayHaveChanged();
     if (erase)
         m_erase += ToQRect(area);
     if (m_widget)
@@ -187,6 +209,7 @@ void WindowHost::PaintOnSurface(Canvas& surface)
 
 void WindowHost::Paint(QPaintEvent* event)
 {
+    ++m_framesPainted;
     QPainter painter(m_widget);
     const Placement place = Place();
     if (m_layout) {

@@ -33,7 +33,6 @@ public:
     QWidget* Widget() const { return m_widget; }
     // A fixed layout in client pixels, scaled uniformly to fill the widget and centred.
     void SetLayoutSize(Size layout) { m_layout = layout; }
-    void SetStepArea(std::vector<Rect> parts) { m_stepArea = std::move(parts); }
     // Paints straight onto the toolkit's backing store, with no surface of its own, until
     // something is drawn outside a paint.
     void PaintInPlace() { m_inPlace = true; }
@@ -48,11 +47,17 @@ public:
     // A rectangle of the layout (all of it when none) to paint again, erased first or not.
     void Invalidate(const std::optional<Rect>& rect, bool erase);
     void Update();
+    // What the next paint draws again, in client pixels.
+    const QRegion& Invalid() const { return m_invalid; }
     Size ClientSize() const;
     double Ratio() const;
     void DrawOutsidePaint(const std::function<void(Canvas&)>& draw);
 
     StepClock* Steps() { return m_steps ? &*m_steps : nullptr; }
+    const StepClock* Steps() const { return m_steps ? &*m_steps : nullptr; }
+    // With FIZLAB_MOTION_REPORT=1, one line on standard error with the steps taken and the
+    // frames painted so far, for the motion measures.
+    void ReportMotion() const;
     std::map<int, Scheduler::TimerId>& Timers() { return m_timers; }
     SequenceRunner& Sequences() { return m_sequences; }
     unsigned& Ignored() { return m_ignored; }
@@ -82,6 +87,8 @@ private:
     void PaintOnSurface(Canvas& surface);
     // Paints the exposed part of the widget in place.
     void PaintExposed(QPainter& painter, const QRect& exposed);
+    // Takes the steps that have come due and repaints what they changed.
+    void TakeSteps(int steps);
 
     Window& m_window;
     QPointer<QWidget> m_widget;
@@ -89,12 +96,14 @@ private:
     std::optional<Canvas> m_surface;
     QRegion m_invalid;  // what the next paint draws again, in client pixels
     QRegion m_erase;    // what it fills with the background first
-    std::vector<Rect> m_stepArea;   // what a step invalidates; empty: everything
     std::optional<StepClock> m_steps;
     std::map<int, Scheduler::TimerId> m_timers;
     SequenceRunner m_sequences;
     unsigned m_ignored = kTakeAllInput;
     bool m_inPlace = false;
+    long long m_stepsTaken = 0;
+    long long m_framesPainted = 0;
+    std::chrono::milliseconds m_lastReport{0};
     KeyboardFocus m_keyboard{m_window, *this};
 };
 

@@ -43,6 +43,33 @@ TEST_F(DravinTest, RowsShowOnlyWhileNothingSwingsAndTheWatchesGoGreyAfterAFix)
     EXPECT_LT(Darkest(screen, kStopwatch1), 60) << "the running stopwatch is black";
 }
 
+TEST_F(DravinTest, AStepRepaintsTheLoadAndSpokesAndAfterTheRunNothingTicks)
+{
+    Click(IDC_UPDATE);
+    lab.random.Push({0, 0, 0, 0, 0});
+    DragLoadUp(95);
+    Click(IDC_START);
+    Frames(50);
+    const shell::Rect loadBefore = dlg.m_pendulum.m_rcLoad;
+    lab.time.Advance(10ms);
+    const QRegion repainted = testing_support::InvalidRegion(dlg);
+    const shell::Rect load = dlg.m_pendulum.m_rcLoad;
+    EXPECT_TRUE(repainted.contains(QRect(load.left, load.top, load.right - load.left, load.bottom - load.top)));
+    EXPECT_TRUE(repainted.contains(QRect(loadBefore.left, loadBefore.top, 70, 70)));
+    qint64 area = 0;
+    for (const QRect& part : repainted)
+        area += qint64(part.width()) * part.height();
+    EXPECT_LT(area, 30000) << "the load's two squares and four thin spokes, not the disc";
+    EXPECT_FALSE(repainted.intersects(QRect(0, 375, 800, 200))) << "nothing of the table and its fields";
+    dlg.UpdateWindow();
+
+    Click(IDC_FIX_TIME);
+    Frames(100);
+    Click(IDC_FIX_TIME);
+    EXPECT_FALSE(dlg.InMotion());
+    EXPECT_EQ(lab.time.ActiveTimers(), 0u) << "a pendulum at rest after its run asks for no step";
+}
+
 TEST_F(DravinTest, SceneIsSharpOnHighDensityScreens)
 {
     shell::Canvas surface(shell::Size{800, 579}, 2.0);

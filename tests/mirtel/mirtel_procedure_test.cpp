@@ -234,8 +234,7 @@ TEST_F(MirtelTest, TheFallKeepsItsPaceWhateverRepaintsTheWindow)
     Frames(1);
     EXPECT_FLOAT_EQ(dlg.m_model.m_fFallTime, time + 0.01f);
     lab.time.Advance(1000ms);
-    dlg.UpdateWindow();
-    EXPECT_LT(dlg.m_model.m_fFallTime, time + 0.1) << "a late paint catches up a few steps, not all it missed";
+    EXPECT_NEAR(dlg.m_model.m_fFallTime, time + 1.01f, 0.001) << "a second without a paint still takes its steps";
 }
 
 TEST_F(MirtelTest, EnterInAFieldDoesNotCloseTheLab)

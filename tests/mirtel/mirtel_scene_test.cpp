@@ -24,6 +24,33 @@ bool AnyDark(const QImage& screen, const QRect& area)
 const QColor kWhite(255, 255, 255);
 const QColor kPulley(127, 100, 167);
 
+TEST_F(MirtelTest, AStepOfTheFallRepaintsTheSpokesLoadAndThreadAndNoControl)
+{
+    Click(IDC_UPDATE);
+    Click(IDC_PREPARE);
+    ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.m_bWinding; }));
+    Click(IDC_START);
+    Frames(100);
+    // A step in which the load comes down a pixel.
+    for (const shell::Rect before = dlg.m_model.m_rcLoad; dlg.m_model.m_rcLoad == before;) {
+        dlg.UpdateWindow();
+        lab.time.Advance(10ms);
+    }
+    const QRegion repainted = testing_support::InvalidRegion(dlg);
+    const shell::Rect load = dlg.m_model.m_rcLoad;
+    EXPECT_TRUE(repainted.contains(QRect(load.left, load.top, load.right - load.left, load.bottom - load.top)));
+    qint64 area = 0;
+    for (const QRect& part : repainted)
+        area += qint64(part.width()) * part.height();
+    EXPECT_LT(area, 8000) << "three turning spokes, a falling load and a longer thread";
+    EXPECT_FALSE(repainted.intersects(QRect(200, 0, 600, 600))) << "nothing right of the apparatus";
+    dlg.UpdateWindow();
+
+    ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); }));
+    EXPECT_FALSE(dlg.InMotion());
+    EXPECT_EQ(lab.time.ActiveTimers(), 0u) << "a wheel at rest asks for no step";
+}
+
 TEST_F(MirtelTest, PulleyThreadAndLoadFollowTheSlider)
 {
     struct Case {

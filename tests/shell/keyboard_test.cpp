@@ -42,7 +42,8 @@ public:
                 {kDrawnSlider, {thumb, 120, thumb + 10, 140}, shell::ControlRole::Slider, "Масса", true,
                  "m = " + std::to_string(thumb) + " г"}};
     }
-    void Announce(std::string_view hint) { this->SetHintText(hint); }
+    std::string hint;
+    std::string HintText() const override { return hint; }
 
 protected:
     void OnControlKey(int id, shell::ControlKey key) override
@@ -187,7 +188,7 @@ TEST_F(KeyboardTest, AScreenReaderNamesTheControlsAndReadsTheHint)
     EXPECT_EQ(dialog.keys, (std::vector<std::pair<int, shell::ControlKey>>{{kDrawnSlider, shell::ControlKey::Increase}}));
 
     EXPECT_EQ(testing_support::AccessibleHint(dialog), "");
-    dialog.Announce("Нажмите кнопку");
+    dialog.hint = "Нажмите кнопку";
     EXPECT_EQ(testing_support::AccessibleHint(dialog), "Нажмите кнопку");
 }
 

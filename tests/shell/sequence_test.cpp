@@ -1,5 +1,6 @@
 #include "shell/sequence.h"
 #include "tests/support/manual_time.h"
+#include "tests/support/uneven_time.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,39 @@ TEST_F(SequenceTest, StoppingOrRestartingFromAStepLeavesNoStrayStep)
     time.Advance(100ms);
     EXPECT_EQ(log, "1123");
     EXPECT_EQ(time.ActiveTimers(), 0u);
+}
+
+TEST_F(SequenceTest, PeriodsAndPausesCountFromWhenTheirPartWasDue)
+{
+    // Each step works 2 ms of its 6; a pause after the last counts from its due time too.
+    testing_support::UnevenTime working(time, 1, 1);
+    shell::SequenceRunner paced(working);
+    int steps = 0;
+    bool paused = false;
+    paced.Start(shell::Sequence()
+                    .Repeat(6ms, [&] { working.Work(2ms); return ++steps < 100; })
+                    .Pause(100ms)
+                    .Then([&] { paused = true; }));
+    time.Advance(593ms);
+    EXPECT_EQ(steps, 99);
+    time.Advance(1ms);
+    EXPECT_EQ(steps, 100);
+    time.Advance(99ms);
+    EXPECT_FALSE(paused);
+    time.Advance(1ms);
+    EXPECT_TRUE(paused);
+}
+
+TEST_F(SequenceTest, AFastPaceTakesEveryStepATimerCannotWaitFor)
+{
+    // At pace 20 the 6 ms steps come every 0.3 ms of the wall clock; the timer waits no
+    // less than 1 ms, 20 of the sequence's time.
+    testing_support::UnevenTime fast(time, 20, 20);
+    shell::SequenceRunner paced(fast);
+    int steps = 0;
+    paced.Start(shell::Sequence().Repeat(6ms, [&] { return ++steps < 100000; }));
+    time.Advance(6000ms);
+    EXPECT_NEAR(steps, 1000, 4);
 }
 
 }  // namespace

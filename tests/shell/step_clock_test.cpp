@@ -1,7 +1,12 @@
 #include "shell/step_clock.h"
 #include "tests/support/manual_time.h"
+#include "tests/support/uneven_time.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -9,69 +14,56 @@ namespace {
 
 struct StepClockTest : ::testing::Test {
     testing_support::ManualTime time;
-    int dueCalls = 0;
-    shell::StepClock clock{time, 100, [this] { ++dueCalls; }};
+    std::vector<int> ticks;  // the steps each tick brought
+    shell::StepClock clock{time, 100, [this](int steps) { ticks.push_back(steps); }};
+
+    int Steps() const { return std::accumulate(ticks.begin(), ticks.end(), 0); }
 };
 
-TEST_F(StepClockTest, GivesOneStepPerPeriodHoweverOftenItIsAsked)
+TEST_F(StepClockTest, GivesOneStepPerPeriodFromItsStart)
 {
-    clock.Request();
-    clock.Request();
-    EXPECT_FALSE(clock.Take());
+    clock.Start();
+    clock.Start();
     time.Advance(9ms);
-    EXPECT_FALSE(clock.Take());
+    EXPECT_EQ(Steps(), 0);
     time.Advance(1ms);
-    EXPECT_EQ(dueCalls, 1);
-    EXPECT_TRUE(clock.Take());
-    EXPECT_FALSE(clock.Take()) << "an extra paint is not an extra step";
+    EXPECT_EQ(ticks, (std::vector<int>{1}));
+    time.Advance(990ms);
+    EXPECT_EQ(Steps(), 100) << "starting twice is one motion";
 }
 
-// Takes every step that is due, as a paint does, asking for the next after each.
-int TakeAll(shell::StepClock& clock)
+TEST_F(StepClockTest, ATimerCoarserThanThePeriodStillKeepsThePace)
 {
+    // At pace 20 a timer cannot wait less than a millisecond of the wall clock, 20 ms of the
+    // clock's time: each tick then brings the two steps due since the last.
+    testing_support::UnevenTime coarse(time, 20, 20);
     int steps = 0;
-    while (clock.Take()) {
-        ++steps;
-        clock.Request();
-    }
-    return steps;
-}
-
-TEST_F(StepClockTest, APaintSlowerThanThePaceStillMovesEvenly)
-{
-    // Paints every 15 ms at 100 steps a second: 2, 1, 2, 1 ... steps, 100 in a second.
-    clock.Request();
-    int steps = 0;
-    for (int paint = 0; paint < 1000 / 15; ++paint) {
-        time.Advance(15ms);
-        const int taken = TakeAll(clock);
-        ASSERT_GE(taken, 1) << paint;
-        ASSERT_LE(taken, 2) << paint;
-        steps += taken;
-    }
-    EXPECT_NEAR(steps, 99, 1);
+    shell::StepClock fast(coarse, 100, [&](int due) { steps += due; });
+    fast.Start();
+    time.Advance(10000ms);
+    EXPECT_NEAR(steps, 1000, 2);
 }
 
 TEST_F(StepClockTest, AfterAStallTheMotionResumesWithoutRushing)
 {
-    clock.Request();
+    clock.Start();
     time.Advance(10ms);
-    ASSERT_EQ(TakeAll(clock), 1);
-    time.Advance(1000ms);  // the window could not paint for a second
-    EXPECT_EQ(TakeAll(clock), shell::StepClock::kMostStepsBehind + 1);
-    time.Advance(10ms);
-    EXPECT_EQ(TakeAll(clock), 1);
+    ASSERT_EQ(Steps(), 1);
+    testing_support::UnevenTime stalled(time, 1000, 1);
+    int steps = 0;
+    shell::StepClock late(stalled, 100, [&](int due) { steps += due; });
+    late.Start();
+    time.Advance(1000ms);  // the window could not take its step for a second
+    EXPECT_EQ(steps, shell::kMostPeriodsBehind);
 }
 
-TEST_F(StepClockTest, StopsTickingWhenNothingMoves)
+TEST_F(StepClockTest, StopsTickingWhenTheMotionStops)
 {
-    clock.Request();
+    shell::StepClock once(time, 100, [&](int) { once.Stop(); });
+    once.Start();
     time.Advance(10ms);
-    ASSERT_TRUE(clock.Take());
-    time.Advance(10ms);
+    EXPECT_FALSE(once.Running());
     EXPECT_EQ(time.ActiveTimers(), 0u);
-    time.Advance(100ms);
-    EXPECT_EQ(dueCalls, 1);
 }
 
 }  // namespace

@@ -41,9 +41,19 @@ public:
         });
     }
 
+    // Moves a mark one pixel to the right a step, for `steps` steps.
+    void Move(int steps)
+    {
+        stepsLeft = steps;
+        StartMotion();
+    }
+
     int paints = 0;
     int presses = 0;
     int steps = 0;
+    int stepsLeft = 0;
+    int markX = 0;
+    QRegion painted;  // the clip of the last paint
     std::vector<int> commands;
     std::vector<int> ticks;
 
@@ -53,8 +63,14 @@ protected:
         ++paints;
         surface.SelectBrush(shell::stock::kHollowBrush);
         surface.Rectangle(0, 0, 120, 60);
-        while (TakeStep())
-            ++steps;
+    }
+    void OnStep(shell::StepChanges& changes) override
+    {
+        ++steps;
+        changes.Moved({markX, 40, markX + 4, 44}, {markX + 1, 40, markX + 5, 44});
+        ++markX;
+        if (--stepsLeft == 0)
+            StopMotion();
     }
     void OnLButtonDown(shell::Point) override { ++presses; }
     void OnCommand(int id) override { commands.push_back(id); }
@@ -185,15 +201,38 @@ TEST_F(WindowTest, TwoPacesRunInOneWindow)
 {
     int placings = 0;
     dialog.RunSequence(shell::Sequence().Repeat(6ms, [&] { return ++placings < 1000; }), shell::kTakeAllInput);
+    dialog.Move(1000);
     const int paints = dialog.paints;
     for (int frame = 0; frame < 10; ++frame) {
-        dialog.RequestStep();
         lab.time.Advance(10ms);
         dialog.UpdateWindow();
     }
     EXPECT_EQ(dialog.steps, 10) << "the window's own steps at 100 a second";
     EXPECT_EQ(placings, 1 + 100 / 6) << "the sequence's steps every 6 ms";
     EXPECT_EQ(dialog.paints - paints, 10);
+}
+
+TEST_F(WindowTest, TheShellStepsTheMotionAndRepaintsOnlyWhatTheStepsChanged)
+{
+    dialog.Move(3);
+    const int paints = dialog.paints;
+    dialog.UpdateWindow();
+    EXPECT_EQ(dialog.paints, paints) << "nothing is due yet, nothing is invalid";
+
+    lab.time.Advance(20ms);  // two steps come due in one late tick
+    EXPECT_EQ(dialog.steps, 2) << "steps are taken before the paint, not by it";
+    EXPECT_EQ(testing_support::InvalidRegion(dialog), QRegion(0, 40, 6, 4));
+    dialog.UpdateWindow();
+    dialog.UpdateWindow();
+    EXPECT_EQ(dialog.paints, paints + 1);
+    EXPECT_EQ(dialog.steps, 2) << "an extra paint is not an extra step";
+
+    lab.time.Advance(10ms);
+    EXPECT_EQ(dialog.steps, 3);
+    EXPECT_FALSE(dialog.InMotion());
+    EXPECT_EQ(lab.time.ActiveTimers(), 0u) << "a window at rest asks for nothing";
+    lab.time.Advance(1000ms);
+    EXPECT_EQ(dialog.steps, 3);
 }
 
 TEST_F(WindowTest, CursorShowsTheBusyShape)

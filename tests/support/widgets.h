@@ -10,6 +10,7 @@
 #include "shell/qt/window_host.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 
@@ -37,6 +38,12 @@ inline QImage PixelsOf(const shell::Canvas& canvas)
 inline QImage ScreenOf(const shell::Window& window)
 {
     return WidgetOf(window)->grab().toImage();
+}
+
+// What the window's next paint draws again, in client pixels.
+inline QRegion InvalidRegion(const shell::Window& window)
+{
+    return window.Host().Invalid();
 }
 
 }  // namespace testing_support

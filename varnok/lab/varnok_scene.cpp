@@ -148,6 +148,11 @@ void CVarnokView::DrawTables(shell::Canvas& dc)
     }
 }
 
+std::string CVarnokView::HintText() const
+{
+    return m_shownHint;
+}
+
 void CVarnokView::DrawHints(shell::Canvas& dc)
 {
     std::vector<std::string_view> shown;
@@ -165,7 +170,7 @@ void CVarnokView::DrawHints(shell::Canvas& dc)
         }
     const Apparatus& a = Pictured();
     draw(varnok::StageHint(a));
-    SetHintLines(shown);
+    m_shownHint = shell::JoinHintLines(shown);
     if (varnok::PumpIdle(a) && !m_bPumpTipRepainted) {
         m_bPumpTipRepainted = true;
         InvalidateRect();

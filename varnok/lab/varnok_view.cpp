@@ -14,10 +14,6 @@ CVarnokView::CVarnokView(shell::Services& services)
     : shell::View(services, kStepsPerSecond, kLayout), m_questions(services)
 {
     services.SeedRandom();
-    // A step moves the apparatus and changes the hint and the dynamic table, all within the
-    // work area above the lowest water column; the step that finishes an experiment ends
-    // after a wait, which repaints everything.
-    SetStepArea({{0, 0, 640, 471}});
     for (int id : {varnok::IDB_BOTTLE, varnok::IDB_MANOMETER, varnok::IDB_PUMP_BARREL, varnok::IDB_PUMP_HANDLE,
                    varnok::IDB_CLAMP, varnok::IDB_VALVE, varnok::IDB_HOSE, varnok::IDB_LEFT_COLUMN,
                    varnok::IDB_RIGHT_COLUMN, varnok::IDB_LABEL_H, varnok::IDB_LABEL_H1, varnok::IDB_TABLE_HEADING,
@@ -121,12 +117,12 @@ void CVarnokView::Click(Control control)
     case Control::Pump:
         a.m_bRunning = true;
         a.m_bPumping = true;
-        RequestStep();
+        StartMotion();
         break;
     case Control::Valve:
         a.m_bValvePressed = true;
         a.m_bRunning = true;
-        RequestStep();
+        StartMotion();
         break;
     }
 }
@@ -158,6 +154,7 @@ void CVarnokView::OnControlKey(int id, shell::ControlKey key)
 void CVarnokView::OnRestart()
 {
     // Whatever moves or waits stops where it stands.
+    StopMotion();
     StopSequence();
     m_apparatus.ResetExperiment();
     m_apparatus.m_nDone = 0;
@@ -168,14 +165,16 @@ void CVarnokView::OnRestart()
 
 void CVarnokView::OnPaint(shell::Canvas& surface)
 {
-    while (!SequenceRunning() && TakeStep())
-        Step();
     OnDraw(surface);
     DrawPictures(surface);
 }
 
-void CVarnokView::Step()
+void CVarnokView::OnStep(shell::StepChanges& changes)
 {
+    // A step moves the apparatus and changes the hint and the dynamic table, all within the
+    // work area above the lowest water column; the step that finishes an experiment ends
+    // after a wait, which repaints everything.
+    changes.Changed({0, 0, 640, 471});
     m_beforeStep = m_apparatus;
     GoOn(m_apparatus.StepModel(GetServices().random));
 }
@@ -184,6 +183,7 @@ void CVarnokView::GoOn(std::chrono::milliseconds wait)
 {
     if (wait > 0ms) {
         // The window stays live meanwhile; Сначала and Выход act at once.
+        StopMotion();
         RunSequence(shell::Sequence().Pause(wait).Then([this] {
             GoOn(m_apparatus.ResumeStep(GetServices().random));
             InvalidateRect();
@@ -192,5 +192,7 @@ void CVarnokView::GoOn(std::chrono::milliseconds wait)
         return;
     }
     if (m_apparatus.m_bRunning)
-        RequestStep();
+        StartMotion();
+    else
+        StopMotion();
 }

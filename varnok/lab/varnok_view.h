@@ -35,10 +35,13 @@ public:
 
     // The five buttons, the pump and the valve, each available while a click on it acts.
     std::vector<shell::DrawnControl> DrawnControls() const override;
+    std::string HintText() const override;
 
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& surface) override;
+    // One step of the apparatus; a step that waits on its way stops the motion until then.
+    void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     // Enter or Space on a control is a click with the pointer on it.
@@ -51,8 +54,6 @@ private:
     // What a click that acts does.
     void Click(varnok::Control control);
     void OnRestart();
-    // One step of the apparatus, in the paint the step clock has made due.
-    void Step();
     // After a part of a step: waits and goes on with the step, or asks for the next one.
     void GoOn(std::chrono::milliseconds wait);
     bool& TipFlag(varnok::Button button);
@@ -63,5 +64,6 @@ private:
     void DrawPictures(shell::Canvas& dc);
 
     varnok::Apparatus m_beforeStep;  // the apparatus before the step under way
+    std::string m_shownHint;  // the lines of the hint panel as last drawn, joined
     std::map<int, shell::Canvas> m_bitmaps;
 };
