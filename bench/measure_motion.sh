@@ -71,19 +71,21 @@ watch_motion() {
     DISPLAY=$display "$probe" "$window" --pid "$pid" --server-pid "$server" "$@"
 }
 
-# Watches a motion from the click that starts it: to its end, or for a time, then closes
-# the window. Sets line (the probe's) and duration: to the last frame for a motion that has
-# ended by itself, to the end of the watch for one that goes on.
-watch_from_click() {  # X Y LONGEST-SECONDS
-    line=$(watch_motion --click "$(lab_point "$1" "$2" | tr ' ' ,)" --idle 400 --seconds "$3")
+# Watches a motion from the click that starts it: to its end, or for a time (then, with
+# --close, closing the window at once, so that no step comes after the watch). Sets line
+# (the probe's) and duration: to the last frame for a motion that has ended by itself, to
+# the end of the watch for one that goes on.
+watch_from_click() {  # X Y LONGEST-SECONDS [--close]
+    line=$(watch_motion --click "$(lab_point "$1" "$2" | tr ' ' ,)" --idle 400 --seconds "$3" "${@:4}")
     duration=$(awk -v s="$(field seconds)" -v l="$(field last_frame)" -v cap="$3" 'BEGIN { print (s < cap - 0.01 ? l : s) }')
 }
 
 field() { sed -nE "s/.*(^| )$1=([0-9.]+).*/\2/p" <<<"$line"; }
 
 # Closes the window as its close box does (or as close_L does), waits for the program to end
-# and sets steps from its motion report ("-" when it printed none). The toolkit now and then
-# lets a close request pass unheeded, so it is asked again each second, five times at most.
+# and sets steps and paints from its motion report: "none" when it printed none (it took no
+# step the report counts, or it has no report), "-" when it did not end. A program busy with
+# its motion may take a while, so the close is asked again each second, five times at most.
 finish() {
     local ended=""
     for _ in 1 2 3 4 5; do
@@ -102,7 +104,8 @@ finish() {
     pid=""
     steps=$(sed -nE 's/^motion: steps=([0-9]+) paints=[0-9]+.*/\1/p' "$log" | tail -1)
     paints=$(sed -nE 's/^motion: steps=[0-9]+ paints=([0-9]+).*/\1/p' "$log" | tail -1)
-    [ -n "$ended" ] && [ -n "$steps" ] || steps=- paints=-
+    [ -n "$steps" ] || steps=none paints=none
+    [ -n "$ended" ] || steps=- paints=-
 }
 
 # One line of the records, its fields apart by tabs.
@@ -131,7 +134,7 @@ measure_lab() {
         echo "$lab at scale $scale: only $frames frames at the X server; its motion did not run" >&2
         exit 1
     fi
-    [ "$steps" != - ] || echo "$lab at scale $scale: steps not reported" >&2
+    [[ "$steps" =~ ^[0-9]+$ ]] || echo "$lab at scale $scale: steps not reported" >&2
     record lab "$scale" "$round" "$lab" "$frames" "$pixels" "$time" "$cpu" "$server_cpu" "$steps" "$paints"
 }
 
@@ -156,11 +159,13 @@ for round in $(seq "$rounds"); do
 done
 
 # The pace: the steps a motion takes (its start's steps, less those the same start takes
-# before the motion) a second, over those asked for. Recorded as
+# before the motion; none reported there is none taken) a second, over those asked for.
+# Recorded as
 #   pace SPEED ROUND NAME STEPS FRAMES SECONDS ASKED-STEPS-A-SECOND
 pace_of() {  # NAME STEPS-BEFORE RATE
-    local taken="-"
-    [ "$steps" = - ] || [ "$2" = - ] || taken=$((steps - $2))
+    local taken="-" before=$2
+    [ "$before" != none ] || before=0
+    if [[ "$steps" =~ ^[0-9]+$ && "$before" =~ ^[0-9]+$ ]]; then taken=$((steps - before)); fi
     record pace "$speed" "$round" "$1" "$taken" "$(field frames)" "$duration" "$(awk -v r="$3" -v s="$speed" 'BEGIN { print r * s }')"
 }
 
@@ -180,7 +185,7 @@ for round in $(seq "$pace_rounds"); do
             [ -z "${!lead_name:-}" ] || pace_of "$lab ${!lead_name}" 0 "${!lead_rate}"
             launch "$bin/$lab"
             "prepare_$lab" >/dev/null
-            watch_from_click ${!trigger_name} "${!pace_watch}"
+            watch_from_click ${!trigger_name} "${!pace_watch}" --close
             finish "$lab"
             pace_of "$lab ${!motion}" "$before" "${!rate}"
         done

@@ -38,7 +38,7 @@ $1 == "lab" || $1 == "peer" {
 $1 == "pace" {
     key = $4 SUBSEP $2
     pace_seen[$4] = 1
-    if ($5 != "-" && $7 > 0)
+    if ($5 ~ /^[0-9]+$/ && $7 > 0)
         add(taken, key, $5 / $7 / $8)
     else
         unreported[key] = 1
@@ -71,7 +71,7 @@ END {
             name = peer ? names[i] " peer" : names[i]
             floor_ratio = peer ? "" : spread(vs_floor, key, "%.2f")
             bare_ratio = peer ? "" : spread(vs_bare, key, "%.2f")
-            step_count = s[1] == "-" ? "steps not reported" : spread(steps, key, "%d") " / " spread(paints, key, "%d")
+            step_count = s[1] !~ /^[0-9]+$/ ? "steps not reported" : spread(steps, key, "%d") " / " spread(paints, key, "%d")
             if (peer)
                 step_count = ""
             printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n", name, scale, floor_ratio, bare_ratio,
