@@ -160,6 +160,10 @@ int main(int argc, char** argv)
         connection, xcb_damage_create_checked(connection, watch, options.window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES));
     if (error)
         Fail("cannot watch window " + std::to_string(options.window));
+    // The server reports the whole window as damaged when the watch begins: not a frame.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+        std::free(event);
 
     const long long cpuBefore = CpuNs(options.pid);
     const long long serverBefore = CpuNs(options.serverPid);

@@ -7,7 +7,8 @@
 # (QT_SCALE_FACTOR). The CPU comes from the kernel (/proc), frames and pixels from the X
 # server (frame_probe); the program's own count of steps (FIZLAB_MOTION_REPORT=1) shows
 # that the motion ran. Then the pace: at FIZLAB_SPEED 4 and 20, the steps each motion takes
-# a second, over those it is asked for.
+# a second, over those it is asked for. Last, what a lab costs standing still and while the
+# pointer sweeps over it.
 #   bench/measure_motion.sh [rounds, default 4] [seconds a going motion is watched, default 3]
 # Build first (frame_probe needs libxcb-damage0-dev and libxcb-xtest0-dev); needs xvfb and
 # xdotool. A benchmark, not a test: it takes about ten minutes and nothing runs it for you.
@@ -192,8 +193,36 @@ for round in $(seq "$pace_rounds"); do
     done
 done
 
+# Standing still and hovering: a lab just started, watched for 2 s with no input, then for
+# a sweep of the pointer over its window, 200 moves 10 ms apart, row by row. Recorded as
+#   idle|hover 1 ROUND NAME FRAMES PIXELS SECONDS CPU-MS SERVER-MS MOVES
+hover_moves=200
+sweep() {  # moves the pointer over the whole window, row by row
+    local geometry
+    geometry=$(DISPLAY=$display xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+    DISPLAY=$display xdotool $(awk -v g="$geometry" -v n="$hover_moves" -v w="$window" 'BEGIN {
+        split(g, size, "x")
+        for (i = 0; i < n; ++i)
+            printf "mousemove --window %s %d %d sleep 0.01 ", w, (i % 20 + 0.5) * size[1] / 20, (int(i / 20) + 0.5) * size[2] / 10 }')
+}
+for round in $(seq "$pace_rounds"); do
+    for lab in "${labs[@]}"; do
+        echo "idle and hover, round $round of $pace_rounds: $lab" >&2
+        launch "$bin/$lab"
+        line=$(watch_motion --seconds 2)
+        record idle 1 "$round" "$lab" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" 0
+        watch_motion --seconds 3 >"$work/hover" &
+        sweep
+        wait $!
+        line=$(cat "$work/hover")
+        record hover 1 "$round" "$lab" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" "$hover_moves"
+        finish "$lab"
+    done
+done
+
 echo "# Each watch: lab or peer, scale, round, name, frames, pixels, seconds, CPU ms, X server CPU ms, steps, paints;"
-echo "# pace, FIZLAB_SPEED, round, motion, steps, frames, seconds, steps asked a second"
+echo "# pace, FIZLAB_SPEED, round, motion, steps, frames, seconds, steps asked a second;"
+echo "# idle or hover, 1, round, lab, frames, pixels, seconds, CPU ms, X server CPU ms, pointer moves"
 cat "$records"
 echo
 awk -F '\t' -f "$root/bench/motion_summary.awk" "$records"

@@ -46,6 +46,16 @@ $1 == "pace" {
         add(shown, key, $6 / $7 / $8)
 }
 
+$1 == "idle" || $1 == "hover" {
+    key = $1 SUBSEP $4
+    add(still_cpu, key, $8)
+    add(still_frames, key, $5)
+    if ($5 > 0)
+        add(still_pixels, key, $6 / $5)
+    if ($1 == "hover")
+        add(moves, $4, $10)
+}
+
 END {
     for (scale in scales)
         for (round in rounds)
@@ -93,4 +103,14 @@ END {
                     printf "| %s | %s | %s | %s |\n", name, speed,
                            key in unreported ? "steps not reported" : spread(taken, key, "%.2f"), spread(shown, key, "%.2f")
                 }
+
+    print "\n| lab | CPU standing still 2 s (ms) | frames | CPU over a sweep of the pointer (ms) | frames | pixels per frame |"
+    print "|---|---|---|---|---|---|"
+    for (i = 1; i <= m; ++i) {
+        if (!(("idle" SUBSEP order[i]) in still_cpu))
+            continue
+        printf "| %s | %s | %s | %s | %s | %s |\n", order[i], spread(still_cpu, "idle" SUBSEP order[i], "%.1f"),
+               spread(still_frames, "idle" SUBSEP order[i], "%d"), spread(still_cpu, "hover" SUBSEP order[i], "%.0f"),
+               spread(still_frames, "hover" SUBSEP order[i], "%d"), spread(still_pixels, "hover" SUBSEP order[i], "%.0f")
+    }
 }
