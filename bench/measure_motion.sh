@@ -11,7 +11,8 @@
 # pointer sweeps over it.
 #   bench/measure_motion.sh [rounds, default 4] [seconds a going motion is watched, default 3]
 # Build first (frame_probe needs libxcb-damage0-dev and libxcb-xtest0-dev); needs xvfb and
-# xdotool. A benchmark, not a test: it takes about ten minutes and nothing runs it for you.
+# xdotool. A benchmark, not a test: it takes about a quarter of an hour and nothing runs it
+# for you.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-4}"
