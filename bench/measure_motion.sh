@@ -114,7 +114,7 @@ finish() {
 record() { (IFS=$'\t'; echo "$*") >>"$records"; }
 
 # One watch of a lab's motion (runs_L of them, summed), recorded as
-#   lab SCALE ROUND NAME FRAMES PIXELS SECONDS CPU-MS SERVER-MS STEPS PAINTS
+#   lab SCALE ROUND NAME FRAMES PIXELS SECONDS CPU-MS SERVER-MS STEPS PAINTS THREADS PEAK-KB
 measure_lab() {
     local runs_name="runs_$lab" trigger_name="trigger_$lab" watch_name="watch_$lab"
     local longest=${!watch_name}
@@ -130,6 +130,10 @@ measure_lab() {
         read -r time cpu server_cpu < <(awk -v a="$time $cpu $server_cpu" -v b="$duration $(field cpu_ms) $(field server_cpu_ms)" \
             'BEGIN { split(a, x); split(b, y); print x[1] + y[1], x[2] + y[2], x[3] + y[3] }')
     done
+    # Threads the program runs and its peak resident memory, in kB, after its motion.
+    local threads peak
+    threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
+    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
     finish "$lab"
     local least="least_frames_$lab"
     if [ "$frames" -lt $((${!least} * ${!runs_name})) ]; then
@@ -137,7 +141,7 @@ measure_lab() {
         exit 1
     fi
     [[ "$steps" =~ ^[0-9]+$ ]] || echo "$lab at scale $scale: steps not reported" >&2
-    record lab "$scale" "$round" "$lab" "$frames" "$pixels" "$time" "$cpu" "$server_cpu" "$steps" "$paints"
+    record lab "$scale" "$round" "$lab" "$frames" "$pixels" "$time" "$cpu" "$server_cpu" "$steps" "$paints" "$threads" "$peak"
 }
 
 measure_peer() {  # NAME DISPLAY SERVER [--load]
@@ -145,7 +149,7 @@ measure_peer() {  # NAME DISPLAY SERVER [--load]
     launch "$bin/swing_peer" "${@:4}"
     line=$(watch_motion --seconds "$seconds")
     finish swing_peer
-    record peer "$scale" "$round" "$1" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" - -
+    record peer "$scale" "$round" "$1" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" - - - -
 }
 
 speed=1
@@ -221,7 +225,8 @@ for round in $(seq "$pace_rounds"); do
     done
 done
 
-echo "# Each watch: lab or peer, scale, round, name, frames, pixels, seconds, CPU ms, X server CPU ms, steps, paints;"
+echo "# Each watch: lab or peer, scale, round, name, frames, pixels, seconds, CPU ms, X server CPU ms, steps, paints,"
+echo "# threads and peak memory (kB) after the motion;"
 echo "# pace, FIZLAB_SPEED, round, motion, steps, frames, seconds, steps asked a second;"
 echo "# idle or hover, 1, round, lab, frames, pixels, seconds, CPU ms, X server CPU ms, pointer moves"
 cat "$records"

@@ -29,6 +29,8 @@ $1 == "lab" || $1 == "peer" {
     }
     add(steps, key, $10)
     add(paints, key, $11)
+    add(threads, key, $12)
+    add(peak_mb, key, $13 / 1024)
     if ($1 == "lab") { lab_seen[$4] = 1; round_ms[$2, $3, $4] = $5 > 0 ? $8 / $5 : 0 }
     else peer_ms[$2, $3, $4] = $5 > 0 ? $8 / $5 : 0
     rounds[$3] = 1
@@ -68,8 +70,8 @@ END {
                     add(two_over_one, lab, round_ms[2, round, lab] / round_ms[1, round, lab])
             }
 
-    print "| lab | scale | CPU per frame vs the floor peer | vs the bare peer | ms per frame | frames/s | pixels per frame | X server ms per frame | steps / paints the program counts |"
-    print "|---|---|---|---|---|---|---|---|---|"
+    print "| lab | scale | CPU per frame vs the floor peer | vs the bare peer | ms per frame | frames/s | pixels per frame | X server ms per frame | steps / paints the program counts | threads, peak MB after it |"
+    print "|---|---|---|---|---|---|---|---|---|---|"
     n = split("Kessor Varnok Pellim Dravin Mirtel floor bare", names, " ")
     for (scale = 1; scale <= 2; ++scale)
         for (i = 1; i <= n; ++i) {
@@ -82,11 +84,12 @@ END {
             floor_ratio = peer ? "" : spread(vs_floor, key, "%.2f")
             bare_ratio = peer ? "" : spread(vs_bare, key, "%.2f")
             step_count = s[1] !~ /^[0-9]+$/ ? "steps not reported" : spread(steps, key, "%d") " / " spread(paints, key, "%d")
+            process = spread(threads, key, "%d") ", " spread(peak_mb, key, "%.1f")
             if (peer)
-                step_count = ""
-            printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n", name, scale, floor_ratio, bare_ratio,
+                step_count = process = ""
+            printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", name, scale, floor_ratio, bare_ratio,
                    spread(frame_ms, key, "%.2f"), spread(rate, key, "%.0f"), spread(pixels, key, "%.0f"),
-                   spread(server_ms, key, "%.2f"), step_count
+                   spread(server_ms, key, "%.2f"), step_count, process
         }
     if ("Kessor" in two_over_one)
         printf "\nKessor's frame at scale 2 over its frame at scale 1: %s\n", spread(two_over_one, "Kessor", "%.2f")
