@@ -3,6 +3,7 @@
 #include "chooser/lab_row_delegate.h"
 #include "shell/suite.h"
 #include "shell/environment.h"
+#include "shell/qt/guide_window.h"
 #include "shell/qt/toolkit_text.h"
 #include "shell/qt/typeface.h"
 
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -84,6 +86,7 @@ ChooserWindow::ChooserWindow(const QDir& programFolder, QWidget* parent)
     layout->addWidget(m_problem);
     layout->addWidget(MakeBottomRow());
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_F1), this, this, &ChooserWindow::ShowGuide);
     m_labs->setFocus();
 }
 
@@ -116,8 +119,17 @@ QWidget* ChooserWindow::MakeBottomRow()
     folder->setFont(shell::UiFont(15, QFont::Bold));
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* open = RoomyButton("Открыть папку");
+    open->setObjectName("openJournals");
     open->setToolTip("Открыть папку журналов в файловом менеджере");
     connect(open, &QPushButton::clicked, this, &ChooserWindow::OpenJournals);
+    QPushButton* guide = RoomyButton("Методические указания");
+    guide->setObjectName("guide");
+    guide->setToolTip("Методические указания к выбранной лабораторной работе (F1)");
+    connect(guide, &QPushButton::clicked, this, &ChooserWindow::ShowGuide);
+    QPushButton* journal = RoomyButton(shell::ToQString(shell::kJournalTitle));
+    journal->setObjectName("journal");
+    journal->setToolTip("Для преподавателя: результаты всех студентов, их проверка, графики и выгрузка в таблицу");
+    connect(journal, &QPushButton::clicked, this, [this] { StartProgram(shell::ToQString(shell::kJournalProgram)); });
     QPushButton* start = RoomyButton("Запустить");
     start->setToolTip("Запустить выбранную лабораторную работу");
     connect(start, &QPushButton::clicked, this, [this] { StartLab(m_labs->currentIndex()); });
@@ -129,7 +141,9 @@ QWidget* ChooserWindow::MakeBottomRow()
     layout->addWidget(folder);
     layout->addSpacing(6);
     layout->addWidget(open);
+    layout->addWidget(journal);
     layout->addStretch(1);
+    layout->addWidget(guide);
     layout->addWidget(start);
     return row;
 }
@@ -138,7 +152,11 @@ void ChooserWindow::StartLab(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const QString program = index.data(ProgramRole).toString();
+    StartProgram(index.data(ProgramRole).toString());
+}
+
+void ChooserWindow::StartProgram(const QString& program)
+{
     const QString path = m_programFolder.filePath(program);
     if (!QFileInfo(path).isExecutable()) {
         ShowProblem(QString("Программа %1 не найдена в папке %2.").arg(program, QDir::toNativeSeparators(m_programFolder.path())));
@@ -158,8 +176,35 @@ void ChooserWindow::OpenJournals()
         ShowProblem(QString("Не удалось создать папку журналов %1.").arg(folder));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        ShowProblem(QString("Не удалось открыть папку %1: файловый менеджер не отвечает.").arg(folder));
+    const QString cannotOpen = QString("Не удалось открыть папку %1: на компьютере не нашлось файлового менеджера. "
+                                       "Откройте её сами.").arg(folder);
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+            ShowProblem(cannotOpen);
+        return;
+    }
+    // xdg-open starts whatever stands for a file manager, and says by its status whether it
+    // found one. It is left running on its own: it may become the file manager itself.
+    auto* process = new QProcess;
+    connect(process, &QProcess::finished, this, [this, process, cannotOpen](int status, QProcess::ExitStatus how) {
+        if (how != QProcess::NormalExit || status != 0)
+            ShowProblem(cannotOpen);
+        process->deleteLater();
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process, cannotOpen](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            ShowProblem(cannotOpen);
+            process->deleteLater();
+        }
+    });
+    process->start(opener, {folder});
+}
+
+void ChooserWindow::ShowGuide()
+{
+    if (const QModelIndex index = m_labs->currentIndex(); index.isValid())
+        shell::ShowGuide(this, index.data(ProgramRole).toString());
 }
 
 void ChooserWindow::ShowProblem(const QString& text)

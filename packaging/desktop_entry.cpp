@@ -14,7 +14,10 @@ std::string DesktopEntry(const DesktopProgram& program)
            "Icon=" + program.id + "\n"
            "Terminal=false\n"
            "StartupNotify=true\n"
-           "Categories=Education;Science;Physics;\n"
+           // On X11 a dock matches windows by their class, which the toolkit takes from the
+           // program's name; on Wayland by the desktop file name the program sets.
+           "StartupWMClass=" + program.program + "\n"
+           "Categories=Education;Physics;\n"
            "Keywords=" + program.keywords + "\n";
 }
 

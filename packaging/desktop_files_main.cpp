@@ -1,12 +1,14 @@
 // Writes the files the desktop needs to know the suite's programs, in the layout of share/:
-// applications/<id>.desktop, icons/hicolor/{scalable,48x48,256x256}/apps/<id>.{svg,png} and
-// metainfo/<id>.metainfo.xml. The build runs it; installation copies the tree.
+// applications/<id>.desktop, icons/hicolor/{scalable,48x48,256x256}/apps/<id>.{svg,png},
+// metainfo/<id>.metainfo.xml and the manual pages man/man1/<program>.1. The build runs it;
+// installation copies the tree.
 //
 // fizlab_desktop_files <source dir> <output dir> <version> <release date> <screenshots url>
 
 #include "desktop_entry.h"
 #include "desktop_program.h"
 #include "icon_files.h"
+#include "man_page.h"
 #include "metainfo.h"
 
 #include <cstdio>
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
         for (const packaging::DesktopProgram& program : programs) {
             WriteFile(outputDir / "applications" / (program.id + ".desktop"), packaging::DesktopEntry(program));
             packaging::WriteThemeIcons(program.icon, program.id, outputDir / "icons/hicolor");
+            WriteFile(outputDir / "man/man1" / (program.program + ".1"), packaging::ManPage(program, argv[3], argv[4]));
         }
         WriteFile(outputDir / "metainfo" / (programs.front().id + ".metainfo.xml"),
                   packaging::Metainfo(programs, {.version = argv[3], .date = argv[4]}, argv[5]));

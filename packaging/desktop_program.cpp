@@ -25,6 +25,8 @@ constexpr MenuWords kMenuWords[] = {
     {"Pellim", "the Atwood machine: two loads over a pulley", "Атвуд;ускорение;блок;грузы;"},
     {"Dravin", "the physical pendulum: periods and moment of inertia", "маятник;колебания;период;момент инерции;"},
     {"Mirtel", "a falling load turning a flywheel: its moment of inertia", "маховик;вращение;момент инерции;"},
+    {shell::kJournalProgram, "the teachers' journal: every student's results checked, charted and exported",
+     "журнал;результаты;преподаватель;"},
 };
 
 const MenuWords& MenuWordsOf(std::string_view program)
@@ -66,6 +68,8 @@ std::vector<DesktopProgram> SuitePrograms(const std::filesystem::path& sourceDir
     for (const shell::LabEntry& lab : shell::kLabs)
         programs.push_back(Describe(lab.program, lab.title, "Лабораторная работа по физике", lab.measures,
                                     sourceDir / Lowercase(lab.program) / "resources/icon_128.svg"));
+    programs.push_back(Describe(shell::kJournalProgram, shell::kJournalTitle, "Журнал результатов лабораторных работ",
+                                shell::kJournalComment, sourceDir / "journal/resources/icon_128.svg"));
     return programs;
 }
 

@@ -18,7 +18,7 @@ struct DesktopProgram {
     std::filesystem::path icon;  // the SVG its icons are made from
 };
 
-// The chooser first, then the labs in the order of the course. Fails, naming the lab, when
+// The chooser first, then the labs in the order of the course, then the teachers' journal. Fails, naming the lab, when
 // a lab has no menu words here yet.
 std::vector<DesktopProgram> SuitePrograms(const std::filesystem::path& sourceDir);
 

@@ -2,10 +2,11 @@
 
 PREREQUISITE_PACKAGES=(
     build-essential cmake
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
+    libxlsxwriter-dev qt6-charts-dev pkg-config
     fonts-paratype
-    desktop-file-utils appstream file dpkg-dev
+    desktop-file-utils appstream file dpkg-dev lintian
 )
 
 install_prerequisites() {

@@ -1,7 +1,11 @@
 #include "application.h"
 
 #include "qt/first_frame_report.h"
+#include "qt/guide_window.h"
+#include "qt/lab_palette.h"
+#include "qt/open_application.h"
 #include "qt/toolkit_text.h"
+#include "qt/toolkit_translations.h"
 #include "qt/typeface.h"
 #include "qt/window_host.h"
 #include "suite.h"
@@ -10,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleFactory>
@@ -23,8 +28,9 @@ namespace shell {
 
 namespace {
 
-// The program's name, version, look and numeric format, common to both shapes. The toolkit
-// takes the user's locale at start-up; numbers stay with a decimal point, as files expect.
+// The program's name, version, look, language and numeric format, common to both shapes.
+// The toolkit takes the user's locale at start-up; numbers stay with a decimal point, as
+// files expect. The lab keeps its own colours whatever the desktop's theme.
 void SetUpApplication(const char* name)
 {
     std::setlocale(LC_NUMERIC, "C");
@@ -32,11 +38,13 @@ void SetUpApplication(const char* name)
     QApplication::setApplicationVersion(ToQString(SuiteVersion()));
     QApplication::setDesktopFileName(ToQString(DesktopId(name)));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    UseLabPalette();
+    LoadToolkitTranslations();
     QApplication::setFont(DialogFont());
     QApplication::setWindowIcon(ProgramIcon(128));
 }
 
-// The about box: the program's icon, its name and version, and OK.
+// The about box: the program's icon, its name and version, its licence, and OK.
 class CAboutBox final : public Dialog {
 public:
     CAboutBox(const std::string& name, Services& services) : Dialog(Resource(name), services) {}
@@ -49,6 +57,8 @@ private:
                 .cy = 55,
                 .controls = {{IDC_STATIC, ControlKind::Icon, "128", 11, 17, 20, 20},
                              {IDC_STATIC, ControlKind::Label, name + " Version 1.0", 40, 10, 119, 8},
+                             {IDC_STATIC, ControlKind::Label, "Лицензия: GNU GPL версии 3 или более поздней", 40, 26,
+                              188, 8},
                              {IDOK, ControlKind::DefPushButton, "OK", 178, 7, 50, 14}}};
     }
 };
@@ -63,11 +73,15 @@ public:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
         QMenu* file = menuBar()->addMenu("&File");
+        if (view.SavesResults())
+            file->addAction("&Сохранить результаты…", QKeySequence::Save, this, [&view] { view.OnSaveResults(); });
         if (program.separatorBeforeExit)
             file->addSeparator();
         file->addAction("E&xit", this, &QWidget::close);
         QMenu* help = menuBar()->addMenu("&Help");
         const std::string name = program.name;
+        QAction* guide = help->addAction("&Методические указания", this, [this, name] { ShowGuide(this, ToQString(name)); });
+        guide->setShortcut(Qt::Key_F1);
         help->addAction(QString("&About %1...").arg(program.name), this, [name, &services] { CAboutBox(name, services).DoModal(); });
         setCentralWidget(view.Host().Widget());
         const QRect screen = QApplication::primaryScreen()->geometry();
@@ -103,10 +117,13 @@ int RunDialogProgram(int argc, char** argv, const char* name,
 {
     if (AnsweredCommandLine(name, argc, argv))
         return 0;
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = OpenApplication(argc, argv, name);
     SetUpApplication(name);
-    const std::unique_ptr<Dialog> dialog = makeMainDialog(SystemServices());
+    Services& services = SystemServices();
+    const std::unique_ptr<Dialog> dialog = makeMainDialog(services);
     dialog->MakeMainWindow();
+    const std::string program = name;
+    InstallGuideKey(dialog->Host().Widget(), ToQString(program), [program, &services] { CAboutBox(program, services).DoModal(); });
     WatchFirstFrame(dialog->Host().Widget());
     dialog->DoModal();
     return 0;
@@ -116,7 +133,7 @@ int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
 {
     if (AnsweredCommandLine(program.name, argc, argv))
         return 0;
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = OpenApplication(argc, argv, program.name);
     SetUpApplication(program.name);
     Services& services = SystemServices();
     const std::unique_ptr<View> view = program.makeView(services);

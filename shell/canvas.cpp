@@ -58,6 +58,23 @@ QRect BoundingBox(int left, int top, int right, int bottom)
     return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 
+// A pen's width in client pixels as drawn at a ratio: at least one device pixel, so that a
+// picture scaled below its size keeps every thin line.
+double Thickness(int width, double ratio)
+{
+    return std::max(static_cast<double>(std::max(1, width)), 1.0 / ratio);
+}
+
+// Starts a painter in client pixels on an image at its ratio. The toolkit maps a painter to
+// the image's ratio by itself only above 1; below, as where a window is scaled down to fit
+// its screen, the canvas does.
+void BeginInClientPixels(QPainter& painter, QImage& image)
+{
+    painter.begin(&image);
+    if (image.devicePixelRatio() < 1)
+        painter.scale(image.devicePixelRatio(), image.devicePixelRatio());
+}
+
 QImage BlankImage(Size size, double ratio, Color fill)
 {
     QImage image(static_cast<int>(std::ceil(size.width * ratio)), static_cast<int>(std::ceil(size.height * ratio)),
@@ -93,7 +110,7 @@ QPainter& Canvas::Impl::Painter(const QRect& area)
     Rendered();
     render = nullptr;
     if (!painter.isActive()) {
-        painter.begin(&image);
+        BeginInClientPixels(painter, image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         if (clip)
             ClipPainter(painter, *clip);
@@ -198,7 +215,8 @@ const QImage& Canvas::Impl::TextPixels(std::string_view text, const ShapedText& 
     QImage pixels((cell * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     pixels.setDevicePixelRatio(ratio);
     pixels.fill(Qt::transparent);
-    QPainter painter(&pixels);
+    QPainter painter;
+    BeginInClientPixels(painter, pixels);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(qfont);
     painter.setPen(ToQColor(textColor));
@@ -259,7 +277,7 @@ QPen Canvas::Impl::QtPen() const
 {
     if (pen.style == PenStyle::Null)
         return Qt::NoPen;
-    QPen qpen(ToQColor(pen.color), std::max(1, pen.width));
+    QPen qpen(ToQColor(pen.color), Thickness(pen.width, Ratio()));
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
     return qpen;
@@ -298,14 +316,17 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
     QPainter& p = Painter(QRect(a, b).normalized().adjusted(-width, -width, width, width));
     const int before = (width - 1) / 2;
     if (a.y() == b.y() || a.x() == b.x()) {
-        // Axis-aligned lines are exact pixel runs: from a up to, not including, b.
-        QRect run;
+        // Axis-aligned lines are exact pixel runs: from a up to, not including, b. Widened to
+        // a device pixel, a run stays centred on its client pixels.
+        const double thickness = Thickness(pen.width, Ratio());
+        const double side = before + (thickness - width) / 2;
+        QRectF run;
         if (a.y() == b.y()) {
             const int from = a.x() < b.x() ? a.x() : b.x() + 1;
-            run = QRect(from, a.y() - before, std::abs(b.x() - a.x()), width);
+            run = QRectF(from, a.y() - side, std::abs(b.x() - a.x()), thickness);
         } else {
             const int from = a.y() < b.y() ? a.y() : b.y() + 1;
-            run = QRect(a.x() - before, from, width, std::abs(b.y() - a.y()));
+            run = QRectF(a.x() - side, from, thickness, std::abs(b.y() - a.y()));
         }
         p.fillRect(run, ToQColor(pen.color));
         return;
@@ -361,7 +382,8 @@ void Canvas::Resize(Size size, double devicePixelRatio, Color background)
         return;
     QImage resized = BlankImage(size, ratio, background);
     {
-        QPainter copy(&resized);
+        QPainter copy;
+        BeginInClientPixels(copy, resized);
         copy.drawImage(QPointF(0, 0), m_impl->Pixels());
     }
     m_impl->image = std::move(resized);
@@ -564,22 +586,28 @@ bool Canvas::FloodFill(int x, int y, Color border)
         stack.push_back({point.x(), point.y() + 1});
         stack.push_back({point.x(), point.y() - 1});
     }
-    QImage fill(image.size(), QImage::Format_ARGB32_Premultiplied);
+    // Only the filled part is painted and copied: images of the whole surface would cost
+    // far more, and the toolkit would spread their conversion over a pool of threads.
+    const QPointF offset = QPointF(filled.topLeft()) / ratio;
+    const QRectF area(offset, QSizeF(filled.size()) / ratio);
+    QImage fill(filled.size(), QImage::Format_ARGB32_Premultiplied);
     fill.setDevicePixelRatio(ratio);
     fill.fill(Qt::transparent);
     {
         QPainter fillPainter(&fill);
+        // In the surface's coordinates, so that a hatch lies as it does on the whole of it.
+        fillPainter.translate(-offset);
         if (m_impl->brush.style == BrushStyle::BackDiagonalHatch && m_impl->bkMode == BkMode::Opaque)
-            fillPainter.fillRect(fill.rect(), ToQColor(m_impl->bkColor));
-        fillPainter.fillRect(QRectF(QPointF(0, 0), fill.deviceIndependentSize()), m_impl->QtBrush());
+            fillPainter.fillRect(area, ToQColor(m_impl->bkColor));
+        fillPainter.fillRect(area, m_impl->QtBrush());
+        fillPainter.resetTransform();
         fillPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QImage alpha = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage alpha = mask.copy(filled).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         alpha.setDevicePixelRatio(ratio);
         fillPainter.drawImage(QPointF(0, 0), alpha);
     }
-    const QRectF area(QPointF(filled.topLeft()) / ratio, QSizeF(filled.size()) / ratio);
     QPainter& p = m_impl->Painter(area.toAlignedRect());
-    p.drawImage(QPointF(0, 0), fill);
+    p.drawImage(offset, fill);
     return true;
 }
 
@@ -597,6 +625,11 @@ void Canvas::PatBlt(int x, int y, int width, int height, PatternOp op)
         m_impl->Painter(rect.toAlignedRect()).fillRect(rect, Qt::black);
         return;
     }
+}
+
+bool Canvas::MayShow(const Rect& area) const
+{
+    return !m_impl->Hidden(QRect(area.left, area.top, area.Width(), area.Height()));
 }
 
 void Canvas::BitBlt(int x, int y, int width, int height, const Canvas& source, int sourceX, int sourceY)

@@ -56,6 +56,9 @@ public:
 
     // Colour at the centre of a client pixel (black on a view's surface, as above).
     Color GetPixel(int x, int y) const;
+    // False when nothing drawn within `area` could show: it lies outside what this paint
+    // may change. A lab skips costly drawing there.
+    bool MayShow(const Rect& area) const;
 
     // The toolkit side, for the shell.
     struct Impl;

@@ -44,7 +44,8 @@ private:
 // exchange with the dialog's variables, commands from buttons, and everything a Window has
 // (surface, mouse, paced steps). Run modally with DoModal (1 for OK, 2 for Cancel), as
 // often as needed, or shown modelessly with Create. A dialog that draws nothing shows the
-// dialog face colour.
+// dialog face colour. A dialog too large for its screen is shown scaled down, controls and
+// picture alike; it keeps working in its template's pixels.
 class Dialog : public Window {
 public:
     Dialog(const DialogResource& resource, Services& services, double stepsPerSecond = 0);

@@ -35,6 +35,13 @@ struct ControlSpec {
     std::string name;
 };
 
+// A key that gives a command wherever the focus is in the dialog, as a button would: "F5",
+// "Ctrl+T".
+struct Accelerator {
+    std::string key;
+    int id = 0;
+};
+
 // A dialog template: caption, size in dialog units, frame, keys and controls.
 struct DialogResource {
     std::string caption;
@@ -44,6 +51,9 @@ struct DialogResource {
     bool enterIsOk = true;                   // Enter acts as OK when no default button is set
     bool escapeIsCancel = true;              // Escape acts as Cancel
     std::vector<ControlSpec> controls;
+    std::vector<Accelerator> accelerators;
+    // What a screen reader says of the window besides its title: its keys, for one.
+    std::string description;
 };
 
 // Dialog units to client pixels, rounded as the platform maps a dialog rectangle: one unit

@@ -52,12 +52,23 @@ inline constexpr Brush kBlackBrush{BrushStyle::Solid, Color{0, 0, 0}};
 inline constexpr Brush kHollowBrush{BrushStyle::Hollow, Color{0, 0, 0}};
 }  // namespace stock
 
-// The desktop's system colours, from the one palette the whole suite is drawn in.
+// The labs' system colours, from the one palette every lab window and its dialogs are drawn
+// in, whatever the desktop's theme.
 enum class SystemColor {
-    InfoBackground,  // tooltips and hint panels
-    Face,            // dialogs and buttons
-    ActiveBorder,    // the frame of the active window
-    WindowFrame,     // thin window frames
+    InfoBackground,   // tooltips and hint panels
+    InfoText,         // their text
+    Face,             // dialogs and buttons
+    ActiveBorder,     // the frame of the active window
+    WindowFrame,      // thin window frames
+    WindowText,       // labels and captions on the face
+    Field,            // the inside of edit fields and lists
+    FieldText,        // what is typed in them
+    Highlight,        // selected text
+    HighlightText,    // its letters
+    GrayText,         // unavailable controls
+    ButtonHighlight,  // the lit edge of a raised face
+    ButtonShadow,     // its shaded edge
+    ButtonDarkShadow, // its outer shaded edge
 };
 
 constexpr Color GetSysColor(SystemColor color)
@@ -69,7 +80,21 @@ constexpr Color GetSysColor(SystemColor color)
     case SystemColor::ActiveBorder:
         return Color{192, 192, 192};
     case SystemColor::WindowFrame:
+    case SystemColor::WindowText:
+    case SystemColor::FieldText:
+    case SystemColor::InfoText:
         return Color{0, 0, 0};
+    case SystemColor::Field:
+    case SystemColor::HighlightText:
+    case SystemColor::ButtonHighlight:
+        return Color{255, 255, 255};
+    case SystemColor::Highlight:
+        return Color{0, 0, 128};
+    case SystemColor::GrayText:
+    case SystemColor::ButtonShadow:
+        return Color{128, 128, 128};
+    case SystemColor::ButtonDarkShadow:
+        return Color{64, 64, 64};
     }
     return Color{};
 }

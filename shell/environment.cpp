@@ -20,6 +20,13 @@ std::string_view Variable(const char* name)
 constexpr double kSlowestPace = 0.01;
 constexpr double kFastestPace = 100;
 
+// Says once on standard error that a variable's value is ignored, and what it must be.
+void TellIgnoredOnce(bool& told, const char* name, std::string_view text, const char* rule)
+{
+    if (!std::exchange(told, true))
+        std::fprintf(stderr, "%s=%s is ignored: %s.\n", name, std::string(text).c_str(), rule);
+}
+
 }  // namespace
 
 double PaceFactor()
@@ -32,21 +39,22 @@ double PaceFactor()
     if (error == std::errc() && end == text.data() + text.size() && factor >= kSlowestPace && factor <= kFastestPace)
         return factor;
     static bool told = false;
-    if (!std::exchange(told, true))
-        std::fprintf(stderr, "FIZLAB_SPEED=%s is ignored: the pace must be a number from 0.01 to 100.\n",
-                     std::string(text).c_str());
+    TellIgnoredOnce(told, "FIZLAB_SPEED", text, "the pace must be a number from 0.01 to 100");
     return 1.0;
 }
-
 
 std::optional<std::uint32_t> FixedSeed()
 {
     const std::string_view text = Variable("FIZLAB_SEED");
+    if (text.empty())
+        return std::nullopt;
     std::uint32_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return seed;
+    if (error == std::errc() && end == text.data() + text.size())
+        return seed;
+    static bool told = false;
+    TellIgnoredOnce(told, "FIZLAB_SEED", text, "the seed must be a whole number from 0 to 4294967295");
+    return std::nullopt;
 }
 
 bool FirstFrameReportWanted()

@@ -11,7 +11,9 @@ namespace shell {
 // standard error saying so.
 double PaceFactor();
 
-// FIZLAB_SEED: a fixed seed for the random numbers instead of the calendar time.
+// FIZLAB_SEED: a fixed seed for the random numbers instead of the calendar time, a whole
+// number from 0 to 4294967295. Any other value is ignored, with one line on standard error
+// saying so.
 std::optional<std::uint32_t> FixedSeed();
 
 // FIZLAB_FIRST_FRAME_REPORT=1: the program reports its peak memory once its first frame is

@@ -1,34 +1,124 @@
 #include "journal.h"
 
+#include "cp1251.h"
 #include "student_dialog.h"
-#include "text_file.h"
 
-#include <system_error>
+#include <utility>
 
 namespace shell {
 
-std::optional<std::string> AppendToJournal(const std::filesystem::path& file, std::string_view block)
+std::string JournalFailureMessage(const std::filesystem::path& file, const WriteOutcome& failure)
 {
-    // Folders that exist already are the normal case; one that cannot be made shows in the append.
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    if (!AppendWindowsText(file, block))
-        return std::nullopt;
-    return "Не удалось записать результаты в файл\n" + file.string() +
-           "\nПроверьте, что это обычный файл в папке, доступной для записи, и сохраните ещё раз.";
+    return "Не удалось записать результаты в файл\n" + file.string() + "\n" + FailureReason(failure) +
+           "\nРезультаты остаются на экране: их можно сохранить ещё раз.";
 }
 
-bool SaveResultsToJournal(Services& services, const StudentDialogResource& resource, const std::string& labFolder,
-                          const std::function<std::string(const std::string& opening)>& makeBlock)
+std::string CodePageQuestion(std::string_view where)
 {
-    CStudentDlg student(resource, services);
+    return std::string(where) +
+           " есть знаки, которых нет в кодировке журнала: в журнал они попадут как «?». Сохранить так?\n"
+           "(Нет: вернуться и исправить)";
+}
+
+bool MayStartOver(const Window& lab)
+{
+    return !lab.HasUnsavedResults() || lab.GetServices().platform.AskYesNo("Результаты не сохранены. Начать сначала?");
+}
+
+ResultsJournal::ResultsJournal(Dialog& lab, StudentDialogResource resource, std::string labFolder, std::vector<int> typedFields)
+    : m_lab(lab),
+      m_dialog(&lab),
+      m_resource(std::move(resource)),
+      m_labFolder(std::move(labFolder)),
+      m_typedFields(std::move(typedFields)),
+      m_saved(m_typedFields.size()),
+      m_queue(lab.GetServices().scheduler)
+{
+}
+
+ResultsJournal::ResultsJournal(Window& lab, StudentDialogResource resource, std::string labFolder)
+    : m_lab(lab), m_dialog(nullptr), m_resource(std::move(resource)), m_labFolder(std::move(labFolder)), m_queue(lab.GetServices().scheduler)
+{
+}
+
+const StudentDialogResource& StandardStudentDialogResource()
+{
+    static const StudentDialogResource resource{
+        .dialog = {.caption = "Введите пожалуйста Вашу фамилию и группу",
+                   .cx = 223,
+                   .cy = 117,
+                   .controls = {{IDC_STATIC, ControlKind::Label, "Фамилия :", 42, 37, 38, 8},
+                                {1018, ControlKind::Edit, "", 81, 36, 92, 14},
+                                {IDC_STATIC, ControlKind::Label, "Группа:", 50, 59, 26, 8},
+                                {1019, ControlKind::Edit, "", 112, 55, 61, 14},
+                                {1020, ControlKind::PushButton, "OK", 86, 96, 50, 14}}},
+        .surnameId = 1018,
+        .groupId = 1019,
+        .okId = 1020};
+    return resource;
+}
+
+std::vector<std::string> ResultsJournal::TypedTexts() const
+{
+    std::vector<std::string> texts;
+    for (int id : m_typedFields)
+        texts.push_back(m_dialog->GetDlgItem(id).GetWindowText());
+    return texts;
+}
+
+bool ResultsJournal::HasUnsavedTyping() const
+{
+    return TypedTexts() != m_saved;
+}
+
+bool ResultsJournal::TypedTextsMayBeSaved()
+{
+    for (int id : m_typedFields) {
+        if (FitsWindowsText(m_dialog->GetDlgItem(id).GetWindowText()))
+            continue;
+        if (m_lab.GetServices().platform.AskYesNo(CodePageQuestion("В таблице результатов")))
+            return true;
+        m_dialog->GetDlgItem(id).SetFocus();
+        return false;
+    }
+    return true;
+}
+
+void ResultsJournal::Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved)
+{
+    if (Waiting() || !TypedTextsMayBeSaved())
+        return;
+    Services& services = m_lab.GetServices();
+    CStudentDlg student(m_resource, services);
     student.DoModal();
-    const std::string block = makeBlock(JournalBlockOpening(student.m_strSurname, student.m_strGroup, services.clock.Local()));
-    const std::optional<std::string> failure =
-        AppendToJournal(services.platform.FizikaDir() / labFolder / "results.txt", block);
-    if (failure)
-        services.platform.ShowMessage(*failure);
-    return !failure;
+    std::string block = makeBlock(JournalBlockOpening(student.m_strSurname, student.m_strGroup, services.clock.Local()));
+    TextFilePlace place{services.platform.FizikaDir(), std::filesystem::path(m_labFolder) / "results.txt"};
+    const std::filesystem::path file = place.File();
+    m_queue.Append(std::move(place), std::move(block),
+                   [this, file, typed = TypedTexts(), saved = std::move(saved)](const WriteOutcome& outcome) {
+                       if (!outcome.Succeeded()) {
+                           m_lab.GetServices().platform.ShowMessage(JournalFailureMessage(file, outcome));
+                           return;
+                       }
+                       m_saved = typed;
+                       saved();
+                   });
+}
+
+void ResultsJournal::SaveTable(int rows, const std::function<std::string(int row)>& record, std::function<void()> saved)
+{
+    if (rows == 0) {
+        m_lab.GetServices().platform.ShowMessage("В таблице нет ни одного законченного опыта: сохранять нечего.");
+        return;
+    }
+    Save(
+        [rows, &record](const std::string& opening) {
+            std::string block = opening;
+            for (int row = 0; row < rows; ++row)
+                block += "\n" + record(row);
+            return block + "\n";
+        },
+        std::move(saved));
 }
 
 }  // namespace shell

@@ -23,6 +23,9 @@ public:
     virtual void ShowMessage(std::string_view text) = 0;
     // A short modal question with the answers Да and Нет; true for Да.
     virtual bool AskYesNo(std::string_view question) = 0;
+    // A short soft tick, for a student who listens to the apparatus instead of watching it;
+    // silence where the machine has no sound.
+    virtual void PlayTick() = 0;
 };
 
 // Everything outside the lab, handed to it at construction, so that a test can drive the

@@ -23,28 +23,18 @@ void StepClock::Start()
         return;
     m_running = true;
     m_nextDue = m_scheduler.Now() + m_period;
-    Arm();
+    m_timer = m_scheduler.Start(m_period, true, [this, generation = m_generation] {
+        if (generation == m_generation)
+            OnTick();
+    });
 }
 
 void StepClock::Stop()
 {
-    if (m_armed)
+    if (m_running)
         m_scheduler.Stop(m_timer);
-    m_armed = false;
     m_running = false;
     ++m_generation;
-}
-
-void StepClock::Arm()
-{
-    const auto wait = std::max(std::chrono::milliseconds(0), m_nextDue - m_scheduler.Now());
-    m_armed = true;
-    m_timer = m_scheduler.Start(wait, false, [this, generation = m_generation] {
-        if (generation != m_generation)
-            return;
-        m_armed = false;
-        OnTick();
-    });
 }
 
 void StepClock::OnTick()
@@ -63,12 +53,8 @@ void StepClock::OnTick()
         steps = MostStepsBehind(m_scheduler);
         m_nextDue = now + m_period;
     }
-    const unsigned generation = m_generation;
     if (steps > 0)
         m_onDue(steps);
-    // The steps may have stopped the motion, or stopped and started it again.
-    if (generation == m_generation && m_running)
-        Arm();
 }
 
 }  // namespace shell

@@ -27,7 +27,6 @@ public:
     bool Running() const { return m_running; }
 
 private:
-    void Arm();
     void OnTick();
 
     Scheduler& m_scheduler;
@@ -35,7 +34,6 @@ private:
     std::function<void(int)> m_onDue;
     Scheduler::TimerId m_timer = 0;
     bool m_running = false;
-    bool m_armed = false;
     unsigned m_generation = 0;  // which Start a tick belongs to
     std::chrono::milliseconds m_nextDue{0};  // scheduler time of the next step
 };

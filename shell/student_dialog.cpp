@@ -1,6 +1,7 @@
 #include "student_dialog.h"
 
 #include "cp1251.h"
+#include "journal.h"
 
 namespace shell {
 
@@ -24,9 +25,7 @@ void CStudentDlg::OnOK()
 {
     UpdateData(true);
     if (!FitsWindowsText(m_strSurname + m_strGroup) &&
-        !GetServices().platform.AskYesNo("В фамилии или группе есть знаки, которых нет в кодировке журнала: "
-                                         "в журнал они попадут как «?». Сохранить так?\n"
-                                         "(Нет: вернуться и исправить)")) {
+        !GetServices().platform.AskYesNo(CodePageQuestion("В фамилии или группе"))) {
         GetDlgItem(m_surnameId).SetFocus();
         return;
     }

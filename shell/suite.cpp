@@ -9,6 +9,22 @@ constexpr std::string_view kSettings =
     "по умолчанию 1); FIZLAB_SEED задаёт начальное число случайных величин вместо текущего времени; "
     "FIZIKA_DIR указывает папку журналов (по умолчанию ~/fizika).";
 
+// The teachers' journal's commands.
+constexpr std::string_view kJournalHelp =
+    " — журнал практикума: собирает результаты пяти лабораторных работ из папки журналов "
+    "(каждый <работа>/results.txt и каждый Pellim.log в ней и во вложенных папках), проверяет "
+    "введённые студентами значения, показывает их таблицей и графиками и выгружает в таблицу.\n"
+    "\n"
+    "  fizlab-journal [ПАПКА]                     окно журнала\n"
+    "  fizlab-journal --check [ПАПКА]             вывести каждое отмеченное значение и каждую\n"
+    "                                             непрочитанную строку с файлом и номером строки\n"
+    "  fizlab-journal --export ФАЙЛ.xlsx|ФАЙЛ.csv [ПАПКА]   выгрузить все записи\n"
+    "  fizlab-journal --help, -h | --version, -v\n"
+    "\n"
+    "ПАПКА по умолчанию — $FIZIKA_DIR, иначе ~/fizika. Код выхода --check: 0 — всё прочитано и "
+    "ничего не отмечено, 1 — есть отмеченные значения или непрочитанные строки, 2 — ошибка "
+    "(нет папки, неверная команда, файл не записывается). --export возвращает 0, когда файл записан.\n";
+
 std::optional<LabEntry> FindLab(std::string_view program)
 {
     for (const LabEntry& lab : kLabs)
@@ -19,6 +35,8 @@ std::optional<LabEntry> FindLab(std::string_view program)
 
 std::string Help(std::string_view program)
 {
+    if (program == kJournalProgram)
+        return std::string(program) + std::string(kJournalHelp);
     if (const std::optional<LabEntry> lab = FindLab(program))
         return std::string(lab->program) + " — лабораторная работа «" + std::string(lab->title) + "». " +
                std::string(lab->measures) + "; " + std::string(lab->results) + ". " + std::string(kSettings) + "\n";
@@ -38,9 +56,9 @@ std::optional<std::string> CommandLineAnswer(std::string_view program, int argc,
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--version")
+        if (argument == "--version" || argument == "-v")
             return std::string(program) + " " + std::string(SuiteVersion()) + "\n";
-        if (argument == "--help")
+        if (argument == "--help" || argument == "-h")
             return Help(program);
     }
     return std::nullopt;

@@ -18,10 +18,11 @@ struct LabEntry {
 // The five labs in the order of the course.
 inline constexpr std::array<LabEntry, 5> kLabs{{
     {"Kessor", "Проверка закона сохранения импульса",
-     "Углы отклонения двух шаров до и после упругого и неупругого удара", "результаты остаются на экране, в файл они не записываются"},
+     "Углы отклонения двух шаров до и после упругого и неупругого удара",
+     "команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Kessor/results.txt (по умолчанию ~/fizika/Kessor/results.txt)"},
     {"Varnok", "Определение отношения теплоёмкостей воздуха Cp/Cv",
      "Разности уровней воды в манометре после сжатия воздуха и выравнивания давления",
-     "результаты остаются на экране, в файл они не записываются"},
+     "команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Varnok/results.txt (по умолчанию ~/fizika/Varnok/results.txt)"},
     {"Pellim", "Машина Атвуда", "Время и пути равноускоренного движения грузов для расчёта g",
      "каждый опыт дописывается в журнал опытов Pellim.log в текущей папке"},
     {"Dravin", "Физический маятник", "Периоды колебаний маятника и его момент инерции",
@@ -37,6 +38,11 @@ std::string_view SuiteVersion();
 inline constexpr std::string_view kChooserProgram = "fizlab";
 inline constexpr std::string_view kSuiteTitle = "Физический практикум";
 inline constexpr std::string_view kSuiteComment = "Выбор одной из пяти лабораторных работ по физике";
+
+// The teachers' program, which reads every lab's results back, and its Russian title.
+inline constexpr std::string_view kJournalProgram = "fizlab-journal";
+inline constexpr std::string_view kJournalTitle = "Журнал практикума";
+inline constexpr std::string_view kJournalComment = "Результаты всех студентов по пяти работам: проверка, графики, выгрузка";
 
 // The name a program of the suite has on the desktop: its menu entry, its icon and its
 // windows (on Wayland) are known by it.

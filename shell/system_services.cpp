@@ -16,6 +16,12 @@ namespace shell {
 
 namespace {
 
+std::function<void()>& TickPlayer()
+{
+    static std::function<void()> player;
+    return player;
+}
+
 class DesktopPlatform final : public Platform {
 public:
     void StartCalculator() override
@@ -51,6 +57,12 @@ public:
         return box.clickedButton() == yes;
     }
 
+    void PlayTick() override
+    {
+        if (TickPlayer())
+            TickPlayer()();
+    }
+
 private:
 #ifdef _WIN32
     static constexpr const char* kCalculators[] = {"calc.exe"};
@@ -61,6 +73,11 @@ private:
 };
 
 }  // namespace
+
+void SetTickPlayer(std::function<void()> play)
+{
+    TickPlayer() = std::move(play);
+}
 
 Services& SystemServices()
 {

@@ -42,6 +42,13 @@ View::~View()
 
 void View::OnInitialUpdate() {}
 
+bool View::SavesResults() const
+{
+    return false;
+}
+
+void View::OnSaveResults() {}
+
 void View::OnDraw(Canvas&) {}
 
 void View::OnPaint(Canvas& surface)

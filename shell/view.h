@@ -18,6 +18,11 @@ public:
     // Called once when the frame shows the view for the first time.
     virtual void OnInitialUpdate();
 
+    // True when the view keeps its results in a journal: the frame's File menu then offers
+    // "Сохранить результаты…" (Ctrl+S), which calls OnSaveResults.
+    virtual bool SavesResults() const;
+    virtual void OnSaveResults();
+
 protected:
     virtual void OnDraw(Canvas& surface);
     // Draws the view; the default is OnDraw alone. A lab that draws before or after its

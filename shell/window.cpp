@@ -48,6 +48,11 @@ void Window::DrawOutsidePaint(const std::function<void(Canvas& surface)>& draw)
     m_host->DrawOutsidePaint(draw);
 }
 
+void Window::DrawOutsidePaint(const std::function<void(Canvas& surface, StepChanges& shown)>& draw)
+{
+    m_host->DrawOutsidePaint(draw);
+}
+
 void Window::StartMotion()
 {
     if (StepClock* steps = m_host->Steps())

@@ -67,6 +67,9 @@ public:
 
     // Draws on the window's surface outside a paint; the drawing is shown as it stands.
     void DrawOutsidePaint(const std::function<void(Canvas& surface)>& draw);
+    // The same, but only the parts that `draw` records in `shown` go to the screen: for a
+    // step that draws whole objects again where only some of their pixels change.
+    void DrawOutsidePaint(const std::function<void(Canvas& surface, StepChanges& shown)>& draw);
 
     // Starts the motion: OnStep is called at the lab's pace from the next period on.
     void StartMotion();

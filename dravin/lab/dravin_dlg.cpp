@@ -20,13 +20,23 @@ constexpr double kRadiansPerPixel = 0.006;
 constexpr double kHighestAngle = 0.570796;
 constexpr double kLowestAngle = 1.270796;
 
+// The table's fields the student types into, all of which go into the journal.
+std::vector<int> TypedTableIds()
+{
+    std::vector<int> ids;
+    for (int row = 1; row <= 5; ++row)
+        ids.insert(ids.end(), {kT10Ids[row], kT20Ids[row], kTsrIds[row], kJIds[row]});
+    return ids;
+}
+
 }  // namespace
 
 CDravinDlg::CDravinDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
       m_aSpokeEnds(PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
       m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
+      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio())),
+      m_journal(*this, StudentDialogResource(), "Dravin", TypedTableIds())
 {
     services.SeedRandom();
 }
@@ -65,6 +75,8 @@ void CDravinDlg::OnCommand(int id)
         return OnRestart();
     case IDC_SAVE_RESULTS:
         return OnSaveResults();
+    case ID_SOUND_CUE:
+        return OnSoundCue();
     default:
         return shell::Dialog::OnCommand(id);
     }
@@ -157,9 +169,13 @@ void CDravinDlg::OnStep(shell::StepChanges& changes)
     const std::array<int, 4> shown{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2};
     const std::array<shell::Point, 4> spokesBefore = m_aSpokeEnds;
     const shell::Rect loadBefore = p.m_rcLoad;
+    const bool returning = p.m_bBackward;
     // The spokes show the angle from before the step, the load the angle after it.
     m_aSpokeEnds = PendulumModel::SpokeEnds(p.m_fAngle);
     const auto result = m_pendulum.StepPendulum(GetServices().clock);
+    // Back at the right-hand turning point it started from, the load has made one oscillation.
+    if (m_bTickCue && returning && p.m_bForward)
+        GetServices().platform.PlayTick();
 
     const auto outlined = [](shell::Rect load) {
         return shell::Rect{load.left - kLoadOutline, load.top - kLoadOutline, load.right + kLoadOutline,
@@ -180,6 +196,13 @@ void CDravinDlg::OnStep(shell::StepChanges& changes)
     }
     if (!m_pendulum.m_bRunning)
         StopMotion();
+}
+
+void CDravinDlg::OnSoundCue()
+{
+    m_bTickCue = !m_bTickCue;
+    if (m_bTickCue)
+        GetServices().platform.PlayTick();
 }
 
 void CDravinDlg::OnFixTime()
@@ -206,8 +229,18 @@ void CDravinDlg::OnFixTime()
     InvalidateRect();
 }
 
+bool CDravinDlg::HasUnsavedResults() const
+{
+    return m_bUnsaved || m_journal.HasUnsavedTyping();
+}
+
 void CDravinDlg::OnRestart()
 {
+    // Starting over drops the recorded runs from the table: only when the student agrees.
+    if (!shell::MayStartOver(*this))
+        return;
+    m_bUnsaved = false;
+    m_journal.ForgetTyping();
     StopMotion();
     m_pendulum.Reset();
     m_nStage = -2;
@@ -220,7 +253,7 @@ void CDravinDlg::OnRestart()
 void CDravinDlg::OnSaveResults()
 {
     ReadTable();
-    const bool saved = shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Dravin", [this](const std::string& opening) {
+    const auto makeBlock = [this](const std::string& opening) {
         const PendulumModel& p = m_pendulum;
         std::string block = opening;
         for (int row = 1; row <= p.m_nRuns; ++row)
@@ -229,7 +262,6 @@ void CDravinDlg::OnSaveResults()
                                           shell::OneLine(m_strT10[row]).c_str(), shell::OneLine(m_strT20[row]).c_str(),
                                           shell::OneLine(m_strTsr[row]).c_str(), shell::OneLine(m_strJ[row]).c_str());
         return block + "\n";
-    });
-    if (saved)
-        m_bUnsaved = false;
+    };
+    m_journal.Save(makeBlock, [this] { m_bUnsaved = false; });
 }

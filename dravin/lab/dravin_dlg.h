@@ -2,6 +2,7 @@
 
 #include "dravin/model/pendulum_model.h"
 #include "shell/dialog.h"
+#include "shell/journal.h"
 
 #include <array>
 #include <optional>
@@ -23,8 +24,8 @@ public:
     // Draws the parts that change: load, spokes, hints, stopwatches and results rows.
     void DrawScene(shell::Canvas& dc);
 
-    // Rows have been recorded since the last save that succeeded.
-    bool HasUnsavedResults() const override { return m_bUnsaved; }
+    // Rows have been recorded, or table values typed, since the last save that succeeded.
+    bool HasUnsavedResults() const override;
     // The load, a slider whose value is its deflection, and the calculator picture, a button.
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
@@ -33,7 +34,8 @@ public:
     int m_nStage = -2;  // selects the hint lines
     bool m_bDragging = false;
     int m_nAnchorY = 0;  // pointer height the drag last moved the load from
-    bool m_bUnsaved = false;
+    bool m_bUnsaved = false;  // rows recorded since the last save
+    bool m_bTickCue = false;  // a tick sounds at each completed oscillation (F5)
 
     // The typed results table, rows 1..5 (index 0 unused).
     std::array<std::string, 6> m_strT10;
@@ -59,6 +61,8 @@ private:
     void OnFixTime();
     void OnRestart();
     void OnSaveResults();
+    // F5: the tick on or off; one tick says it is on.
+    void OnSoundCue();
     // Takes what is typed in the results table into its strings.
     void ReadTable();
     // A press on the load starts a drag: the constants are set and nothing swings.
@@ -77,4 +81,5 @@ private:
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 130
     std::optional<shell::Canvas> m_stillParts;
+    shell::ResultsJournal m_journal;
 };

@@ -61,32 +61,16 @@ const shell::DialogResource& MainDialogResource()
         // Enter in a field must not close the lab and lose its runs.
         .enterIsOk = false,
         .controls = MainControls(),
+        .accelerators = {{"F5", ID_SOUND_CUE}},
+        .description = "F5 включает и выключает тихий щелчок при каждом полном колебании маятника.",
     };
     return resource;
 }
 
 const shell::StudentDialogResource& StudentDialogResource()
 {
-    static const shell::StudentDialogResource resource{
-        .dialog =
-            {
-                .caption = "Введите пожалуйста Вашу фамилию и группу",
-                .cx = 223,
-                .cy = 117,
-                .controls =
-                    {
-                        {IDC_STATIC, ControlKind::Label, "Фамилия :", 42, 37, 38, 8},
-                        {1018, ControlKind::Edit, "", 81, 36, 92, 14},
-                        {IDC_STATIC, ControlKind::Label, "Группа:", 50, 59, 26, 8},
-                        {1019, ControlKind::Edit, "", 112, 55, 61, 14},
-                        {1020, ControlKind::PushButton, "OK", 86, 96, 50, 14},
-                    },
-            },
-        .surnameId = 1018,
-        .groupId = 1019,
-        .okId = 1020,
-    };
-    return resource;
+    // Dravin's registration dialog is the suite's standard one.
+    return shell::StandardStudentDialogResource();
 }
 
 }  // namespace dravin

@@ -21,6 +21,9 @@ enum ControlId {
     IDC_DISTANCE = 1021,
 };
 
+// The key's command that switches the tick at each completed oscillation on and off.
+inline constexpr int ID_SOUND_CUE = 32771;
+
 // Ids of the results-table edits, rows 1..5 (index 0 unused), by column.
 inline constexpr std::array<int, 6> kT10Ids{0, 1015, 1025, 1027, 1029, 1031};
 inline constexpr std::array<int, 6> kT20Ids{0, 1016, 1026, 1028, 1030, 1032};

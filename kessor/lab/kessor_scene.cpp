@@ -6,9 +6,9 @@
 
 #include "hints.h"
 #include "kessor/resources/kessor_resources.h"
+#include "scene_parts.h"
 #include "shell/format.h"
 
-#include <cmath>
 #include <span>
 
 using namespace kessor;
@@ -37,15 +37,6 @@ constexpr shell::Brush kHollowBrush = shell::stock::kHollowBrush;
 const shell::Font kTitleFont{30, 12, 700, "Arial Cyr"};
 const shell::Font kSystemFont{};
 
-// Length of the red mark that continues a thread beyond its ball after a run.
-constexpr int kMarkLength = 17;
-
-// A picture and where it goes.
-struct Placed {
-    int id;
-    shell::Point at;
-};
-
 void Line(shell::Canvas& dc, int x1, int y1, int x2, int y2)
 {
     dc.MoveTo(x1, y1);
@@ -61,8 +52,8 @@ void Ball(shell::Canvas& dc, shell::Point pivot, shell::Point centre, int radius
 
 void Mark(shell::Canvas& dc, shell::Point ball, float angle)
 {
-    Line(dc, ball.x, ball.y, static_cast<int>(ball.x + kMarkLength * std::cos(angle)),
-         static_cast<int>(ball.y + kMarkLength * std::sin(angle)));
+    const shell::Point end = MarkEnd(ball, angle);
+    Line(dc, ball.x, ball.y, end.x, end.y);
 }
 
 }  // namespace
@@ -74,9 +65,11 @@ void CKessorView::OnPaint(shell::Canvas& surface)
 
 void CKessorView::DrawFrame(shell::Canvas& surface)
 {
+    // Only the pictures that meet the part being painted are copied.
     const auto blit = [&](Placed picture) {
         const shell::Canvas& bitmap = m_bitmaps.at(picture.id);
-        surface.BitBlt(picture.at.x, picture.at.y, bitmap.GetSize().width, bitmap.GetSize().height, bitmap, 0, 0);
+        if (surface.MayShow(Area(picture)))
+            surface.BitBlt(picture.at.x, picture.at.y, bitmap.GetSize().width, bitmap.GetSize().height, bitmap, 0, 0);
     };
     surface.PatBlt(0, 0, kLayout.width, kLayout.height, shell::PatternOp::Whiteness);
     blit({kStandBitmap, {0, 15}});
@@ -89,14 +82,8 @@ void CKessorView::DrawFrame(shell::Canvas& surface)
     blit({kSliderTrackBitmap, {540, 205}});
     blit({kSliderThumbBitmap, {m_nThumb1X, 148}});
     blit({kSliderThumbBitmap, {m_nThumb2X, 203}});
-    if (m_bStageStart)
-        blit({kStartActiveBitmap, {329, 149}});
-    if (m_bStageSetup) {
-        blit({kPrepareActiveBitmap, {426, 149}});
-        blit({kPhi1SymbolBitmap, Phi1SymbolPlace(surface)});
-    }
-    if (m_bStageChoose)
-        blit({kChooseActiveBitmap, {328, 183}});
+    for (const Placed& picture : StagePictures())
+        blit(picture);
     if (m_bTableElastic)
         for (Placed heading : {Placed{kPhi1HeadingBitmap, {360, 300}}, Placed{kPhi1AfterHeadingBitmap, {450, 300}},
                                Placed{kPhi2AfterHeadingBitmap, {555, 300}}, Placed{kMass1HeadingBitmap, {650, 305}},
@@ -108,9 +95,45 @@ void CKessorView::DrawFrame(shell::Canvas& surface)
             blit(heading);
 }
 
+std::vector<CKessorView::Placed> CKessorView::StagePictures() const
+{
+    std::vector<Placed> pictures;
+    if (m_bStageStart)
+        pictures.push_back({kStartActiveBitmap, {329, 149}});
+    if (m_bStageSetup) {
+        pictures.push_back({kPrepareActiveBitmap, {426, 149}});
+        pictures.push_back({kPhi1SymbolBitmap, Phi1SymbolPlace()});
+    }
+    if (m_bStageChoose)
+        pictures.push_back({kChooseActiveBitmap, {328, 183}});
+    return pictures;
+}
+
+shell::Rect CKessorView::Area(const Placed& picture) const
+{
+    const shell::Size size = m_bitmaps.at(picture.id).GetSize();
+    return {picture.at.x, picture.at.y, picture.at.x + size.width, picture.at.y + size.height};
+}
+
+void CKessorView::RecordStage(const std::vector<Placed>& picturesBefore, std::optional<Hint> hintBefore,
+                              shell::StepChanges& changes) const
+{
+    for (const std::vector<Placed>& pictures : {picturesBefore, StagePictures()})
+        for (const Placed& picture : pictures)
+            changes.Changed(Area(picture));
+    if (hintBefore == ShownHint())
+        return;
+    if (hintBefore)
+        for (const HintLine& line : HintLines(*hintBefore))
+            changes.Text(m_measure, line.at, line.text, "");
+    if (const std::optional<Hint> hint = ShownHint())
+        for (const HintLine& line : HintLines(*hint))
+            changes.Text(m_measure, line.at, "", line.text);
+}
+
 void CKessorView::OnDraw(shell::Canvas& dc)
 {
-    CollisionModel& a = m_apparatus;
+    const CollisionModel& a = m_apparatus;
 
     // Below the stand, the right-hand panel and the shaded edge between them.
     dc.SelectPen(kNullPen);
@@ -181,7 +204,6 @@ void CKessorView::OnDraw(shell::Canvas& dc)
     // The electromagnet on its rod; grey, with φ1 in a small box, while it is dragged.
     dc.SelectPen(kNullPen);
     const shell::Point magnet = a.MagnetCorner();
-    m_rcMagnet = {magnet.x - 20, magnet.y - 15, magnet.x, magnet.y};
     if (m_bDragMagnet) {
         dc.SelectBrush(kYellowBrush);
         dc.SelectPen(shell::stock::kBlackPen);
@@ -189,14 +211,12 @@ void CKessorView::OnDraw(shell::Canvas& dc)
         dc.SetTextColor(kBlack);
         dc.TextOut(252, 380, shell::Printf(" %.1f ", a.m_fPhi1));
         dc.SelectPen(kGrayPen);
-        m_rgbMagnet = kShadow;
     } else {
         dc.SelectPen(kDarkPen);
-        m_rgbMagnet = kDark;
     }
     Line(dc, a.m_ptPivot1.x, a.m_ptPivot1.y, magnet.x - 2, magnet.y - 2);
-    dc.SelectBrush(shell::SolidBrush(m_rgbMagnet));
-    dc.Rectangle(m_rcMagnet);
+    dc.SelectBrush(shell::SolidBrush(m_bDragMagnet ? kShadow : kDark));
+    dc.Rectangle(MagnetRect());
     dc.SelectBrush(kHollowBrush);
     dc.SelectPen(kNullPen);
 
@@ -210,15 +230,15 @@ void CKessorView::OnDraw(shell::Canvas& dc)
     }
 }
 
-shell::Point CKessorView::Phi1SymbolPlace(const shell::Canvas& dc) const
+shell::Point CKessorView::Phi1SymbolPlace() const
 {
-    // The symbol goes in the middle of its gap of blanks, wherever the surface's font puts
+    // The symbol goes in the middle of its gap of blanks, wherever the font of the hints puts
     // it, at the height that suits the line.
     const SymbolGap gap = *Phi1Gap(m_bPrepareHint ? Hint::Prepare : Hint::Setup);
     const HintLine& line = *gap.line;
     const int height = m_bPrepareHint ? 45 : 28;
-    const int left = dc.GetTextExtent(line.text.substr(0, gap.start)).width;
-    const int right = dc.GetTextExtent(line.text.substr(0, gap.start + gap.length)).width;
+    const int left = m_measure.GetTextExtent(line.text.substr(0, gap.start)).width;
+    const int right = m_measure.GetTextExtent(line.text.substr(0, gap.start + gap.length)).width;
     const int width = m_bitmaps.at(kPhi1SymbolBitmap).GetSize().width;
     return {line.at.x + left + (right - left - width) / 2, height};
 }
@@ -264,20 +284,7 @@ void CKessorView::DrawTables(shell::Canvas& dc)
         Line(dc, x, 295, x, 520);
     dc.TextOut(330, elastic ? 305 : 300, "№");
 
-    for (int row = 0; row <= a.m_nRun; ++row) {
-        const int y = 340 + 30 * row;
-        dc.TextOut(330, y, shell::Printf("%d", row + 1));
-        if (elastic) {
-            dc.TextOut(365, y, shell::Printf("  %.1f ", a.m_aPhi1[row]));
-            dc.TextOut(465, y, shell::Printf("%.2f ", a.m_aPhi1After[row]));
-            dc.TextOut(570, y, shell::Printf("%.2f ", a.m_aPhi2After[row]));
-            dc.TextOut(660, y, shell::Printf("%d", a.m_aMass1[row]));
-            dc.TextOut(735, y, shell::Printf("%d", a.m_aMass2[row]));
-        } else {
-            dc.TextOut(390, y, shell::Printf("%.1f ", a.m_aPhi1[row]));
-            dc.TextOut(510, y, shell::Printf("%.2f ", a.m_aPhi2After[row]));
-            dc.TextOut(620, y, shell::Printf("%d", a.m_aMass1[row]));
-            dc.TextOut(720, y, shell::Printf("%d", a.m_aMass2[row]));
-        }
-    }
+    for (int row = 0; row <= a.m_nRun; ++row)
+        for (const PlacedText& cell : RowCells(a, elastic, row))
+            dc.TextOut(cell.at.x, cell.at.y, cell.text);
 }

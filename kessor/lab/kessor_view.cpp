@@ -1,6 +1,7 @@
 #include "kessor_view.h"
 
 #include "kessor/resources/kessor_resources.h"
+#include "scene_parts.h"
 #include "shell/format.h"
 #include "shell/picture.h"
 
@@ -20,6 +21,10 @@ constexpr int kThumbFirst = 545;
 constexpr int kThumbLast = 735;
 constexpr int kGramsPerPixel = 2;
 
+// The yellow hint panel with its outline, and the raised frame around the calculator.
+constexpr shell::Rect kHintPanel{319, 19, 781, 121};
+constexpr shell::Rect kCalculatorFrame{726, 261, 767, 292};
+
 enum DrawnControlId { kStartControl, kPrepareControl, kChooseControl, kExitControl, kCalculatorControl,
                       kMagnetControl, kMass1Control, kMass2Control };
 
@@ -37,7 +42,9 @@ int ThumbKeyMove(shell::ControlKey key, int thumbX)
 }  // namespace
 
 CKessorView::CKessorView(shell::Services& services)
-    : shell::View(services, kStepsPerSecond, kLayout), m_dlgImpact(services)
+    : shell::View(services, kStepsPerSecond, kLayout),
+      m_dlgImpact(services),
+      m_journal(*this, shell::StandardStudentDialogResource(), "Kessor")
 {
     services.SeedRandom();
     for (int id : {kStandBitmap, kButtonPanelBitmap, kStartActiveBitmap, kPrepareActiveBitmap, kChooseActiveBitmap,
@@ -49,7 +56,7 @@ CKessorView::CKessorView(shell::Services& services)
 void CKessorView::OnLButtonDown(shell::Point point)
 {
     // Every test is made, whether an earlier one has fired or not.
-    if (shell::PtInRect(m_rcMagnet, point) && !m_bLocked)
+    if (shell::PtInRect(MagnetRect(), point) && !m_bLocked)
         m_bDragMagnet = true;
     if (shell::PtInRect(m_rcThumb1, point) && !m_bLocked)
         m_bDragThumb1 = true;
@@ -100,20 +107,51 @@ void CKessorView::OnChooseImpact()
     m_bStageChoose = m_bStageStart = false;
     m_bLocked = false;
     m_apparatus.ChooseImpact(elastic);
+    m_nRowsSaved = 0;
     InvalidateRect();
+}
+
+int CKessorView::FinishedRows() const
+{
+    // The current row is finished once its run has ended and left its marks.
+    return std::max(0, m_apparatus.m_nRun + (m_apparatus.m_bMarks ? 1 : 0));
+}
+
+bool CKessorView::HasUnsavedResults() const
+{
+    return FinishedRows() > m_nRowsSaved;
+}
+
+void CKessorView::OnSaveResults()
+{
+    const int rows = FinishedRows();
+    const CollisionModel& a = m_apparatus;
+    m_journal.SaveTable(
+        rows,
+        [&a](int row) {
+            return a.m_bElastic ? shell::Printf("N%d | elastic phi1=%.1f phi1'=%.2f phi2'=%.2f m1=%d m2=%d", row + 1, a.m_aPhi1[row],
+                                                a.m_aPhi1After[row], a.m_aPhi2After[row], a.m_aMass1[row], a.m_aMass2[row])
+                                : shell::Printf("N%d | inelastic phi1=%.1f phi=%.2f m1=%d m2=%d", row + 1, a.m_aPhi1[row],
+                                                a.m_aPhi2After[row], a.m_aMass1[row], a.m_aMass2[row]);
+        },
+        [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
 
 void CKessorView::OnStep(shell::StepChanges& changes)
 {
-    const shell::Size client = GetClientSize();
-    changes.Changed({0, 0, client.width, client.height});
-    if (!m_apparatus.StepSwing())
+    const CollisionModel before = m_apparatus;
+    const bool ended = m_apparatus.StepSwing();
+    RecordSwing(before, m_apparatus, m_bTableElastic, m_measure, changes);
+    if (!ended)
         return;
+    const std::vector<Placed> picturesBefore = StagePictures();
+    const std::optional<Hint> hintBefore = ShownHint();
     StopMotion();
     if (m_apparatus.m_nRun < CollisionModel::kRuns - 1)
         m_bStageSetup = true;
     else
         m_bStageChoose = true;
+    RecordStage(picturesBefore, hintBefore, changes);
 }
 
 void CKessorView::OnMouseMove(shell::Point point)
@@ -132,17 +170,15 @@ void CKessorView::OnMouseMove(shell::Point point)
         DragThumb(point.x, m_nThumb1X, m_rcThumb1, m_apparatus.m_nMass1, &CollisionModel::SetMass1);
     if (m_bDragThumb2)
         DragThumb(point.x, m_nThumb2X, m_rcThumb2, m_apparatus.m_nMass2, &CollisionModel::SetMass2);
-    if (shell::PtInRect(m_rcPrepare, point) && m_bStageSetup) {
+    // Hovering repaints only what it switches: the hint panel, the calculator's frame.
+    if (shell::PtInRect(m_rcPrepare, point) && m_bStageSetup && !m_bPrepareHint) {
         // Stays switched when the pointer leaves; the click on Подготовить clears it.
         m_bPrepareHint = true;
-        InvalidateRect();
+        InvalidateRect(kHintPanel);
     }
-    if (shell::PtInRect(m_rcCalc, point)) {
-        m_bCalcHover = true;
-        InvalidateRect();
-    } else if (m_bCalcHover) {
-        m_bCalcHover = false;
-        InvalidateRect();
+    if (shell::PtInRect(m_rcCalc, point) != m_bCalcHover) {
+        m_bCalcHover = !m_bCalcHover;
+        InvalidateRect(kCalculatorFrame);
     }
 }
 
@@ -181,7 +217,7 @@ std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
         {kChooseControl, m_rcChoose, ControlRole::Button, "Выбор удара", m_bStageChoose, ""},
         {kExitControl, m_rcExit, ControlRole::Button, "Выход", true, ""},
         {kCalculatorControl, m_rcCalc, ControlRole::Button, "Калькулятор", true, ""},
-        {kMagnetControl, m_rcMagnet, ControlRole::Slider, "Электромагнит", free,
+        {kMagnetControl, MagnetRect(), ControlRole::Slider, "Электромагнит", free,
          shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1)},
         {kMass1Control, m_rcThumb1, ControlRole::Slider, "Правый шар, m1", free,
          shell::Printf("m1 = %d гр.", m_apparatus.m_nMass1)},
@@ -211,6 +247,12 @@ void CKessorView::OnControlKey(int id, shell::ControlKey key)
     if (m_bDragThumb2)
         DragThumb(at.x + ThumbKeyMove(key, m_nThumb2X), m_nThumb2X, m_rcThumb2, m_apparatus.m_nMass2, &CollisionModel::SetMass2);
     OnLButtonUp(at);
+}
+
+shell::Rect CKessorView::MagnetRect() const
+{
+    const shell::Point corner = m_apparatus.MagnetCorner();
+    return {corner.x - 20, corner.y - 15, corner.x, corner.y};
 }
 
 std::optional<Hint> CKessorView::ShownHint() const

@@ -3,6 +3,7 @@
 #include "hints.h"
 #include "impact_dialog.h"
 #include "kessor/model/collision_model.h"
+#include "shell/journal.h"
 #include "shell/view.h"
 
 #include <map>
@@ -47,10 +48,9 @@ public:
     bool m_bCalcHover = false;
     shell::Color m_rgbBall1{128, 128, 128};
     shell::Color m_rgbBall2{128, 128, 128};
-    shell::Color m_rgbMagnet{1, 1, 1};
 
-    // Hit rectangles of the picture.
-    shell::Rect m_rcMagnet{276, 430, 296, 445};
+    // Hit rectangles of the picture; the electromagnet's goes with it along its arm.
+    shell::Rect MagnetRect() const;
     const shell::Rect m_rcStart{330, 149, 410, 174};
     const shell::Rect m_rcPrepare{425, 149, 515, 174};
     const shell::Rect m_rcChoose{330, 183, 515, 208};
@@ -66,10 +66,18 @@ public:
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
 
+    // The rows of the table whose runs have ended, and those of them already in the journal.
+    int FinishedRows() const;
+    bool HasUnsavedResults() const override;
+    bool SavesResults() const override { return true; }
+    // Appends the finished rows to the journal $FIZIKA_DIR/Kessor/results.txt, after the
+    // registration dialog.
+    void OnSaveResults() override;
+
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& dc) override;
-    // One step of the swing; the swing's end opens the next stage.
+    // One step of the swing, recording what moved; the swing's end opens the next stage.
     void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
@@ -87,10 +95,27 @@ private:
     void DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (kessor::CollisionModel::*setMass)(int));
     // The hint of the stage; none during the swing.
     std::optional<kessor::Hint> ShownHint() const;
+    // A picture and where it goes.
+    struct Placed {
+        int id;
+        shell::Point at;
+    };
+    // The pictures the stage shows over the button panel and the hint: the active button
+    // and, in stage Setup, the symbol φ₁.
+    std::vector<Placed> StagePictures() const;
+    // The part of the picture a placed picture covers.
+    shell::Rect Area(const Placed& picture) const;
+    // Records what the stage shows that differs from what it showed: hints and active buttons.
+    void RecordStage(const std::vector<Placed>& picturesBefore, std::optional<kessor::Hint> hintBefore,
+                     shell::StepChanges& changes) const;
     void DrawTables(shell::Canvas& dc);
     void DrawHints(shell::Canvas& dc);
     // Where the picture of φ₁ goes in the gap of the hint shown in stage Setup.
-    shell::Point Phi1SymbolPlace(const shell::Canvas& dc) const;
+    shell::Point Phi1SymbolPlace() const;
 
     std::map<int, shell::Canvas> m_bitmaps;  // the scene's pictures by id
+    shell::ResultsJournal m_journal;
+    int m_nRowsSaved = 0;  // finished rows of this table that the journal holds
+    // Measures texts in the font every text but the table titles is drawn in.
+    shell::Canvas m_measure{shell::Size{1, 1}};
 };

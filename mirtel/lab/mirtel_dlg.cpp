@@ -11,12 +11,22 @@ namespace {
 
 constexpr int kCalculatorControl = 1;
 
+// The table's fields the student types into and the journal keeps: J and Jср (n1 and n2
+// are not kept).
+std::vector<int> TypedTableIds()
+{
+    std::vector<int> ids(kJIds.begin() + 1, kJIds.end());
+    ids.insert(ids.end(), kJsIds.begin() + 1, kJsIds.end());
+    return ids;
+}
+
 }  // namespace
 
 CMirtelDlg::CMirtelDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
       m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio()))
+      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio())),
+      m_journal(*this, StudentDialogResource(), "Mirtel", TypedTableIds())
 {
     services.SeedRandom();
     m_model.DrawInertia(services.random);
@@ -192,8 +202,19 @@ void CMirtelDlg::OnRunEnded()
     InvalidateRect();  // the hint of the next stage
 }
 
+bool CMirtelDlg::HasUnsavedResults() const
+{
+    return m_bUnsaved || m_journal.HasUnsavedTyping();
+}
+
 void CMirtelDlg::OnRestart()
 {
+    // Starting over lets new runs overwrite the recorded ones and closes the save until the
+    // fifth: only when the student agrees.
+    if (!shell::MayStartOver(*this))
+        return;
+    m_bUnsaved = false;
+    m_journal.ForgetTyping();
     StopMotion();
     m_model.Reset();
     // The pulley is the one the slider shows, which the student may now set again with m.
@@ -234,7 +255,7 @@ void CMirtelDlg::OnControlKey(int, shell::ControlKey key)
 
 void CMirtelDlg::OnSaveResults()
 {
-    const bool saved = shell::SaveResultsToJournal(GetServices(), StudentDialogResource(), "Mirtel", [this](const std::string& opening) {
+    const auto makeBlock = [this](const std::string& opening) {
         // The table as it stands: the typed J and Jср, and r and t as the student sees them.
         UpdateData(true);
         const FlywheelModel& model = m_model;
@@ -244,7 +265,6 @@ void CMirtelDlg::OnSaveResults()
                                           model.m_aN1[row], model.m_aN2[row], shell::OneLine(m_strJ[row]).c_str(),
                                           shell::OneLine(m_strJs[row]).c_str());
         return block + "\n";
-    });
-    if (saved)
-        m_bUnsaved = false;
+    };
+    m_journal.Save(makeBlock, [this] { m_bUnsaved = false; });
 }

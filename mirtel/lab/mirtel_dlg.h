@@ -2,6 +2,7 @@
 
 #include "mirtel/model/flywheel_model.h"
 #include "shell/dialog.h"
+#include "shell/journal.h"
 
 #include <array>
 #include <string>
@@ -27,12 +28,12 @@ public:
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
 
-    // A run has been recorded since the last save that succeeded.
-    bool HasUnsavedResults() const override { return m_bUnsaved; }
+    // A run has been recorded, or J or Jср typed, since the last save that succeeded.
+    bool HasUnsavedResults() const override;
 
     mirtel::FlywheelModel m_model;
     int m_nStage = -1;  // selects the hint lines
-    bool m_bUnsaved = false;
+    bool m_bUnsaved = false;  // a run recorded since the last save
 
     // The typed results table, rows 1..5 (index 0 unused): J and its mean.
     std::array<std::string, 6> m_strJ;
@@ -64,4 +65,5 @@ private:
 
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 131
+    shell::ResultsJournal m_journal;
 };

@@ -2,7 +2,8 @@
 
 #include "shell/format.h"
 #include "shell/journal_text.h"
-#include "shell/text_file.h"
+
+#include <utility>
 
 namespace {
 
@@ -11,7 +12,7 @@ const std::string kSeparator = "---------------------------------------------\n"
 }  // namespace
 
 CExperimentLog::CExperimentLog(const std::filesystem::path& folder, shell::Services& services)
-    : m_path(folder / kFileName), m_services(services)
+    : m_folder(folder), m_path(folder / kFileName), m_services(services), m_queue(services.scheduler)
 {
 }
 
@@ -23,29 +24,42 @@ std::string CExperimentLog::Now() const
 
 void CExperimentLog::WriteStart()
 {
-    Write(kSeparator + "Опыт начат, " + Now() + "\n");
+    Write(kSeparator + "Опыт начат, " + Now() + "\n", "начало серии");
 }
 
 void CExperimentLog::WriteRow(const std::string& number, const std::string& addedMass, const std::string& loadMass,
                               const std::string& time, const std::string& g)
 {
+    const int row = ++m_nRowsHanded;
+    m_missingRows.insert(row);
     Write(shell::Printf(" %s         | %s     | %s    | %s      | %s\n", shell::OneLine(number).c_str(),
                         shell::OneLine(addedMass).c_str(), shell::OneLine(loadMass).c_str(), shell::OneLine(time).c_str(),
-                        shell::OneLine(g).c_str()));
+                        shell::OneLine(g).c_str()),
+          "опыт " + shell::OneLine(number), [this, row] { m_missingRows.erase(row); });
 }
 
 void CExperimentLog::WriteEnd()
 {
-    Write("Опыт окончен, " + Now() + "\n" + kSeparator);
+    m_missingRows.clear();
+    Write("Опыт окончен, " + Now() + "\n" + kSeparator, "конец серии");
 }
 
-void CExperimentLog::Write(const std::string& lines)
+void CExperimentLog::Write(std::string lines, std::string what, std::function<void()> written)
 {
-    if (!shell::AppendWindowsText(m_path, lines) || m_bFailureTold)
-        return;
-    m_bFailureTold = true;
+    m_queue.Append({m_folder, kFileName}, std::move(lines),
+                   [this, what = std::move(what), written = std::move(written)](const shell::WriteOutcome& outcome) {
+                       if (!outcome.Succeeded())
+                           TellMissing(what, outcome);
+                       else if (written)
+                           written();
+                   });
+}
+
+void CExperimentLog::TellMissing(const std::string& what, const shell::WriteOutcome& failure)
+{
     std::error_code error;
-    const std::filesystem::path shown = std::filesystem::absolute(m_path, error);
-    m_services.platform.ShowMessage("Не удалось записать журнал опытов " + (error ? m_path : shown).string() +
-                                    ". Опыты можно продолжать, результаты остаются в таблице на экране.");
+    const std::filesystem::path shown = std::filesystem::absolute(m_path, error).lexically_normal();
+    m_services.platform.ShowMessage("Не удалось записать в журнал опытов " + (error ? m_path : shown).string() + ": " + what +
+                                    ".\n" + shell::FailureReason(failure) +
+                                    "\nОпыты можно продолжать, результаты остаются в таблице на экране.");
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // The Atwood-machine lab: one dialog without a caption bar holding the apparatus, the
@@ -56,6 +57,10 @@ public:
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
 
+    // Rows of this series are in the table and not in the log, which could not be written:
+    // Exit and Сначала ask before they go.
+    bool HasUnsavedResults() const override { return m_log.RowsMissing(); }
+
     pellim::AtwoodModel m_model;
     int m_bGravity = 0;
     int m_bHideLabels = 0;
@@ -81,6 +86,9 @@ protected:
     void OnInitDialog() override;
     void DoDataExchange(shell::DataExchange& exchange) override;
     void OnCommand(int id) override;
+    // Exit, or Enter that presses it: reads the fields and closes, asking first while rows
+    // are missing from the log.
+    void OnOK() override;
     void OnPaint(shell::Canvas& surface) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
@@ -104,6 +112,11 @@ private:
 
     // Draws on the scene outside a paint.
     void DrawScene(const std::function<void()>& draw);
+    // Draws one step of a motion on the scene outside a paint; only what `draw` records in
+    // `shown` as changed goes to the screen.
+    void DrawStep(const std::function<void(shell::StepChanges& shown)>& draw);
+    // A step in which everything drawn moves: all of it is shown.
+    void DrawMoves(const std::function<void()>& draw);
     void SetUpScene();
     // Loads, cords and pulley back at home, the loads on the floor.
     void ResetApparatus();
@@ -115,6 +128,8 @@ private:
     // One step of Prepare; false once every load has arrived.
     bool PrepareStep();
     void AimPrepare();
+    // The wait hints, drawn at once when Prepare begins.
+    void ShowWaitHints();
     void FinishPrepare();
 
     void StartRun();
@@ -149,4 +164,8 @@ private:
     int m_nLeftY = kForward;
     int m_nRightX = kForward;
     int m_nRightY = kForward;
+    // What the moves of Prepare's last step covered (none before its first step): the next
+    // step, drawing the stand, the labels and the cords again, puts right there what the
+    // loads passed over.
+    std::optional<shell::StepChanges> m_prepareTrail;
 };

@@ -90,6 +90,7 @@ void CPellimDlg::DragPulley(shell::Point point)
                 m_rightCord.ShiftEnd(dy);
             });
             m_stand.ShiftColumnTop(dy);
+            ShowDistances();
         }
     }
     m_ptLastPulley = point;

@@ -6,6 +6,8 @@
 #include "pellim/resources/pellim_resources.h"
 #include "shell/format.h"
 
+#include <array>
+
 using namespace pellim;
 
 namespace {
@@ -13,6 +15,13 @@ namespace {
 constexpr shell::Color kBlack = shell::Rgb(0, 0, 0);
 const shell::Brush kHintBrush = shell::SolidBrush(shell::GetSysColor(shell::SystemColor::InfoBackground));
 constexpr shell::Rect kHintBox{378, 450, 605, 540};
+
+// The boxes of the two pointer triangles of a stage, with their outlines.
+std::array<shell::Rect, 2> TriangleBoxes(int stage)
+{
+    const int top = 290 + 35 * (stage - 1);
+    return {shell::Rect{399, top - 1, 422, top + 22}, shell::Rect{554, top - 1, 577, top + 22}};
+}
 
 }  // namespace
 
@@ -44,12 +53,23 @@ void CPellimDlg::OnPaint(shell::Canvas& surface)
         m_stand.DrawLabels();
         m_scene.Unbind();
     }
-    ShowDistances();
 }
 
 std::string CPellimDlg::HintText() const
 {
     return shell::JoinHintLines(HintLines(m_hints));
+}
+
+void CPellimDlg::ShowWaitHints()
+{
+    // Prepare is enabled in stage 1 only, whose triangles stand already; their smoothed
+    // outlines still darken as they are drawn again.
+    DrawOutsidePaint([this](shell::Canvas& surface, shell::StepChanges& shown) {
+        DrawHints(surface, 1);
+        shown.Changed(kHintBox);
+        for (const shell::Rect& box : TriangleBoxes(1))
+            shown.Changed(box);
+    });
 }
 
 void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
@@ -78,15 +98,4 @@ void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
     const shell::Color frame = shell::GetSysColor(shell::SystemColor::WindowFrame);
     surface.FloodFill(401, 295 + 35 * k, frame);
     surface.FloodFill(569, 295 + 35 * k, frame);
-}
-
-void CPellimDlg::ShowDistances()
-{
-    const float s1 = m_model.m_fS1, s2 = m_model.m_fS2;
-    m_model.UpdateDistances(m_stand.ColumnTop());
-    // Only what changed is written: the other fields keep what the student is typing.
-    if (m_model.m_fS1 != s1)
-        GetDlgItem(IDC_S1).SetWindowText(shell::FormatDialogFloat(m_model.m_fS1));
-    if (m_model.m_fS2 != s2)
-        GetDlgItem(IDC_S2).SetWindowText(shell::FormatDialogFloat(m_model.m_fS2));
 }

@@ -82,8 +82,9 @@ void CPellimDlg::HookTest()
 void CPellimDlg::OnPrepare()
 {
     m_hints = HintSet::Wait;
-    DrawOutsidePaint([this](shell::Canvas& surface) { DrawHints(surface, 1); });
+    ShowWaitHints();
     AimPrepare();
+    m_prepareTrail.reset();
     SetCursor(shell::Cursor::No);
     RunSequence(shell::Sequence().Repeat(kPrepareStep, [this] { return PrepareStep(); }).Then([this] { FinishPrepare(); }),
                 shell::kDropAllInput);
@@ -140,14 +141,36 @@ bool CPellimDlg::PrepareStep()
 {
     if (m_nLeftX == kInPlace && m_nLeftY == kInPlace && m_nRightX == kInPlace && m_nRightY == kInPlace)
         return false;
-    DrawScene([this] {
-        m_stand.DrawPartial();
+    DrawStep([this](shell::StepChanges& shown) {
+        // The stand, the left load and the cords come out as they stand, but for where the
+        // last step's moves passed. The first step draws all of the stand, which changes it
+        // only under the labels, and where the loads stand; it draws the cords and the labels
+        // in its own pen. Later ones change the labels only where their smoothed arrowheads
+        // darken as they are drawn again.
+        const bool first = !m_prepareTrail.has_value();
+        m_stand.DrawPartial(first ? nullptr : &*m_prepareTrail);
+        m_scene.Record(&shown, !first);
         m_stand.DrawLabels();
+        m_scene.Record(first ? &shown : nullptr);
         m_leftLoad.Draw();
         m_leftCord.Draw();
         m_rightCord.Draw();
+        m_scene.Record(nullptr);
+        if (first) {
+            for (const CWeight* load : {&m_rightLoad, &m_addedLoad}) {
+                const shell::Rect& rect = load->GetRect();
+                shown.Changed({rect.left - 2, rect.top - 2, rect.right + 2, rect.bottom + 2});
+            }
+        } else {
+            for (const shell::Rect& part : m_prepareTrail->Parts())
+                shown.Changed(part);
+        }
+        m_prepareTrail.emplace();
+        m_scene.Record(&*m_prepareTrail);
         StepToward({&m_leftLoad}, m_nLeftX, m_nLeftY);
         StepToward({&m_rightLoad, &m_addedLoad}, m_nRightX, m_nRightY);
+        for (const shell::Rect& part : m_prepareTrail->Parts())
+            shown.Changed(part);
     });
     if (LeftEdgeAtHook(m_leftLoad, m_leftCord))
         m_nLeftX = kInPlace;

@@ -25,7 +25,7 @@ void CPellimDlg::StartRun()
 bool CPellimDlg::AcceleratedStep()
 {
     const int d = m_model.AcceleratedStep();
-    DrawScene([&] {
+    DrawMoves([&] {
         m_leftLoad.Erase();
         m_leftLoad.Move(0, -d);
         m_rightLoad.Erase();
@@ -42,7 +42,7 @@ bool CPellimDlg::AcceleratedStep()
 
 void CPellimDlg::TakeRing()
 {
-    DrawScene([this] {
+    DrawMoves([this] {
         m_addedLoad.Erase();
         const shell::Rect& added = m_addedLoad.GetRect();
         // The strip above the ring, where the added load has passed.
@@ -56,7 +56,7 @@ void CPellimDlg::TakeRing()
 bool CPellimDlg::UniformStep()
 {
     const int d = m_model.m_nStep;
-    DrawScene([&] {
+    DrawMoves([&] {
         m_addedLoad.Draw();
         m_leftLoad.Erase();
         m_leftLoad.Move(0, -d);

@@ -1,5 +1,8 @@
 #include "scene_surface.h"
 
+#include <algorithm>
+#include <utility>
+
 void SceneSurface::Bind(shell::Canvas& canvas)
 {
     m_canvas = &canvas;
@@ -32,34 +35,62 @@ void SceneSurface::SetTextColor(shell::Color color)
         m_canvas->SetTextColor(color);
 }
 
+void SceneSurface::RecordBox(const shell::Rect& box, int penWidth)
+{
+    if (m_recorded == nullptr || m_onlyAgain)
+        return;
+    const int margin = penWidth / 2 + 1;
+    m_recorded->Changed({box.left - margin, box.top - margin, box.right + margin, box.bottom + margin});
+}
+
 void SceneSurface::Rectangle(const shell::Rect& rect)
 {
-    if (m_canvas)
-        m_canvas->Rectangle(rect);
+    if (!m_canvas)
+        return;
+    m_canvas->Rectangle(rect);
+    RecordBox(rect, m_pen.width);
 }
 
 void SceneSurface::Ellipse(const shell::Rect& rect)
 {
-    if (m_canvas)
-        m_canvas->Ellipse(rect);
+    if (!m_canvas)
+        return;
+    m_canvas->Ellipse(rect);
+    RecordBox(rect, m_pen.width);
 }
 
 void SceneSurface::MoveTo(int x, int y)
 {
+    m_position = {x, y};
     if (m_canvas)
         m_canvas->MoveTo(x, y);
 }
 
 void SceneSurface::LineTo(int x, int y)
 {
-    if (m_canvas)
-        m_canvas->LineTo(x, y);
+    const shell::Point from = std::exchange(m_position, shell::Point{x, y});
+    if (!m_canvas)
+        return;
+    m_canvas->LineTo(x, y);
+    if (m_recorded == nullptr)
+        return;
+    // A level or upright line is its own box; a slanting one is covered piece by piece.
+    if (from.x == x || from.y == y)
+        RecordBox({std::min(from.x, x), std::min(from.y, y), std::max(from.x, x) + 1, std::max(from.y, y) + 1}, m_pen.width);
+    else
+        m_recorded->Line(from, {x, y}, m_pen.width);
 }
 
 void SceneSurface::TextOut(int x, int y, std::string_view text)
 {
-    if (m_canvas)
-        m_canvas->TextOut(x, y, text);
+    if (!m_canvas)
+        return;
+    m_canvas->TextOut(x, y, text);
+    // Text lies on an opaque box: drawn again, it comes out the same.
+    if (m_recorded && !m_onlyAgain) {
+        const shell::Size extent = m_canvas->GetTextExtent(text);
+        m_recorded->Changed({x, y, x + extent.width, y + extent.height});
+    }
 }
 
 void SceneSurface::Whiten(const shell::Rect& rect)
@@ -69,6 +100,7 @@ void SceneSurface::Whiten(const shell::Rect& rect)
     m_canvas->SelectPen(shell::stock::kWhitePen);
     m_canvas->SelectBrush(shell::stock::kWhiteBrush);
     m_canvas->Rectangle(rect);
+    RecordBox(rect, shell::stock::kWhitePen.width);
     m_canvas->SelectPen(m_pen);
     m_canvas->SelectBrush(m_brush);
 }

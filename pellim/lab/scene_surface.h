@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/canvas.h"
+#include "shell/step_changes.h"
 
 #include <string_view>
 
@@ -14,6 +15,14 @@ public:
     // Draws on `canvas` from now on, with the scene's selections.
     void Bind(shell::Canvas& canvas);
     void Unbind() { m_canvas = nullptr; }
+    // While `parts` is set, every drawing adds what it covers to it, pen and all; null stops
+    // it. With `onlyAgain`, only what a drawing changes when it is drawn again just where and
+    // as it was drawn: slanting lines, whose smoothed edges darken.
+    void Record(shell::StepChanges* parts, bool onlyAgain = false)
+    {
+        m_recorded = parts;
+        m_onlyAgain = onlyAgain;
+    }
 
     void SelectPen(const shell::Pen& pen);
     const shell::Pen& SelectedPen() const { return m_pen; }
@@ -30,7 +39,13 @@ public:
     void Whiten(const shell::Rect& rect);
 
 private:
+    // Adds a rectangle's or an ellipse's box, with the selected pen around it, to what is recorded.
+    void RecordBox(const shell::Rect& box, int penWidth);
+
     shell::Canvas* m_canvas = nullptr;
+    shell::StepChanges* m_recorded = nullptr;
+    bool m_onlyAgain = false;
+    shell::Point m_position;  // where the next line starts
     shell::Pen m_pen = shell::stock::kBlackPen;
     shell::Brush m_brush = shell::stock::kWhiteBrush;
     shell::Color m_textColor = shell::Rgb(0, 0, 0);

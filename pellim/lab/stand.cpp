@@ -27,17 +27,42 @@ void CStand::Draw()
     m_surface->Rectangle(m_rcRingRight);
 }
 
-void CStand::DrawPartial()
+namespace {
+
+// True when the rectangle, with a thin pen's pixel around it, meets one of the parts.
+bool Meets(const shell::Rect& rect, const shell::StepChanges& parts)
+{
+    for (const shell::Rect& part : parts.Parts())
+        if (part.left <= rect.right && rect.left <= part.right && part.top <= rect.bottom && rect.top <= part.bottom)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+shell::StepChanges CStand::LabelBoxes() const
+{
+    shell::StepChanges boxes;
+    for (const Arrow& arrow : {m_s1, m_s2})
+        boxes.Changed({arrow.x - 4, arrow.top - 1, arrow.x + 5, arrow.top + arrow.length + 3});
+    boxes.Changed({m_aGuide[0].x - 1, m_aGuide[0].y - 1, m_aGuide[1].x + 2, m_aGuide[1].y + 2});
+    return boxes;
+}
+
+void CStand::DrawPartial(const shell::StepChanges* near)
 {
     m_surface->SelectPen(m_thinPen);
-    m_surface->SelectBrush(shell::stock::kDarkGrayBrush);
-    m_surface->Rectangle(m_rcBasePlate);
-    m_surface->SelectBrush(shell::stock::kGrayBrush);
-    m_surface->Rectangle(m_rcColumn);
-    m_surface->SelectBrush(m_hatchBrush);
-    m_surface->Rectangle(m_rcFloor);
-    m_surface->Rectangle(m_rcRingLeft);
-    m_surface->Rectangle(m_rcRingRight);
+    const shell::StepChanges underLabels = LabelBoxes();
+    const auto draw = [&](const shell::Rect& rect, const shell::Brush& brush) {
+        m_surface->SelectBrush(brush);
+        if (near == nullptr || Meets(rect, *near) || Meets(rect, underLabels))
+            m_surface->Rectangle(rect);
+    };
+    draw(m_rcBasePlate, shell::stock::kDarkGrayBrush);
+    draw(m_rcColumn, shell::stock::kGrayBrush);
+    draw(m_rcFloor, m_hatchBrush);
+    draw(m_rcRingLeft, m_hatchBrush);
+    draw(m_rcRingRight, m_hatchBrush);
 }
 
 void CStand::DrawLabels()

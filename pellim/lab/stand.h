@@ -15,7 +15,10 @@ public:
     // The whole stand.
     void Draw();
     // Base plate, column, floor and ring only: what the loads cross on their way to the hooks.
-    void DrawPartial();
+    // With `near`, each is drawn only where it meets one of its parts or lies under the
+    // labels, which are drawn after it: as none of them overlaps another, leaving out the
+    // others changes no pixel once all have been drawn in this way.
+    void DrawPartial(const shell::StepChanges* near = nullptr);
     // The S1 and S2 arrows with their labels, in the scene's pen.
     void DrawLabels();
     // The pulley has moved by dy px: the column and the rod follow, and S1 with them.
@@ -42,6 +45,8 @@ private:
     // One dimension arrow, heads at both ends, its label to its right, and the guide line
     // from the ring to the S2 arrow when asked.
     void DrawDimension(const Arrow& arrow, std::string_view label, bool withGuide);
+    // The boxes of the two arrows with their heads and of the guide line, labels left out.
+    shell::StepChanges LabelBoxes() const;
     void Line(shell::Point from, shell::Point to);
 
     shell::Rect m_rcPanel = kPanel;

@@ -1,5 +1,7 @@
 #include "dialog_widget.h"
 
+#include "field_length_guard.h"
+#include "screen_fit.h"
 #include "toolkit_text.h"
 #include "typeface.h"
 
@@ -11,9 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSlider>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace shell {
 
@@ -28,14 +35,66 @@ DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResourc
     setWindowFlags(flags);
     setWindowTitle(ToQString(resource.caption));
     setFont(DialogFont());
-    const Size size = MapDialogSize(resource.cx, resource.cy);
-    setFixedSize(size.width, size.height);
+    m_template = MapDialogSize(resource.cx, resource.cy);
+    setFixedSize(m_template.width, m_template.height);
     if (resource.position) {
         const Size origin = MapDialogSize(resource.position->x, resource.position->y);
         move(origin.width, origin.height);
     }
     for (const ControlSpec& entry : resource.controls)
         AddControl(entry);
+    for (const Accelerator& accelerator : resource.accelerators)
+        new QShortcut(QKeySequence(ToQString(accelerator.key)), this, [this, id = accelerator.id] { Command(id); });
+    setAccessibleDescription(ToQString(resource.description));
+    FitToScreen();
+}
+
+void DialogWidget::FitToScreen()
+{
+    const QScreen* on = screen();
+    if (on == nullptr)
+        return;
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (on->availableGeometry() == m_screenSeen && frame == m_frameSeen)
+        return;
+    m_screenSeen = on->availableGeometry();
+    m_frameSeen = frame;
+    FitTo(m_screenSeen, m_frameSeen);
+}
+
+void DialogWidget::FitTo(const QRect& available, const QMargins& frame)
+{
+    const double scale = ScaleToFit(QSize(m_template.width, m_template.height), frame, available.size());
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    // The picture keeps the template's pixels and is drawn at the scale; at 1 it needs no mapping.
+    m_host.SetLayoutSize(scale < 1 ? std::optional<Size>(m_template) : std::nullopt);
+    setFixedSize(static_cast<int>(std::lround(m_template.width * scale)),
+                 static_cast<int>(std::lround(m_template.height * scale)));
+    setFont(ScaledFont());
+    for (const PlacedControl& placed : m_placed)
+        Place(placed);
+    if (isVisible())
+        move(KeptOnScreen(frameGeometry(), available));
+}
+
+QFont DialogWidget::ScaledFont() const
+{
+    QFont font = DialogFont();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * m_scale))));
+    return font;
+}
+
+void DialogWidget::Place(const PlacedControl& placed) const
+{
+    const auto scaled = [this](int pixels) { return static_cast<int>(std::lround(pixels * m_scale)); };
+    placed.control->setFont(ScaledFont());
+    const QRect place(QPoint(scaled(placed.place.left), scaled(placed.place.top)),
+                      QPoint(scaled(placed.place.right) - 1, scaled(placed.place.bottom) - 1));
+    // A label is as high as a line of the face at least, so that no descender is cut off.
+    const int height = placed.label ? std::max(place.height(), placed.control->fontMetrics().height()) : place.height();
+    placed.control->setGeometry(place.left(), place.top(), place.width(), height);
 }
 
 void DialogWidget::AddControl(const ControlSpec& entry)
@@ -74,6 +133,10 @@ void DialogWidget::AddControl(const ControlSpec& entry)
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(this);
+        new FieldLengthGuard(*edit, [this] {
+            m_dialog.GetServices().platform.ShowMessage("Поле вмещает не больше " + std::to_string(FieldLengthGuard::kLongestText) +
+                                                        " знаков: вставленный текст длиннее, и он не принят.");
+        });
         if ((entry.style & kReadOnly) != 0) {
             edit->setReadOnly(true);
             QPalette palette = edit->palette();
@@ -117,11 +180,9 @@ void DialogWidget::AddControl(const ControlSpec& entry)
         break;
     }
     }
-    const Rect place = MapDialogRect({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy});
-    control->setFont(DialogFont());
-    // A label is as high as a line of the face at least, so that no descender is cut off.
-    const int height = entry.kind == ControlKind::Label ? std::max(place.Height(), control->fontMetrics().height()) : place.Height();
-    control->setGeometry(place.left, place.top, place.Width(), height);
+    m_placed.push_back({control, MapDialogRect({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy}),
+                        entry.kind == ControlKind::Label});
+    Place(m_placed.back());
     // A field is named, for screen readers, by its own name or the label just before it.
     if (entry.kind == ControlKind::Edit || entry.kind == ControlKind::Slider)
         control->setAccessibleName(entry.name.empty() ? m_labelBefore : ToQString(entry.name));
@@ -167,6 +228,12 @@ void DialogWidget::showEvent(QShowEvent* event)
 {
     m_host.Shown();
     QDialog::showEvent(event);
+}
+
+void DialogWidget::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    FitToScreen();
 }
 
 void DialogWidget::paintEvent(QPaintEvent* event)

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -302,10 +301,13 @@ void KeyboardFocus::HintMayHaveChanged()
 {
     if (!m_hint || std::exchange(m_hintCheckPosted, true))
         return;
-    QTimer::singleShot(0, m_hint, [this] {
-        m_hintCheckPosted = false;
-        AnnounceHintIfNew();
-    });
+    QMetaObject::invokeMethod(
+        m_hint,
+        [this] {
+            m_hintCheckPosted = false;
+            AnnounceHintIfNew();
+        },
+        Qt::QueuedConnection);
 }
 
 void KeyboardFocus::AnnounceHintIfNew()

@@ -25,6 +25,9 @@ QColor ToQColor(Color color)
     return QColor(color.r, color.g, color.b);
 }
 
+// How many rectangles a step repaints at most; what it changed is joined into so many.
+constexpr std::size_t kMostRepaintedParts = 8;
+
 }  // namespace
 
 WindowHost::WindowHost(Window& window, double stepsPerSecond)
@@ -49,7 +52,7 @@ void WindowHost::TakeSteps(int steps)
         m_window.OnStep(changes);
         ++m_stepsTaken;
     }
-    for (const Rect& part : changes.Parts())
+    for (const Rect& part : changes.Joined(kMostRepaintedParts))
         Invalidate(part, false);
     const std::chrono::milliseconds now = m_window.GetServices().scheduler.Now();
     if (now - m_lastReport >= std::chrono::seconds(1)) {
@@ -168,7 +171,7 @@ void WindowHost::Update()
     m_widget->repaint(WidgetRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
 }
 
-void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
+Canvas& WindowHost::SurfaceOutsidePaint()
 {
     if (m_inPlace) {
         // From now on the window keeps a surface, which begins with the whole picture.
@@ -176,14 +179,31 @@ void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
         Canvas& surface = FittedSurface();
         PaintOnSurface(surface);
     }
-    Canvas& surface = FittedSurface();
+    return FittedSurface();
+}
+
+void WindowHost::ShowDrawn(const QRect& part)
+{
+    if (m_widget && !part.isEmpty())
+        m_widget->update(m_layout ? WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1}) : part);
+}
+
+void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
+{
+    Canvas& surface = SurfaceOutsidePaint();
     QRect& touched = surface.Internal().touched;
     touched = QRect();
     draw(surface);
     // Only what was drawn goes to the screen, so that the controls elsewhere stay as they are.
-    if (m_widget && !touched.isEmpty())
-        m_widget->update(m_layout ? WidgetRect({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1})
-                                  : touched);
+    ShowDrawn(touched);
+}
+
+void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&, StepChanges&)>& draw)
+{
+    StepChanges shown;
+    draw(SurfaceOutsidePaint(), shown);
+    for (const Rect& part : shown.Parts())
+        ShowDrawn(ToQRect(part));
 }
 
 void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)
@@ -195,8 +215,12 @@ void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)
             surface.PatBlt(part.x(), part.y(), part.width(), part.height());
         surface.SelectBrush(brush);
     }
-    surface.Internal().ClipTo(invalid);
-    m_window.OnPaint(surface);
+    // One rectangle at a time: a clip of several rectangles sends every drawing through the
+    // toolkit's slow path of spans (and its pool of threads), a plain rectangle does not.
+    for (const QRect& part : invalid) {
+        surface.Internal().ClipTo(QRegion(part));
+        m_window.OnPaint(surface);
+    }
     surface.Internal().Unclip();
 }
 
@@ -220,30 +244,38 @@ void WindowHost::Paint(QPaintEvent* event)
             painter.fillRect(margin, ToQColor(m_window.BackgroundColor()));
     }
     if (m_inPlace) {
-        PaintExposed(painter, event->rect());
+        PaintExposed(painter, event->region());
     } else {
         Canvas& surface = FittedSurface();
         PaintOnSurface(surface);
-        // The surface's pixels are the screen's, one for one.
+        // The surface's pixels are the screen's, one for one, copied a rectangle at a time.
         const QImage& pixels = surface.Internal().Pixels();
         const double ratio = Ratio();
-        painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
-                          QRectF(0, 0, pixels.width(), pixels.height()));
+        for (const QRect& exposed : event->region()) {
+            painter.setClipRect(exposed);
+            painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
+                              QRectF(0, 0, pixels.width(), pixels.height()));
+        }
+        painter.setClipping(false);
     }
     m_keyboard.PaintFrame(painter);
 }
 
-void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
+void WindowHost::PaintExposed(QPainter& painter, const QRegion& exposed)
 {
-    // The toolkit's backing store keeps what was painted before; this paint draws the part
+    // The toolkit's backing store keeps what was painted before; this paint draws the parts
     // of the client area the toolkit asks for, straight onto it.
     const Placement place = Place();
-    const QRectF area((QRectF(exposed).topLeft() - place.origin) / place.scale, QSizeF(exposed.size()) / place.scale);
-    const QRect client = area.toAlignedRect().intersected(QRect(0, 0, ClientSize().width, ClientSize().height));
+    const QRect clientArea(0, 0, ClientSize().width, ClientSize().height);
+    QRegion client;
+    for (const QRect& part : exposed) {
+        const QRectF area((QRectF(part).topLeft() - place.origin) / place.scale, QSizeF(part.size()) / place.scale);
+        client += area.toAlignedRect().intersected(clientArea);
+    }
     // A paint nobody asked for (the window shown or resized) starts on the background, as
     // the window's class brush would erase it.
     if (std::exchange(m_invalid, QRegion()).isEmpty())
-        m_erase = QRegion(client);
+        m_erase = client;
     if (client.isEmpty())
         return;
     if (!m_surface)
@@ -252,7 +284,7 @@ void WindowHost::PaintExposed(QPainter& painter, const QRect& exposed)
     painter.scale(place.scale, place.scale);
     Canvas::Impl& surface = m_surface->Internal();
     surface.BindTo(painter, ClientSize(), Ratio() * place.scale, client);
-    RunOnPaint(*m_surface, QRegion(client));
+    RunOnPaint(*m_surface, client);
     surface.Unbind();
 }
 

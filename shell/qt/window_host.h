@@ -31,8 +31,9 @@ public:
 
     void Attach(QWidget* widget);
     QWidget* Widget() const { return m_widget; }
-    // A fixed layout in client pixels, scaled uniformly to fill the widget and centred.
-    void SetLayoutSize(Size layout) { m_layout = layout; }
+    // A fixed layout in client pixels, scaled uniformly to fill the widget and centred; none:
+    // the widget's pixels are the client area's.
+    void SetLayoutSize(std::optional<Size> layout) { m_layout = layout; }
     // Paints straight onto the toolkit's backing store, with no surface of its own, until
     // something is drawn outside a paint.
     void PaintInPlace() { m_inPlace = true; }
@@ -52,6 +53,7 @@ public:
     Size ClientSize() const;
     double Ratio() const;
     void DrawOutsidePaint(const std::function<void(Canvas&)>& draw);
+    void DrawOutsidePaint(const std::function<void(Canvas&, StepChanges&)>& draw);
 
     StepClock* Steps() { return m_steps ? &*m_steps : nullptr; }
     const StepClock* Steps() const { return m_steps ? &*m_steps : nullptr; }
@@ -83,10 +85,14 @@ private:
     Canvas& FittedSurface();
     // Erases what is to be erased and runs the window's OnPaint clipped to `invalid`.
     void RunOnPaint(Canvas& surface, const QRegion& invalid);
+    // The surface to draw on outside a paint; the first time, it begins with the whole picture.
+    Canvas& SurfaceOutsidePaint();
+    // Shows a part of the surface drawn outside a paint, in client pixels.
+    void ShowDrawn(const QRect& part);
     // Brings the surface up to date with what was invalidated.
     void PaintOnSurface(Canvas& surface);
-    // Paints the exposed part of the widget in place.
-    void PaintExposed(QPainter& painter, const QRect& exposed);
+    // Paints the exposed parts of the widget in place.
+    void PaintExposed(QPainter& painter, const QRegion& exposed);
     // Takes the steps that have come due and repaints what they changed.
     void TakeSteps(int steps);
 

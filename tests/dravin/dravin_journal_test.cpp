@@ -1,6 +1,13 @@
 #include "dravin_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/start_over.h"
+#include "tests/support/held_lock.h"
 #include "tests/support/student_dialog_answer.h"
+
+#include "shell/append_queue.h"
+
+#include <functional>
+#include <optional>
 
 namespace dravin_testing {
 namespace {
@@ -25,6 +32,41 @@ struct DravinJournalTest : DravinTest {
     std::filesystem::path Journal() const { return lab.platform.fizikaDir / "Dravin" / "results.txt"; }
 
     std::string JournalBytes() const { return testing_support::ReadBytes(Journal()); }
+
+    // Two recorded runs, not saved, and a save pressed while another program holds the journal.
+    void SaveWhileTheJournalIsHeld()
+    {
+        RecordTwoRuns();
+        dlg.m_bUnsaved = true;
+        std::filesystem::create_directories(Journal().parent_path());
+        lock.emplace(Journal());
+        ASSERT_TRUE(lock->Held());
+        AnswerStudentDialog("Иванов", "Ф-11");
+        Click(IDC_SAVE_RESULTS);
+    }
+
+    // Five runs of the real procedure, not saved, with a value typed into the table.
+    void FiveRuns()
+    {
+        Click(IDC_UPDATE);
+        for (int run = 1; run <= 5; ++run)
+            DoRun(30, 30);
+        Type(kJIds[1], "0.031");
+    }
+
+    // All that Сначала may change, to see that it changed nothing.
+    std::string State() const
+    {
+        const PendulumModel& p = dlg.m_pendulum;
+        std::string state = Buttons() + " stage " + std::to_string(dlg.m_nStage) + " runs " + std::to_string(p.m_nRuns) + " t1 " +
+                            std::to_string(p.m_aT1[5]) + " angle " + std::to_string(p.m_fAngle) + " mark " +
+                            std::to_string(p.m_fTurnMark);
+        for (int row = 1; row <= 5; ++row)
+            state += " " + Shown(kT10Ids[row]) + "|" + Shown(kJIds[row]);
+        return state + (dlg.HasUnsavedResults() ? " unsaved" : " saved");
+    }
+
+    std::optional<testing_support::LockHeldByAnotherProcess> lock;
 };
 
 // "Иванов, группа Ф-11" and "2002/3/5  9:7:0" in Windows-1251.
@@ -121,6 +163,127 @@ TEST_F(DravinJournalTest, ClosingAsksWhileRunsAreUnsavedAndNotAfterASave)
     testing_support::WidgetOf(dlg)->close();
     EXPECT_FALSE(testing_support::WidgetOf(dlg)->isVisible()) << "saved: it closes without asking";
     EXPECT_EQ(lab.platform.questions.size(), 1u);
+}
+
+TEST_F(DravinJournalTest, AJournalAnotherProgramHoldsIsWaitedForWithoutFreezingTheLab)
+{
+    SaveWhileTheJournalIsHeld();
+    lab.time.Advance(shell::AppendQueue::kLockWait / 2);
+    ClickAt({580, 150});
+    EXPECT_EQ(lab.platform.calculatorStarts, 1) << "the window takes input while the save waits";
+    Type(kT20Ids[2], "3.9");
+    EXPECT_TRUE(lab.platform.messages.empty());
+    lock->Release();
+    lab.time.Advance(shell::AppendQueue::kRetryEvery);
+    EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n") << "written once the other program lets go";
+    EXPECT_TRUE(lab.platform.messages.empty());
+    EXPECT_FALSE(dlg.m_bUnsaved);
+    EXPECT_TRUE(dlg.HasUnsavedResults()) << "what was typed after the press is not in the block";
+}
+
+TEST_F(DravinJournalTest, AJournalHeldTooLongIsReportedBusyAndEverythingStaysForAnotherTry)
+{
+    SaveWhileTheJournalIsHeld();
+    Click(IDC_SAVE_RESULTS);  // pressed again while the first waits: nothing more
+    lab.time.Advance(shell::AppendQueue::kLockWait - shell::AppendQueue::kRetryEvery);
+    EXPECT_TRUE(lab.platform.messages.empty());
+    lab.time.Advance(shell::AppendQueue::kRetryEvery);
+    ASSERT_EQ(lab.platform.messages.size(), 1u);
+    EXPECT_NE(lab.platform.messages[0].find(Journal().string() + "\nЖурнал занят другой программой."), std::string::npos)
+        << lab.platform.messages[0];
+    EXPECT_EQ(JournalBytes(), "");
+    EXPECT_TRUE(dlg.HasUnsavedResults());
+    EXPECT_TRUE(Enabled(IDC_SAVE_RESULTS));
+    EXPECT_EQ(Shown(kT10Ids[1]), "1.94");
+
+    lock->Release();
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    std::string header = kHeader;
+    header.replace(header.find("9:7:0"), 5, "9:7:2");
+    EXPECT_EQ(JournalBytes(), header + kRow1 + kRow2 + "\r\n") << "one block, of this save: the one given up is not written late";
+}
+
+TEST_F(DravinJournalTest, ALinkAtTheJournalsPlaceOrInItsFolderPathIsRefused)
+{
+    const std::filesystem::path outside = lab.folder.Path() / "outside";
+    const std::pair<const char*, std::function<void()>> links[] = {
+        {"the journal", [&] {
+             std::filesystem::create_directories(Journal().parent_path());
+             std::filesystem::create_symlink(outside / "results.txt", Journal());
+         }},
+        {"its folder", [&] {
+             std::filesystem::create_directories(lab.platform.fizikaDir);
+             std::filesystem::create_directory_symlink(outside, Journal().parent_path());
+         }},
+    };
+    RecordTwoRuns();
+    for (const auto& [what, link] : links) {
+        std::filesystem::remove_all(lab.platform.fizikaDir);
+        std::filesystem::remove_all(outside);
+        std::filesystem::create_directory(outside);
+        std::ofstream(outside / "results.txt") << "another file\n";
+        link();
+        lab.platform.messages.clear();
+        AnswerStudentDialog("Иванов", "Ф-11");
+        Click(IDC_SAVE_RESULTS);
+        ASSERT_EQ(lab.platform.messages.size(), 1u) << what;
+        EXPECT_NE(lab.platform.messages[0].find(Journal().string() + "\nЭто не обычный файл"), std::string::npos)
+            << lab.platform.messages[0];
+        EXPECT_EQ(testing_support::ReadBytes(outside / "results.txt"), "another file\n") << what;
+        EXPECT_TRUE(Enabled(IDC_SAVE_RESULTS));
+    }
+}
+
+TEST_F(DravinJournalTest, StartingOverWithUnsavedRunsAsksAndNoChangesNothing)
+{
+    FiveRuns();
+    ASSERT_TRUE(Enabled(IDC_RESTART));
+    testing_support::StartOverRefusedThenAgreed(*this, lab.platform, IDC_RESTART, [this] { return State(); });
+    EXPECT_EQ(dlg.m_nStage, -2);
+    EXPECT_EQ(Buttons(), "00001");
+    EXPECT_EQ(dlg.m_pendulum.m_nRuns, 0);
+    EXPECT_EQ(Shown(kJIds[1]), "0.031") << "the typed table stays";
+    EXPECT_FALSE(dlg.HasUnsavedResults()) << "the student chose to drop them: closing asks no more";
+}
+
+TEST_F(DravinJournalTest, AfterASaveStartingOverAsksNothingButTypingIntoTheTableIsUnsavedAgain)
+{
+    FiveRuns();
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_FALSE(dlg.HasUnsavedResults());
+    Type(kJIds[2], "0.032");
+    EXPECT_TRUE(dlg.HasUnsavedResults()) << "J typed after the save";
+    dlg.MakeMainWindow();
+    lab.platform.answers = {false};
+    testing_support::WidgetOf(dlg)->close();
+    EXPECT_TRUE(testing_support::WidgetOf(dlg)->isVisible());
+    ASSERT_EQ(lab.platform.questions.size(), 1u);
+
+    Type(kJIds[2], "");
+    EXPECT_FALSE(dlg.HasUnsavedResults()) << "the table as it was saved";
+    Click(IDC_RESTART);
+    EXPECT_EQ(lab.platform.questions.size(), 1u);
+    EXPECT_EQ(dlg.m_nStage, -2);
+}
+
+TEST_F(DravinJournalTest, TableValuesTheJournalCannotStoreAreQuestionedBeforeSaving)
+{
+    RecordTwoRuns();
+    Type(kJIds[2], "0.03 кг·м²");
+    lab.platform.answers = {false};
+    Click(IDC_SAVE_RESULTS);
+    ASSERT_EQ(lab.platform.questions.size(), 1u);
+    EXPECT_EQ(lab.platform.questions[0].rfind("В таблице результатов есть знаки, которых нет в кодировке журнала", 0), 0u)
+        << lab.platform.questions[0];
+    EXPECT_FALSE(std::filesystem::exists(Journal())) << "Нет: back to the table, nothing saved";
+    EXPECT_EQ(testing_support::WidgetOf(dlg)->focusWidget(), testing_support::ControlOf(dlg, kJIds[2]));
+
+    lab.platform.answers = {true};
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    EXPECT_NE(JournalBytes().find(" J=0.03 \xEA\xE3\xB7\xEC?\r\n"), std::string::npos) << "saved as agreed";
 }
 
 TEST_F(DravinJournalTest, ANameTheJournalCannotStoreIsQuestionedBeforeSaving)

@@ -206,6 +206,7 @@ TEST_F(DravinTest, TypedTableSurvivesTheFirstFixAndStartingOver)
     EXPECT_EQ(dlg.m_pendulum.m_nRuns, 2);
     for (int run = 3; run <= 5; ++run)
         DoRun(20, 20);
+    lab.platform.answers = {true};  // the runs are not saved: yes, start over
     Click(IDC_RESTART);
     EXPECT_EQ(dlg.m_nStage, -2);
     EXPECT_EQ(Buttons(), "00001");
@@ -220,6 +221,31 @@ TEST_F(DravinTest, EnterInAFieldDoesNotCloseTheLab)
     testing_support::ControlOf(dlg, IDC_MASS)->setFocus();
     QTest::keyClick(testing_support::ControlOf(dlg, IDC_MASS), Qt::Key_Return);
     EXPECT_TRUE(testing_support::WidgetOf(dlg)->isVisible());
+}
+
+// Fitted to a 1366 × 768 screen at scale 1.5 (910 × 490 pixels free), the lab is worked by
+// the mouse at the scaled places as at its own size: the drag raises the load, Начать swings it.
+TEST_F(DravinTest, TheLabWorksScaledDownToFitASmallScreen)
+{
+    dlg.Widget()->FitTo(QRect(0, 0, 910, 490), QMargins(1, 24, 1, 1));
+    const double scale = dlg.Widget()->Scale();
+    ASSERT_LT(scale, 0.85);
+    const auto onScreen = [scale](int x, int y) { return QPoint(std::lround(x * scale), std::lround(y * scale)); };
+    Click(IDC_UPDATE);
+    EXPECT_EQ(dlg.m_nStage, -1);
+    Press(onScreen(174, 255));
+    for (int y = 250; y >= 160; y -= 5)
+        Move(onScreen(174, y));
+    Release(onScreen(174, 160));
+    EXPECT_EQ(dlg.m_nStage, 3);
+    EXPECT_LT(dlg.m_pendulum.m_fAngle, 1.2f) << "raised";
+    lab.random.Push({0, 0, 0});
+    Click(IDC_START);
+    Frames(50);
+    EXPECT_TRUE(dlg.m_pendulum.m_bRunning);
+    const shell::Rect load = dlg.m_pendulum.m_rcLoad;
+    EXPECT_EQ(Screen().pixelColor(onScreen((load.left + load.right) / 2, (load.top + load.bottom) / 2)), QColor(150, 150, 150))
+        << "the load is drawn where it is, at the scale";
 }
 
 }  // namespace

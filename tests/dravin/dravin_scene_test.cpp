@@ -1,4 +1,5 @@
 #include "dravin_fixture.h"
+#include "tests/support/dark_desktop.h"
 #include "tests/support/screen_samples.h"
 
 #include "shell/picture.h"
@@ -113,6 +114,15 @@ TEST_F(DravinTest, EveryTypedFieldSitsInsideItsDrawnCell)
     // Both blocks share the header band's line and the bottom line.
     for (int y : {50, 168})
         EXPECT_TRUE(dark(300, y) && dark(600, y)) << y;
+}
+
+// "масса m груза", "Постоянные величины" and every other caption keep the lab's black on
+// its grey face when the desktop's theme is dark.
+TEST(DravinLook, CaptionsStayDarkOnTheFaceUnderADarkDesktop)
+{
+    const testing_support::DarkDesktop desktop;
+    const DravinLab lab;
+    testing_support::ExpectCaptionsReadable(lab.Window());
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // that say which of them was started.
 
 #include "chooser/chooser_window.h"
+#include "shell/qt/guide_window.h"
 #include "shell/suite.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,15 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of programs named as the labs; each writes its own name to the file "started"
-// beside it and ends.
+// A folder of programs named as the labs and the journal; each writes its own name to the
+// file "started" beside it and ends.
 class StubPrograms {
 public:
     StubPrograms()
     {
-        for (const shell::LabEntry& lab : shell::kLabs) {
-            const fs::path stub = Folder() / lab.program;
-            std::ofstream(stub) << "#!/bin/sh\nprintf '%s' '" << lab.program << "' > \"$0.part\" && mv \"$0.part\" '"
+        std::vector<std::string_view> names{shell::kJournalProgram};
+        for (const shell::LabEntry& lab : shell::kLabs)
+            names.push_back(lab.program);
+        for (const std::string_view name : names) {
+            const fs::path stub = Folder() / name;
+            std::ofstream(stub) << "#!/bin/sh\nprintf '%s' '" << name << "' > \"$0.part\" && mv \"$0.part\" '"
                                 << Started().string() << "'\n";
             fs::permissions(stub, fs::perms::owner_all);
         }
@@ -99,6 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"UpGoesBack", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, shell::kLabs[1].program}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
 
+TEST(Chooser, ItsJournalButtonStartsTheTeachersJournal)
+{
+    const StubPrograms programs;
+    chooser::ChooserWindow window(DirOf(programs.Folder()));
+    window.show();
+    auto* journal = window.findChild<QPushButton*>("journal");
+    ASSERT_NE(journal, nullptr);
+    journal->click();
+    EXPECT_EQ(programs.StartedProgram(), shell::kJournalProgram);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(Chooser, EscapeClosesIt)
 {
     const StubPrograms programs;
@@ -118,6 +136,85 @@ TEST(Chooser, SaysSoAndStaysOpenWhenTheProgramIsMissing)
     EXPECT_TRUE(problem->text().contains(QString::fromUtf8(shell::kLabs[1].program.data(), shell::kLabs[1].program.size())))
         << problem->text().toStdString();
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST(Chooser, F1ShowsTheGuideOfTheChosenLab)
+{
+    const StubPrograms programs;
+    chooser::ChooserWindow window(DirOf(programs.Folder()));
+    Press(window, {Qt::Key_Down, Qt::Key_Down, Qt::Key_F1});
+    const auto* guide = window.findChild<QWidget*>("guide:" + QString::fromUtf8(shell::kLabs[2].program.data()));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    const auto* text = guide->findChild<QTextBrowser*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains("Машина Атвуда")) << text->toPlainText().left(200).toStdString();
+    EXPECT_TRUE(window.isVisible());
+}
+
+// Every lab's guide is built in, titled with its lab, and has the parts a student works from.
+TEST(Guides, EachLabHasItsGuideWithTheSectionsAStudentNeeds)
+{
+    for (const shell::LabEntry& lab : shell::kLabs) {
+        const QString program = QString::fromUtf8(lab.program.data(), static_cast<int>(lab.program.size()));
+        SCOPED_TRACE(program.toStdString());
+        QWidget parent;
+        shell::ShowGuide(&parent, program);
+        const auto* text = parent.findChild<QTextBrowser*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->documentTitle().startsWith("Методические указания")) << text->documentTitle().toStdString();
+        for (const char* section : {"Цель работы", "Установка", "Теория и рабочие формулы", "Порядок выполнения",
+                                    "Обработка результатов и погрешности", "Контрольные вопросы"})
+            EXPECT_TRUE(text->toPlainText().contains(section)) << section;
+        EXPECT_NE(text->window()->findChild<QPushButton*>("print"), nullptr);
+    }
+}
+
+// F1 shows the guide over the window it is pressed in, once however often it is pressed,
+// and its О программе button shows the about box it is given.
+TEST(Guides, F1ShowsOneGuideWindowWithItsAboutButton)
+{
+    QWidget window;
+    int abouts = 0;
+    shell::InstallGuideKey(&window, "Dravin", [&abouts] { ++abouts; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QTest::keyClick(&window, Qt::Key_F1);
+    const QList<QWidget*> guides = window.findChildren<QWidget*>("guide:Dravin", Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(guides.size(), 1);
+    EXPECT_TRUE(guides.front()->isVisible());
+    auto* about = guides.front()->findChild<QPushButton*>("about");
+    ASSERT_NE(about, nullptr);
+    QTest::mouseClick(about, Qt::LeftButton);
+    EXPECT_EQ(abouts, 1);
+}
+
+// An xdg-open that finds no file manager ends with a failing status: the chooser says so.
+TEST(Chooser, SaysSoWhenNoFileManagerOpensTheJournals)
+{
+    const testing_support::TemporaryFolder tools;
+    const testing_support::TemporaryFolder journals;
+    const fs::path opener = tools.Path() / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(tools.Path().string()) + ":" + path);
+    qputenv("FIZIKA_DIR", QByteArray::fromStdString(journals.Path().string()));
+
+    chooser::ChooserWindow window(DirOf(journals.Path()));
+    window.show();
+    auto* open = window.findChild<QPushButton*>("openJournals");
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    const auto* problem = window.findChild<QLabel*>("problem");
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return problem->isVisible(); }, 10'000));
+    EXPECT_TRUE(problem->text().contains("файлового менеджера")) << problem->text().toStdString();
+
+    qputenv("PATH", path);
+    qunsetenv("FIZIKA_DIR");
 }
 
 }  // namespace

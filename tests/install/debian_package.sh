@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package, made from a build and unpacked without installing it.
 #   debian_package.sh build <build dir> <folder>   makes the .deb in the folder and unpacks it into <folder>/root
-#   debian_package.sh fields <folder> <version>    its version, and that it depends on the toolkit's libraries and on the font
+#   debian_package.sh fields <folder> <version>    its version, its dependencies (the toolkit's libraries, the font, the
+#                                                  toolkit's translations) and recommendations, a description
+#                                                  without a list's joints
+#   debian_package.sh lintian <folder>             no error and no warning from lintian (skipped, status 77, without it)
 set -euo pipefail
 
 package() {
@@ -21,9 +24,20 @@ case "$1" in
         [ "$version" = "$3" ] || { echo "FAIL: the package's version is $version, not $3" >&2; exit 1; }
         depends=$(dpkg-deb -f "$(package "$2")" Depends)
         echo "Depends: $depends"
-        for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-paratype; do
+        for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libqt6multimedia6 \
+            fonts-paratype qt6-translations-l10n; do
             [[ ", $depends," == *", $library"[\ ,]* ]] || { echo "FAIL: the package does not depend on $library" >&2; exit 1; }
         done
+        recommends=$(dpkg-deb -f "$(package "$2")" Recommends)
+        echo "Recommends: $recommends"
+        [[ $recommends == *gnome-calculator* && $recommends == *xdg-utils* ]] ||
+            { echo "FAIL: the package does not recommend a calculator and xdg-utils" >&2; exit 1; }
+        description=$(dpkg-deb -f "$(package "$2")" Description)
+        [[ $description != *";"* ]] || { echo "FAIL: the description holds a list's ';': $description" >&2; exit 1; }
+        ;;
+    lintian)
+        command -v lintian >/dev/null || { echo "lintian is not installed" >&2; exit 77; }
+        lintian --fail-on error,warning --tag-display-limit 0 "$(package "$2")"
         ;;
     *) echo "no step called '$1'" >&2; exit 2 ;;
 esac

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The suite as installed under a prefix, by cmake --install or unpacked from the package.
 #   installed_tree.sh install <build dir> <prefix>   installs afresh into the prefix
-#   installed_tree.sh files <prefix>                 each program with its menu entry and icons, and the metadata
+#   installed_tree.sh files <prefix>                 each program with its menu entry, icons and manual page, the
+#                                                    metadata, the copyright and the changelog
 #   installed_tree.sh menu-entries <prefix>          each entry valid, its program and icon installed
 #   installed_tree.sh metainfo <prefix> <docs dir>   the metadata valid, its launchables installed, its screenshots in docs/
-#   installed_tree.sh command-line <prefix> <version>  --version and --help of each program, with no display
+#   installed_tree.sh command-line <prefix> <version>  --version, --help and their short forms of each program,
+#                                                      and its one line when there is no display
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-readonly programs=(fizlab Kessor Varnok Pellim Dravin Mirtel)
+readonly programs=(fizlab Kessor Varnok Pellim Dravin Mirtel fizlab-journal)
 readonly id_prefix=ru.fizlab.
 readonly icon_files=(scalable/apps/%s.svg 48x48/apps/%s.png 256x256/apps/%s.png)
 
@@ -25,7 +27,7 @@ install_afresh() {
 }
 
 check_files() {
-    local prefix=$1 program id size png
+    local prefix=$1 program id size png page
     for program in "${programs[@]}"; do
         id=$id_prefix$program
         [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or cannot be run"
@@ -37,6 +39,13 @@ check_files() {
         done
     done
     [ -f "$prefix/share/metainfo/${id_prefix}fizlab.metainfo.xml" ] || fail "the metainfo is missing"
+    for program in "${programs[@]}"; do
+        page=$prefix/share/man/man1/$program.1.gz
+        # troff writes the name's hyphens as \-
+        zcat "$page" 2>/dev/null | grep -qF ".TH ${program//-/\\-} 1 " || fail "the manual page $page is missing or not section 1"
+    done
+    [ -f "$prefix/share/doc/fizlab/copyright" ] || fail "the copyright file is missing"
+    zcat "$prefix/share/doc/fizlab/changelog.gz" 2>/dev/null | head -1 | grep -q "^fizlab (" || fail "the changelog is missing"
 }
 
 entry_value() {
@@ -50,13 +59,14 @@ check_menu_entries() {
     for entry in "${entries[@]}"; do
         report=$(desktop-file-validate "$entry" 2>&1) || fail "$report"
         ! grep -E "(error|warning):" <<<"$report" || fail "$entry is not clean"
-        grep -qx 'Categories=Education;Science;Physics;' "$entry" || fail "$entry is not under Education, Science, Physics"
+        grep -qx 'Categories=Education;Physics;' "$entry" || fail "$entry is not under the one main category Education, with Physics"
         grep -qP '^Name=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
         for key in Comment Keywords; do
             [ -n "$(entry_value "$entry" $key)" ] || fail "$entry has no $key"
         done
         program=$(entry_value "$entry" Exec)
         [ -x "$prefix/bin/$program" ] || fail "$entry starts '$program', which is not in bin/"
+        [ "$(entry_value "$entry" StartupWMClass)" = "$program" ] || fail "$entry does not name the window class $program"
         icon=$(entry_value "$entry" Icon)
         for pattern in "${icon_files[@]}"; do
             # shellcheck disable=SC2059
@@ -82,27 +92,54 @@ check_metainfo() {
 # What each program's --help must name besides the settings: where its results go.
 declare -A help_names=(
     [fizlab]="пяти лабораторных работ"
-    [Kessor]="в файл они не записываются"
-    [Varnok]="в файл они не записываются"
+    [Kessor]="Kessor/results.txt"
+    [Varnok]="Varnok/results.txt"
     [Pellim]="Pellim.log"
     [Dravin]="Dravin/results.txt"
     [Mirtel]="Mirtel/results.txt"
 )
 
-check_command_line() {
-    local prefix=$1 version=$2 program answer setting
-    for program in "${programs[@]}"; do
-        answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version) ||
-            fail "$program --version ends with $?"
-        [ "$answer" = "$program $version" ] || fail "$program --version says '$answer', not '$program $version'"
+# The program run with no display at all, as from a text console.
+without_display() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$@"
+}
 
-        answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --help) ||
-            fail "$program --help ends with $?"
-        [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program --help is not one paragraph: $answer"
-        [[ $answer == "$program — "* ]] || fail "$program --help does not begin with the program's name: $answer"
-        for setting in FIZLAB_SPEED FIZLAB_SEED FIZIKA_DIR "${help_names[$program]}"; do
-            [[ $answer == *"$setting"* ]] || fail "$program --help does not name $setting: $answer"
+# The teachers' journal has no lab's settings: its --help names its folder and its commands.
+check_journal_help() {
+    local answer=$1 setting
+    [[ $answer == "fizlab-journal — "* ]] || fail "fizlab-journal --help does not begin with the program's name: $answer"
+    for setting in FIZIKA_DIR --check --export; do
+        [[ $answer == *"$setting"* ]] || fail "fizlab-journal --help does not name $setting: $answer"
+    done
+}
+
+check_command_line() {
+    local prefix=$1 version=$2 program answer setting option status
+    for program in "${programs[@]}"; do
+        for option in --version -v; do
+            answer=$(without_display "$prefix/bin/$program" $option) || fail "$program $option ends with $?"
+            [ "$answer" = "$program $version" ] || fail "$program $option says '$answer', not '$program $version'"
         done
+
+        for option in --help -h; do
+            answer=$(without_display "$prefix/bin/$program" $option) || fail "$program $option ends with $?"
+            if [ "$program" = fizlab-journal ]; then
+                check_journal_help "$answer"
+                continue
+            fi
+            [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program $option is not one paragraph: $answer"
+            [[ $answer == "$program — "* ]] || fail "$program $option does not begin with the program's name: $answer"
+            for setting in FIZLAB_SPEED FIZLAB_SEED FIZIKA_DIR "${help_names[$program]}"; do
+                [[ $answer == *"$setting"* ]] || fail "$program $option does not name $setting: $answer"
+            done
+        done
+
+        status=0
+        answer=$(without_display "$prefix/bin/$program" 2>&1 >/dev/null) || status=$?
+        [ "$status" -ne 0 ] || fail "$program without a display ends with 0"
+        [ "$status" -lt 124 ] || fail "$program without a display ends with $status: killed or aborted"
+        [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program without a display says more than one line: $answer"
+        [[ $answer == "$program: нет экрана"* ]] || fail "$program without a display does not say so in Russian: $answer"
     done
 }
 

@@ -103,7 +103,7 @@ struct KessorStand {
     // Presses on the middle of the electromagnet, where the last paint put it.
     void GrabMagnet()
     {
-        const shell::Rect magnet = view.m_rcMagnet;
+        const shell::Rect magnet = view.MagnetRect();
         magnetAt = QPoint(magnet.left + 10, magnet.top + 7);
         Press(magnetAt);
     }

@@ -108,7 +108,7 @@ TEST_F(KessorTest, ElectromagnetTurnsGreyWithItsReadoutWhileDragged)
     QImage screen = Screen();
     EXPECT_EQ(At(screen, 295, 397), QColor(254, 244, 200)) << "the readout box";
     EXPECT_LT(Darkest(screen, QRect(253, 381, 44, 18)), 80) << "φ1 in it";
-    const shell::Rect magnet = view.m_rcMagnet;
+    const shell::Rect magnet = view.MagnetRect();
     EXPECT_EQ(At(screen, magnet.left + 10, magnet.top + 7), QColor(116, 116, 116));
     Release(magnetAt);
     screen = Screen();

@@ -1,5 +1,6 @@
 #include "mirtel_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/start_over.h"
 #include "tests/support/student_dialog_answer.h"
 
 #include "shell/format.h"
@@ -28,6 +29,26 @@ struct MirtelJournalTest : MirtelTest {
     std::filesystem::path Journal() const { return lab.platform.fizikaDir / "Mirtel" / "results.txt"; }
 
     std::string JournalBytes() const { return testing_support::ReadBytes(Journal()); }
+
+    // Five runs of the real procedure, not saved, with J typed for the first.
+    void FiveRuns()
+    {
+        Click(IDC_UPDATE);
+        for (int run = 1; run <= 5; ++run)
+            DoRun();
+        Type(kJIds[1], "0,06");
+    }
+
+    // All that Сначала may change, to see that it changed nothing.
+    std::string State() const
+    {
+        const FlywheelModel& model = dlg.m_model;
+        std::string state = Controls() + " stage " + std::to_string(dlg.m_nStage) + " run " + std::to_string(model.m_nRun) +
+                            " N1 " + std::to_string(model.m_aN1[5]) + " R " + std::to_string(model.m_fPulley);
+        for (int row = 1; row <= 5; ++row)
+            state += " " + Shown(kTIds[row]) + "|" + Shown(kJIds[row]);
+        return state + (dlg.HasUnsavedResults() ? " unsaved" : " saved");
+    }
 };
 
 // "Иванов, группа Ф-11" and "2002/3/5  9:7:0" in Windows-1251.
@@ -112,6 +133,44 @@ TEST_F(MirtelJournalTest, UnwritableFolderIsReportedAndTheSaveCanBeTriedAgain)
     Click(IDC_SAVE_RESULTS);
     EXPECT_EQ(JournalBytes(), kHeader + kRows);
     EXPECT_FALSE(dlg.HasUnsavedResults());
+}
+
+TEST_F(MirtelJournalTest, StartingOverWithUnsavedRunsAsksAndNoChangesNothing)
+{
+    FiveRuns();
+    testing_support::StartOverRefusedThenAgreed(*this, lab.platform, IDC_RESTART, [this] { return State(); });
+    EXPECT_EQ(dlg.m_nStage, -1);
+    EXPECT_EQ(Controls(), "10001|11");
+    EXPECT_EQ(dlg.m_model.m_nRun, 0);
+    EXPECT_FALSE(dlg.HasUnsavedResults()) << "the student chose to drop them: closing asks no more";
+}
+
+TEST_F(MirtelJournalTest, AfterASaveStartingOverAsksNothingButTypingJIsUnsavedAgain)
+{
+    FiveRuns();
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    ASSERT_FALSE(dlg.HasUnsavedResults());
+    Type(kJsIds[1], "0.059");
+    EXPECT_TRUE(dlg.HasUnsavedResults()) << "Jср typed after the save";
+    Type(kJsIds[1], "");
+    Type(kN1Ids[1], "3");
+    EXPECT_FALSE(dlg.HasUnsavedResults()) << "n1 is not kept, so it is nothing to lose";
+    Click(IDC_RESTART);
+    EXPECT_TRUE(lab.platform.questions.empty());
+    EXPECT_EQ(dlg.m_nStage, -1);
+}
+
+TEST_F(MirtelJournalTest, TableValuesTheJournalCannotStoreAreQuestionedBeforeSaving)
+{
+    RecordTwoRuns();
+    Type(kJsIds[2], "0,06 кг·м²");
+    lab.platform.answers = {true};
+    AnswerStudentDialog("Иванов", "Ф-11");
+    Click(IDC_SAVE_RESULTS);
+    ASSERT_EQ(lab.platform.questions.size(), 1u);
+    EXPECT_EQ(lab.platform.questions[0].rfind("В таблице результатов есть знаки", 0), 0u) << lab.platform.questions[0];
+    EXPECT_NE(JournalBytes().find(" J_s=0,06 \xEA\xE3\xB7\xEC?\r\n"), std::string::npos) << "saved as agreed";
 }
 
 TEST_F(MirtelJournalTest, CloseBoxAsksOnceARunIsRecordedUntilItIsSaved)

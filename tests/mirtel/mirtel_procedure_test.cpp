@@ -85,6 +85,7 @@ TEST_F(MirtelTest, SliderMovesThePulleyUntilUpdateAndAgainAfterStartingOver)
         DoRun();
     EXPECT_EQ(Shown(kRIds[3]), "0.011");
 
+    lab.platform.answers = {true};  // the runs are not saved: yes, start over
     Click(IDC_RESTART);
     EXPECT_EQ(dlg.m_nStage, -1);
     EXPECT_EQ(Controls(), "10001|11") << "m and the slider may be set again";
@@ -108,6 +109,7 @@ TEST_F(MirtelTest, StartRightAfterStartingOverFallsFromTheLastOriginAndRecordsNo
         DoRun();
     const std::string t1 = Shown(kTIds[1]);
     const shell::Rect origin = dlg.m_model.m_rcLoad0;
+    lab.platform.answers = {true};  // the runs are not saved: yes, start over
     Click(IDC_RESTART);
     EXPECT_EQ(Shown(kTIds[1]), t1) << "the table keeps its values";
     EXPECT_EQ(Shown(kRIds[1]), "0.017");
@@ -175,6 +177,7 @@ TEST_F(MirtelTest, RefusedMassAfterStartingOverStartsNothing)
     Click(IDC_UPDATE);
     for (int run = 1; run <= 5; ++run)
         DoRun();
+    lab.platform.answers = {true};  // the runs are not saved: yes, start over
     Click(IDC_RESTART);
     Type(IDC_MASS, "0");
     Click(IDC_START);

@@ -1,4 +1,5 @@
 #include "mirtel_fixture.h"
+#include "tests/support/dark_desktop.h"
 #include "tests/support/screen_samples.h"
 
 namespace mirtel_testing {
@@ -114,6 +115,20 @@ TEST_F(MirtelTest, PanelsPicturesAndHintsStandWhereTheyBelong)
     screen = Screen();
     EXPECT_FALSE(AnyDark(screen, thirdHint)) << "one line while winding";
     EXPECT_TRUE(AnyDark(screen, QRect(440, 40, 200, 16)));
+}
+
+// "Постоянные величины", "масса груза m =" and every other caption keep the lab's black on
+// its grey face when the desktop's theme is dark.
+TEST(MirtelLook, CaptionsStayDarkOnTheFaceUnderADarkDesktop)
+{
+    const testing_support::DarkDesktop desktop;
+    testing_support::TestServices lab;
+    SteadyRandom random{5};
+    shell::Services services{lab.time, lab.time, random, lab.platform};
+    CMirtelDlg dlg(services);
+    dlg.Create();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
+    testing_support::ExpectCaptionsReadable(testing_support::WidgetOf(dlg));
 }
 
 }  // namespace

@@ -357,7 +357,7 @@ TEST_F(PellimTest, ThePulleyDraggedUpAndDownChangesS1ButNeverS2)
             fresh.Move({100, y});
         }
         fresh.Release({100, 60 + c.by});
-        fresh.dlg.UpdateWindow();
+        // Written as the pulley moves: no paint is needed for it.
         EXPECT_EQ(fresh.Shown(IDC_S1), c.s1);
         EXPECT_EQ(fresh.Shown(IDC_S2), "1.05");
     }

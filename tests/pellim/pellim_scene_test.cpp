@@ -1,4 +1,5 @@
 #include "pellim_fixture.h"
+#include "tests/support/dark_desktop.h"
 
 namespace pellim_testing {
 namespace {
@@ -152,6 +153,15 @@ TEST(PellimResultsTable, AFullTableKeepsItsRowsAndClearEmptiesThemAll)
         EXPECT_EQ(table.Row(row), (std::array<std::string, 4>{})) << row;
     table.AddRow("1", "0.200", "0.600", "0.490", "");
     EXPECT_EQ(table.Row(0)[1], "0.200") << "filled from the top again";
+}
+
+// M=, m=, t=, S1=, S2= and every other caption keep the lab's black on its grey face when
+// the desktop's theme is dark.
+TEST(PellimLook, CaptionsStayDarkOnTheFaceUnderADarkDesktop)
+{
+    const testing_support::DarkDesktop desktop;
+    const PellimLab lab;
+    testing_support::ExpectCaptionsReadable(lab.Window());
 }
 
 }  // namespace

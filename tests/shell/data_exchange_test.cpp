@@ -2,6 +2,9 @@
 #include "tests/support/lab_fixture.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -148,6 +151,25 @@ TEST_F(DataExchangeTest, ControlsShowAndHide)
     EXPECT_TRUE(button.IsWindowVisible());
     button.SetWindowText("Повторить");
     EXPECT_EQ(button.GetWindowText(), "Повторить");
+}
+
+TEST_F(DataExchangeTest, APasteLongerThanAFieldHoldsIsRefusedWithAMessage)
+{
+    Type(kName, "Петров");
+    auto* field = qobject_cast<QLineEdit*>(testing_support::ControlOf(dialog, kName));
+    field->setCursorPosition(6);
+    QApplication::clipboard()->setText(QString(32767 - 6 + 1, QChar('x')));
+    field->paste();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(kName), "Петров") << "the field unchanged";
+    ASSERT_EQ(lab.platform.messages.size(), 1u);
+    EXPECT_NE(lab.platform.messages[0].find("32767"), std::string::npos) << lab.platform.messages[0];
+
+    QApplication::clipboard()->setText(QString(32767 - 6, QChar('x')));
+    field->paste();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(kName).size(), std::string("Петров").size() + 32767 - 6) << "what fits goes in whole";
+    EXPECT_EQ(lab.platform.messages.size(), 1u);
 }
 
 }  // namespace

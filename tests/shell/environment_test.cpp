@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -53,6 +56,32 @@ TEST(Environment, FixedSeedIsAWholeNumber)
         ScopedVariable seed("FIZLAB_SEED", text);
         EXPECT_FALSE(shell::FixedSeed().has_value()) << (text ? text : "unset");
     }
+}
+
+TEST(Environment, AnIgnoredValueIsToldOnceOnStandardError)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"FIZLAB_SPEED", "FIZLAB_SPEED=fast is ignored: the pace must be a number from 0.01 to 100.\n"},
+        {"FIZLAB_SEED", "FIZLAB_SEED=fast is ignored: the seed must be a whole number from 0 to 4294967295.\n"},
+    };
+    // Each in a fresh run of the test program, where nothing has been told yet.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& [name, line] : cases) {
+        EXPECT_EXIT(
+            {
+                setenv(name, "fast", 1);
+                static_cast<void>(shell::PaceFactor());
+                static_cast<void>(shell::FixedSeed());
+                static_cast<void>(shell::PaceFactor());
+                static_cast<void>(shell::FixedSeed());
+                std::fputs("end\n", stderr);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), std::string("^") + line + "end\n$")
+            << name;
+    }
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(Environment, JournalFolderFromFizikaDirOrHome)

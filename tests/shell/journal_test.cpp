@@ -1,15 +1,12 @@
 #include "shell/journal.h"
-#include "tests/support/fake_platform.h"
-#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <string>
+#include <utility>
 
 namespace {
-
-using testing_support::ReadBytes;
 
 TEST(JournalBlockOpening, HeaderAndUnpaddedDate)
 {
@@ -28,31 +25,25 @@ TEST(JournalText, APastedLineCanNeitherForgeARecordNorCutAField)
     EXPECT_EQ(shell::OneLine("Пётр\t"), "Пётр ");
 }
 
-TEST(AppendToJournal, CreatesFoldersAndAppendsInTheCodePage)
+TEST(JournalFailureMessage, NamesTheFileAndSaysWhy)
 {
-    testing_support::TemporaryFolder folder;
-    const auto file = folder.Path() / "fizika" / "Dravin" / "results.txt";
-    EXPECT_FALSE(shell::AppendToJournal(file, "\nА\n"));
-    EXPECT_FALSE(shell::AppendToJournal(file, "\nБ中\n"));
-    EXPECT_EQ(ReadBytes(file), "\r\n\xC0\r\n\r\n\xC1?\r\n");
-}
-
-TEST(AppendToJournal, KeepsAFolderNameThatIsNotUtf8)
-{
-    testing_support::TemporaryFolder folder;
-    const auto file = folder.Path() / "fizika\xFF\xFE" / "Dravin" / "results.txt";
-    EXPECT_FALSE(shell::AppendToJournal(file, "\nА\n"));
-    EXPECT_EQ(ReadBytes(file), "\r\n\xC0\r\n");
-}
-
-TEST(AppendToJournal, ReportsAFileThatCannotBeWritten)
-{
-    testing_support::TemporaryFolder folder;
-    std::ofstream(folder.Path() / "fizika") << "a file where the folder should be";
-    const auto file = folder.Path() / "fizika" / "Dravin" / "results.txt";
-    const std::optional<std::string> failure = shell::AppendToJournal(file, "\nА\n");
-    ASSERT_TRUE(failure);
-    EXPECT_NE(failure->find(file.string()), std::string::npos) << *failure;
+    const std::filesystem::path file = "/home/student/fizika/Dravin/results.txt";
+    const std::pair<shell::WriteFault, const char*> cases[] = {
+        {shell::WriteFault::DiskFull, "нет места"},
+        {shell::WriteFault::NoPermission, "Нет прав"},
+        {shell::WriteFault::ReadOnlyFileSystem, "только для чтения"},
+        {shell::WriteFault::FileBusy, "Журнал занят другой программой."},
+        {shell::WriteFault::NotOrdinaryFile, "не обычный файл"},
+        {shell::WriteFault::FolderNotMade, "Папку"},
+    };
+    for (const auto& [fault, reason] : cases) {
+        const std::string message = shell::JournalFailureMessage(file, shell::WriteOutcome::Failed(fault));
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+        EXPECT_EQ(message.find("Проверьте"), std::string::npos) << "it says why, not what might be wrong";
+    }
+    EXPECT_NE(shell::JournalFailureMessage(file, shell::WriteOutcome::Failed(shell::WriteFault::Other, EIO)).find(std::to_string(EIO)),
+              std::string::npos);
 }
 
 }  // namespace

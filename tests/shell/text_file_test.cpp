@@ -1,14 +1,15 @@
 #include "shell/text_file.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/files.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/held_lock.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,43 +21,137 @@ using testing_support::ReadBytes;
 struct TextFileTest : ::testing::Test {
     testing_support::TemporaryFolder folder;
     std::filesystem::path file = folder.Path() / "Pellim.log";
+
+    shell::WriteOutcome Append(std::string_view text) { return shell::AppendWindowsText({folder.Path(), "Pellim.log"}, text); }
 };
 
 TEST_F(TextFileTest, AppendsInTheCodePageWithCrLf)
 {
-    EXPECT_FALSE(shell::AppendWindowsText(file, "Опыт 1\n"));
-    EXPECT_FALSE(shell::AppendWindowsText(file, "Опыт 2\n"));
+    EXPECT_TRUE(Append("Опыт 1\n").Succeeded());
+    EXPECT_TRUE(Append("Опыт 2\n").Succeeded());
     EXPECT_EQ(ReadBytes(file), "\xCE\xEF\xFB\xF2 1\r\n\xCE\xEF\xFB\xF2 2\r\n");
 }
 
 TEST_F(TextFileTest, AWriteCutShortByAFullDiskLeavesTheFileAsItWas)
 {
-    ASSERT_FALSE(shell::AppendWindowsText(file, "whole block\n"));
+    ASSERT_TRUE(Append("whole block\n").Succeeded());
     const std::string before = ReadBytes(file);
     // The file may grow by 5 bytes only: the next write is cut short, as on a full disk.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = old;
-    tight.rlim_cur = before.size() + 5;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const std::error_code failure = shell::AppendWindowsText(file, "a block that does not fit\n");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const shell::WriteOutcome failure = [&] {
+        testing_support::DiskFullBeyond full(before.size() + 5);
+        EXPECT_TRUE(full.Set());
+        return Append("a block that does not fit\n");
+    }();
 
-    EXPECT_TRUE(failure);
+    ASSERT_FALSE(failure.Succeeded());
+    EXPECT_EQ(failure.Fault(), shell::WriteFault::DiskFull);
     EXPECT_EQ(ReadBytes(file), before) << "no torn half block";
-    EXPECT_FALSE(shell::AppendWindowsText(file, "retry\n"));
+    EXPECT_TRUE(Append("retry\n").Succeeded());
     EXPECT_EQ(ReadBytes(file), before + "retry\r\n") << "a retry starts on a line of its own";
 }
 
-TEST_F(TextFileTest, RefusesWhatIsNotARegularFileWithoutWaiting)
+TEST_F(TextFileTest, MakesTheFoldersOnItsWayKeepingNamesThatAreNotUtf8)
 {
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    EXPECT_TRUE(shell::AppendWindowsText(file, "x\n")) << "a FIFO with no reader";
-    std::filesystem::create_directory(folder.Path() / "folder");
-    EXPECT_TRUE(shell::AppendWindowsText(folder.Path() / "folder", "x\n"));
-    EXPECT_TRUE(shell::AppendWindowsText(folder.Path() / "missing" / "file", "x\n"));
+    for (const char* name : {"fizika", "fizika\xFF\xFE"}) {
+        EXPECT_TRUE(shell::AppendWindowsText({folder.Path() / name, "Dravin/results.txt"}, "\nА\n").Succeeded()) << name;
+        EXPECT_EQ(ReadBytes(folder.Path() / name / "Dravin" / "results.txt"), "\r\n\xC0\r\n") << name;
+    }
+}
+
+TEST_F(TextFileTest, RefusesWhatIsNotAnOrdinaryFileWithoutWaitingOrWritingThroughIt)
+{
+    // What a link would lead a save to, outside the journal's folder.
+    const std::filesystem::path outside = folder.Path() / "outside";
+    std::filesystem::create_directory(outside);
+    std::ofstream(outside / "results.txt") << "someone else's file\n";
+    const std::filesystem::path journals = folder.Path() / "fizika";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::filesystem::path inside;
+        shell::WriteFault fault;
+    };
+    const Case cases[] = {
+        {"a FIFO with no reader", [&] { ASSERT_EQ(mkfifo((journals / "results.txt").c_str(), 0600), 0); }, "results.txt",
+         shell::WriteFault::NotOrdinaryFile},
+        {"a folder", [&] { std::filesystem::create_directory(journals / "results.txt"); }, "results.txt",
+         shell::WriteFault::NotOrdinaryFile},
+        {"a link at the journal's place", [&] { std::filesystem::create_symlink(outside / "results.txt", journals / "results.txt"); },
+         "results.txt", shell::WriteFault::NotOrdinaryFile},
+        {"a link to a file not there yet", [&] { std::filesystem::create_symlink(outside / "new.txt", journals / "results.txt"); },
+         "results.txt", shell::WriteFault::NotOrdinaryFile},
+        {"a link in the folder path", [&] { std::filesystem::create_directory_symlink(outside, journals / "Dravin"); },
+         "Dravin/results.txt", shell::WriteFault::NotOrdinaryFile},
+        {"a link deeper in the folder path",
+         [&] {
+             std::filesystem::create_directory(journals / "Dravin");
+             std::filesystem::create_directory_symlink(outside, journals / "Dravin" / "old");
+         },
+         "Dravin/old/results.txt", shell::WriteFault::NotOrdinaryFile},
+        {"a file where a folder should be", [&] { std::ofstream(journals / "Dravin") << "x"; }, "Dravin/results.txt",
+         shell::WriteFault::FolderNotMade},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(journals);
+        std::filesystem::create_directory(journals);
+        c.make();
+        const shell::WriteOutcome outcome = shell::AppendWindowsText({journals, c.inside}, "x\n");
+        ASSERT_FALSE(outcome.Succeeded()) << c.what;
+        EXPECT_EQ(outcome.Fault(), c.fault) << c.what;
+        EXPECT_EQ(ReadBytes(outside / "results.txt"), "someone else's file\n") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(outside / "new.txt")) << c.what;
+    }
+}
+
+TEST_F(TextFileTest, TheFolderItselfMayBeALink)
+{
+    std::filesystem::create_directory(folder.Path() / "share");
+    std::filesystem::create_directory_symlink(folder.Path() / "share", folder.Path() / "fizika");
+    EXPECT_TRUE(shell::AppendWindowsText({folder.Path() / "fizika", "Dravin/results.txt"}, "x\n").Succeeded());
+    EXPECT_EQ(ReadBytes(folder.Path() / "share" / "Dravin" / "results.txt"), "x\r\n");
+}
+
+TEST_F(TextFileTest, AFileLockedByAnotherProgramIsBusyAndLeftAsItWas)
+{
+    ASSERT_TRUE(Append("earlier\n").Succeeded());
+    testing_support::LockHeldByAnotherProcess lock(file);
+    ASSERT_TRUE(lock.Held());
+    const shell::WriteOutcome outcome = Append("later\n");
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Fault(), shell::WriteFault::FileBusy);
+    EXPECT_EQ(ReadBytes(file), "earlier\r\n");
+    lock.Release();
+    EXPECT_TRUE(Append("later\n").Succeeded());
+    EXPECT_EQ(ReadBytes(file), "earlier\r\nlater\r\n");
+}
+
+// What an append as an ordinary user (not the superuser, who may write anywhere) into a
+// folder of these permissions ends in: 0 when written, else 1 + the fault.
+int AppendAsAnotherUser(const std::filesystem::path& folder, std::filesystem::perms permissions)
+{
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, permissions);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && setuid(65534) != 0)
+            _exit(100);
+        const shell::WriteOutcome outcome = shell::AppendWindowsText({folder, "Dravin/results.txt"}, "x\n");
+        _exit(outcome.Succeeded() ? 0 : 1 + static_cast<int>(outcome.Fault()));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(TextFileTest, AFolderThisUserMayNotWriteIsNoPermissionAndADropBoxIsWritten)
+{
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                           perms::others_read | perms::others_exec;
+    EXPECT_EQ(AppendAsAnotherUser(folder.Path() / "closed", readOnly), 1 + static_cast<int>(shell::WriteFault::NoPermission));
+    // Written into but not listed, as a teacher collects the class's files.
+    const perms dropBox = perms::owner_all | perms::group_write | perms::group_exec | perms::others_write | perms::others_exec;
+    EXPECT_EQ(AppendAsAnotherUser(folder.Path() / "drop-box", dropBox), 0);
 }
 
 TEST_F(TextFileTest, TwoProgramsAppendingAtOnceNeitherLoseNorTearABlock)
@@ -65,7 +160,13 @@ TEST_F(TextFileTest, TwoProgramsAppendingAtOnceNeitherLoseNorTearABlock)
     const auto appendAll = [&](char who) {
         for (int i = 0; i < kBlocks; ++i) {
             const std::string line = std::string(1, who) + std::to_string(i);
-            if (shell::AppendWindowsText(file, "\n" + line + " начало\n" + line + " конец\n"))
+            shell::WriteOutcome outcome = shell::WriteOutcome::Written();
+            // The other program's lock is let go of within microseconds: each tries again, as
+            // the programs' own append queue does.
+            do
+                outcome = Append("\n" + line + " начало\n" + line + " конец\n");
+            while (!outcome.Succeeded() && outcome.Fault() == shell::WriteFault::FileBusy);
+            if (!outcome.Succeeded())
                 return false;
         }
         return true;

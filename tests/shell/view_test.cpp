@@ -2,6 +2,7 @@
 #include "tests/support/lab_fixture.h"
 #include "tests/support/widgets.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,6 +73,31 @@ TEST_P(ViewTest, TheLayoutFillsTheWindowKeepingItsProportions)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewTest, ::testing::Values(QSize(800, 620), QSize(1920, 1030), QSize(1280, 670), QSize(1600, 1240)));
 
+TEST(SmallView, EveryLineStaysAndClicksMapBackBelowScaleOne)
+{
+    // A 700 × 500 window shows the layout at 0.806: each line still covers a whole screen
+    // pixel, and a click on the line reaches the lab on it or beside it (no screen pixel
+    // has its centre on layout pixel 100 at this scale).
+    testing_support::TestServices lab;
+    LayoutView view{lab.services};
+    WidgetOf(view)->resize(700, 500);
+    WidgetOf(view)->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(view)));
+    const QImage screen = testing_support::ScreenOf(view);
+    const double scale = 500.0 / 620;
+    const int left = static_cast<int>((700 - 800 * scale) / 2);
+    const auto black = [&](int x, int y) { return screen.pixelColor(x, y) == QColor(0, 0, 0); };
+    EXPECT_TRUE(black(left + 400, 0)) << "top edge";
+    EXPECT_TRUE(black(left + 400, 499)) << "bottom edge";
+    int line = -1;
+    for (int x = left + 79; x <= left + 83 && line < 0; ++x)
+        if (black(x, 250))
+            line = x;
+    ASSERT_GE(line, 0) << "the line at 100";
+    QTest::mouseClick(WidgetOf(view), Qt::LeftButton, Qt::NoModifier, QPoint(line, 250));
+    EXPECT_NEAR(view.pressed.x, 100, 1);
+}
+
 struct ScaledView : ::testing::Test {
     ScaledView()
     {
@@ -105,6 +131,23 @@ TEST_F(ScaledView, DrawingOutsidePaintKeepsThePictureAroundIt)
     EXPECT_EQ(screen.pixelColor(100, 300), QColor(0, 0, 0)) << "the line drawn in the paint stays";
 }
 
+TEST_F(ScaledView, APaintTellsWhatMayShowInThePartsItRepaints)
+{
+    testing_support::ScreenOf(view);
+    const shell::Rect areas[] = {{100, 100, 120, 120}, {300, 300, 320, 320}, {600, 100, 610, 110}};
+    bool shown[3] = {false, false, false};
+    view.alsoDraw = [&](shell::Canvas& surface) {
+        for (int area = 0; area < 3; ++area)
+            shown[area] = shown[area] || surface.MayShow(areas[area]);
+    };
+    view.InvalidateRect(shell::Rect{110, 110, 130, 130});
+    view.InvalidateRect(shell::Rect{600, 100, 605, 105});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown[0]) << "it meets a repainted part";
+    EXPECT_FALSE(shown[1]) << "between the repainted parts";
+    EXPECT_TRUE(shown[2]);
+}
+
 TEST(ScaledCanvas, LinesAreSharpAtRatioTwo)
 {
     // A 1-pixel line of a layout at twice its size covers exactly two device pixels.
@@ -116,6 +159,36 @@ TEST(ScaledCanvas, LinesAreSharpAtRatioTwo)
     EXPECT_EQ(pixels.pixelColor(200, 300), QColor(0, 0, 0));
     EXPECT_EQ(pixels.pixelColor(201, 300), QColor(0, 0, 0));
     EXPECT_EQ(pixels.pixelColor(202, 300), QColor(255, 255, 255));
+}
+
+TEST(ScaledCanvas, ThinLinesKeepOneDevicePixelBelowRatioOne)
+{
+    // Wherever a 1-pixel line falls on a surface drawn smaller than its layout, it covers a
+    // whole row or column of device pixels: a table's lines never vanish.
+    for (const double ratio : {0.5, 0.7, 0.806, 0.9}) {
+        shell::Canvas surface(kLayout, ratio);
+        for (int at = 10; at < 40; at += 3) {
+            surface.MoveTo(0, at);
+            surface.LineTo(kLayout.width, at);
+            surface.MoveTo(at + 100, 0);
+            surface.LineTo(at + 100, kLayout.height);
+        }
+        surface.Rectangle(300, 300, 400, 400);
+        const QImage pixels = testing_support::PixelsOf(surface);
+        const auto blackRowNear = [&](int at, const std::function<QColor(int)>& sample) {
+            for (int device = static_cast<int>(at * ratio) - 1; device <= static_cast<int>((at + 1) * ratio) + 1; ++device)
+                if (sample(device) == QColor(0, 0, 0))
+                    return true;
+            return false;
+        };
+        const int middleX = static_cast<int>(250 * ratio), middleY = static_cast<int>(500 * ratio);
+        for (int at = 10; at < 40; at += 3) {
+            EXPECT_TRUE(blackRowNear(at, [&](int y) { return pixels.pixelColor(middleX, y); })) << ratio << " row " << at;
+            EXPECT_TRUE(blackRowNear(at + 100, [&](int x) { return pixels.pixelColor(x, middleY); })) << ratio << " column " << at;
+        }
+        EXPECT_TRUE(blackRowNear(300, [&](int y) { return pixels.pixelColor(static_cast<int>(350 * ratio), y); }))
+            << ratio << " the rectangle's top edge";
+    }
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 
 namespace testing_support {
 
-// A platform that records what the lab asks of it; journals go to a folder of the test's.
+// A platform that records what the lab asks of it, sounds too, and plays nothing; journals
+// go to a folder of the test's.
 // Questions are answered from `answers` in order, Нет when none is left. Its exit ends the
 // process there and then, as the real one does: a test checks it with EXPECT_EXIT.
 class FakePlatform final : public shell::Platform {
@@ -30,7 +31,10 @@ public:
         return answer;
     }
 
+    void PlayTick() override { ++ticks; }
+
     int calculatorStarts = 0;
+    int ticks = 0;
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::deque<bool> answers;

@@ -106,11 +106,17 @@ TEST_F(VarnokTest, ButtonsExplainThemselvesUntilTheStart)
     const QRect hintPanel(268, 13, 355, 84);
     for (const auto& c : cases) {
         MoveTo(Centre(c.button));
+        EXPECT_TRUE(view.*c.tip);
         EXPECT_GT(Ink(Screen(), hintPanel), 100);
-        EXPECT_FALSE(view.*c.tip) << "drawn once";
+        view.UpdateWindow();
         MoveTo(QPoint(600, 600));
-        EXPECT_EQ(Ink(Screen(), hintPanel), 0) << "and gone at the next paint";
+        EXPECT_FALSE(view.*c.tip) << "the next event takes it away";
+        EXPECT_TRUE(testing_support::InvalidRegion(view).contains(QRect(280, 30, 200, 12))) << "from the screen too";
+        EXPECT_EQ(Ink(Screen(), hintPanel), 0);
     }
+    MoveTo(Centre(Button::Restart));
+    ClickHere(Centre(Button::Restart));
+    EXPECT_FALSE(view.m_bTipRestart) << "a click takes it away as well";
 
     ClickAt(Button::Start);
     view.UpdateWindow();

@@ -2,6 +2,7 @@
 // the blue-violet panel with the five buttons and the pointing hand, and the hint panel.
 
 #include "hints.h"
+#include "scene_layout.h"
 #include "varnok/resources/varnok_resources.h"
 #include "varnok_view.h"
 
@@ -25,9 +26,6 @@ const shell::Brush kTitleBrush = shell::SolidBrush(Rgb(219, 94, 251));
 
 const shell::Font kTwoLineCaptionFont{17};
 
-// y of the final table's rows 1..5 (index 0 unused); the fifth is 30 px below the fourth.
-constexpr std::array<int, 6> kRowY{0, 360, 395, 430, 465, 495};
-
 // Where the one-line captions, the buttons' names, begin.
 struct Caption {
     Button button;
@@ -40,39 +38,18 @@ constexpr Caption kCaptions[] = {
     {Button::Exit, {695, 428}},
 };
 
-// Metres of water column as the tables show them: whole millimetres.
-std::string Millimetres(float metres)
-{
-    return shell::Printf("%.0f", metres * 1000);
-}
-
-// Where each picture goes, in the order they are copied: what comes later covers what
-// came earlier (the bottle covers the lower part of the valve button, the barrel the rod
-// of the handle, the water columns the manometer's arms).
-struct Placement {
-    int id;
-    int x, y;
-};
-std::array<Placement, 13> Placements(const Apparatus& a)
-{
-    return {{
-        {varnok::IDB_VALVE, 140, a.m_nValveY},
-        {varnok::IDB_BOTTLE, 90, 40},
-        {varnok::IDB_MANOMETER, 21, 32},
-        {varnok::IDB_HOSE, 261, 208},
-        {varnok::IDB_PUMP_HANDLE, 338, a.m_nPistonY},
-        {varnok::IDB_PUMP_BARREL, 337, 175},
-        {varnok::IDB_CLAMP, 295, a.m_nClampY},
-        {varnok::IDB_LEFT_COLUMN, 23, static_cast<int>(a.m_fLeftLevel)},
-        {varnok::IDB_RIGHT_COLUMN, 66, static_cast<int>(a.m_fRightLevel)},
-        {varnok::IDB_LABEL_H, 400, 145},
-        {varnok::IDB_LABEL_H1, 400, 205},
-        {varnok::IDB_TABLE_HEADING, 102, 302},
-        {varnok::IDB_HAND, 642, a.m_nHandY},
-    }};
-}
-
 }  // namespace
+
+void CVarnokView::OnPaint(shell::Canvas& surface)
+{
+    DrawFrame(surface);
+}
+
+void CVarnokView::DrawFrame(shell::Canvas& surface)
+{
+    OnDraw(surface);
+    DrawPictures(surface);
+}
 
 void CVarnokView::OnDraw(shell::Canvas& dc)
 {
@@ -138,50 +115,23 @@ void CVarnokView::DrawButtons(shell::Canvas& dc)
 
 void CVarnokView::DrawTables(shell::Canvas& dc)
 {
-    const Apparatus& a = Pictured();
-    dc.TextOut(520, 160, Millimetres(a.m_fH));
-    dc.TextOut(520, 215, Millimetres(a.m_fH1));
-    for (int n = 1; n <= a.m_nDone; ++n) {
-        dc.TextOut(125, kRowY[n], shell::Printf("%d", a.m_aNumber[n]));
-        dc.TextOut(185, kRowY[n], Millimetres(a.m_aH[n]));
-        dc.TextOut(275, kRowY[n], Millimetres(a.m_aH1[n]));
-    }
-}
-
-std::string CVarnokView::HintText() const
-{
-    return m_shownHint;
+    for (const varnok::PlacedText& reading : varnok::TableTexts(Pictured()))
+        dc.TextOut(reading.at.x, reading.at.y, reading.text);
 }
 
 void CVarnokView::DrawHints(shell::Canvas& dc)
 {
-    std::vector<std::string_view> shown;
-    const auto draw = [&dc, &shown](std::span<const varnok::HintLine> lines) {
-        for (const varnok::HintLine& line : lines) {
-            dc.TextOut(line.x, line.y, line.text);
-            shown.push_back(line.text);
-        }
-    };
-    // An explanation shows in one paint and stays on the screen until the next.
-    for (Button button : {Button::Questions, Button::Start, Button::Continue, Button::Restart, Button::Exit})
-        if (bool& tip = TipFlag(button)) {
-            draw(varnok::Explanation(button));
-            tip = false;
-        }
-    const Apparatus& a = Pictured();
-    draw(varnok::StageHint(a));
-    m_shownHint = shell::JoinHintLines(shown);
-    if (varnok::PumpIdle(a) && !m_bPumpTipRepainted) {
-        m_bPumpTipRepainted = true;
-        InvalidateRect();
-    }
+    for (const varnok::HintLine& line : ShownHintLines())
+        dc.TextOut(line.x, line.y, line.text);
 }
 
 void CVarnokView::DrawPictures(shell::Canvas& dc)
 {
-    for (const Placement& place : Placements(Pictured())) {
+    for (const varnok::PicturePlace& place : varnok::PicturePlaces(Pictured())) {
         const shell::Canvas& bitmap = m_bitmaps.at(place.id);
         const shell::Size size = bitmap.GetSize();
-        dc.StretchBlt(place.x, place.y, size.width, size.height, bitmap, 0, 0, size.width, size.height);
+        // Only the pictures in the part being painted are copied.
+        if (dc.MayShow({place.x, place.y, place.x + size.width, place.y + size.height}))
+            dc.StretchBlt(place.x, place.y, size.width, size.height, bitmap, 0, 0, size.width, size.height);
     }
 }

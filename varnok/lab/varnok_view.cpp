@@ -1,17 +1,36 @@
 #include "varnok_view.h"
 
 #include "hints.h"
+#include "scene_layout.h"
 #include "varnok/resources/varnok_resources.h"
+#include "shell/format.h"
 #include "shell/picture.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace std::chrono_literals;
 using varnok::Apparatus;
 using varnok::Button;
 using varnok::Control;
+using varnok::HintLine;
 using varnok::Inside;
 
+namespace {
+
+// The explanation flag of each button, in the order the explanations are drawn.
+constexpr std::pair<Button, bool CVarnokView::*> kTipFlags[] = {
+    {Button::Questions, &CVarnokView::m_bTipQuestions}, {Button::Start, &CVarnokView::m_bTipStart},
+    {Button::Continue, &CVarnokView::m_bTipContinue},   {Button::Restart, &CVarnokView::m_bTipRestart},
+    {Button::Exit, &CVarnokView::m_bTipExit},
+};
+
+}  // namespace
+
 CVarnokView::CVarnokView(shell::Services& services)
-    : shell::View(services, kStepsPerSecond, kLayout), m_questions(services)
+    : shell::View(services, kStepsPerSecond, kLayout),
+      m_questions(services),
+      m_journal(*this, shell::StandardStudentDialogResource(), "Varnok")
 {
     services.SeedRandom();
     for (int id : {varnok::IDB_BOTTLE, varnok::IDB_MANOMETER, varnok::IDB_PUMP_BARREL, varnok::IDB_PUMP_HANDLE,
@@ -26,33 +45,49 @@ const Apparatus& CVarnokView::Pictured() const
     return m_apparatus.StepUnderway() ? m_beforeStep : m_apparatus;
 }
 
-bool& CVarnokView::TipFlag(Button button)
+std::vector<HintLine> CVarnokView::ShownHintLines() const
 {
-    switch (button) {
-    case Button::Start:
-        return m_bTipStart;
-    case Button::Continue:
-        return m_bTipContinue;
-    case Button::Questions:
-        return m_bTipQuestions;
-    case Button::Restart:
-        return m_bTipRestart;
-    case Button::Exit:
-        break;
-    }
-    return m_bTipExit;
+    std::vector<HintLine> lines;
+    for (const auto& [button, tip] : kTipFlags)
+        if (this->*tip) {
+            const std::span<const HintLine> explanation = varnok::Explanation(button);
+            lines.insert(lines.end(), explanation.begin(), explanation.end());
+        }
+    const std::span<const HintLine> hint = varnok::StageHint(Pictured());
+    lines.insert(lines.end(), hint.begin(), hint.end());
+    return lines;
+}
+
+std::string CVarnokView::HintText() const
+{
+    std::vector<std::string_view> texts;
+    for (const HintLine& line : ShownHintLines())
+        texts.push_back(line.text);
+    return shell::JoinHintLines(texts);
+}
+
+void CVarnokView::ClearTips()
+{
+    RepaintChangesOf([this] {
+        for (const auto& [button, tip] : kTipFlags)
+            this->*tip = false;
+    });
 }
 
 void CVarnokView::OnMouseMove(shell::Point point)
 {
     m_nMouseX = point.x;
     m_nMouseY = point.y;
+    // An explanation shows until the next event: this move takes it away, or shows it again.
+    ClearTips();
     if (m_apparatus.m_bStarted)
         return;
     for (Button button : {Button::Questions, Button::Start, Button::Exit, Button::Restart, Button::Continue})
         if (Inside(varnok::ButtonRect(button), point)) {
-            TipFlag(button) = true;
-            InvalidateRect();
+            RepaintChangesOf([this, button] {
+                for (const auto& [flagged, tip] : kTipFlags)
+                    this->*tip = flagged == button;
+            });
             return;
         }
 }
@@ -62,12 +97,17 @@ void CVarnokView::OnLButtonDown(shell::Point)
     // A click acts where the pointer last moved to. The areas do not overlap: it acts on one
     // control at most.
     const shell::Point pointer{m_nMouseX, m_nMouseY};
+    ClearTips();
     for (Control control : varnok::kControls)
         if (Inside(varnok::ControlArea(control), pointer)) {
             if (Acts(control))
                 Click(control);
             break;
         }
+    // The pump's hint asks for one more repaint when it first shows in an experiment; the
+    // click that brings it repaints the view anyway.
+    if (varnok::PumpIdle(m_apparatus))
+        m_bPumpTipRepainted = true;
     InvalidateRect();
 }
 
@@ -158,25 +198,57 @@ void CVarnokView::OnRestart()
     StopSequence();
     m_apparatus.ResetExperiment();
     m_apparatus.m_nDone = 0;
+    m_nRowsSaved = 0;
     m_apparatus.m_bStarted = false;
     m_apparatus.m_nHandY = 60;
     m_bPumpTipRepainted = false;
 }
 
-void CVarnokView::OnPaint(shell::Canvas& surface)
+bool CVarnokView::HasUnsavedResults() const
 {
-    OnDraw(surface);
-    DrawPictures(surface);
+    return m_apparatus.m_nDone > m_nRowsSaved;
+}
+
+void CVarnokView::OnSaveResults()
+{
+    const int rows = std::min(m_apparatus.m_nDone, Apparatus::kExperiments);
+    const Apparatus& a = m_apparatus;
+    m_journal.SaveTable(
+        rows,
+        [&a](int index) {
+            // h and h1 in millimetres of water, as the table shows them.
+            const int row = index + 1;
+            return shell::Printf("N%d | h=%.0f h1=%.0f gamma=%.3f", a.m_aNumber[row], a.m_aH[row] * 1000.0, a.m_aH1[row] * 1000.0,
+                                 a.m_aGamma[row]);
+        },
+        [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
 
 void CVarnokView::OnStep(shell::StepChanges& changes)
 {
-    // A step moves the apparatus and changes the hint and the dynamic table, all within the
-    // work area above the lowest water column; the step that finishes an experiment ends
-    // after a wait, which repaints everything.
-    changes.Changed({0, 0, 640, 471});
-    m_beforeStep = m_apparatus;
-    GoOn(m_apparatus.StepModel(GetServices().random));
+    RecordChangesOf(
+        [this] {
+            m_beforeStep = m_apparatus;
+            GoOn(m_apparatus.StepModel(GetServices().random));
+        },
+        changes);
+}
+
+void CVarnokView::RecordChangesOf(const std::function<void()>& change, shell::StepChanges& changes)
+{
+    const Apparatus apparatus = Pictured();
+    const std::vector<HintLine> hint = ShownHintLines();
+    change();
+    varnok::RecordApparatus(apparatus, Pictured(), m_bitmaps, m_measure, changes);
+    varnok::RecordHint(hint, ShownHintLines(), m_measure, changes);
+}
+
+void CVarnokView::RepaintChangesOf(const std::function<void()>& change)
+{
+    shell::StepChanges changes;
+    RecordChangesOf(change, changes);
+    for (const shell::Rect& part : changes.Parts())
+        InvalidateRect(part);
 }
 
 void CVarnokView::GoOn(std::chrono::milliseconds wait)
@@ -185,8 +257,7 @@ void CVarnokView::GoOn(std::chrono::milliseconds wait)
         // The window stays live meanwhile; Сначала and Выход act at once.
         StopMotion();
         RunSequence(shell::Sequence().Pause(wait).Then([this] {
-            GoOn(m_apparatus.ResumeStep(GetServices().random));
-            InvalidateRect();
+            RepaintChangesOf([this] { GoOn(m_apparatus.ResumeStep(GetServices().random)); });
         }),
                     shell::kTakeAllInput);
         return;

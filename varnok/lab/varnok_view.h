@@ -1,11 +1,14 @@
 #pragma once
 
+#include "hints.h"
 #include "questions_dialog.h"
+#include "shell/journal.h"
 #include "shell/view.h"
 #include "varnok/lab/areas.h"
 #include "varnok/model/apparatus.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,7 +30,7 @@ public:
 
     varnok::Apparatus m_apparatus;
     int m_nMouseX = 0, m_nMouseY = 0;  // where the pointer last moved to
-    // A button's explanation is to be drawn in the next paint.
+    // A button's explanation shows: the pointer has come over it, and no event has come since.
     bool m_bTipStart = false, m_bTipContinue = false, m_bTipQuestions = false, m_bTipRestart = false,
          m_bTipExit = false;
     bool m_bPumpTipRepainted = false;  // the pump hint's one extra repaint has been asked for
@@ -37,10 +40,23 @@ public:
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
 
+    // The rows of the final table that the journal does not hold yet make closing ask.
+    bool HasUnsavedResults() const override;
+    bool SavesResults() const override { return true; }
+    // Appends the final table's rows to the journal $FIZIKA_DIR/Varnok/results.txt, after
+    // the registration dialog.
+    void OnSaveResults() override;
+
+protected:
+public:
+    // Draws the whole picture: the scene, the tables and hints, then the pictures over it.
+    void DrawFrame(shell::Canvas& surface);
+
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& surface) override;
-    // One step of the apparatus; a step that waits on its way stops the motion until then.
+    // One step of the apparatus, recording what it changed; a step that waits on its way
+    // stops the motion until then.
     void OnStep(shell::StepChanges& changes) override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
@@ -56,7 +72,15 @@ private:
     void OnRestart();
     // After a part of a step: waits and goes on with the step, or asks for the next one.
     void GoOn(std::chrono::milliseconds wait);
-    bool& TipFlag(varnok::Button button);
+    // Runs `change` and records what the picture then shows differently: the pictures, the
+    // readings and the hint lines.
+    void RecordChangesOf(const std::function<void()>& change, shell::StepChanges& changes);
+    // Runs `change` and has exactly what the picture then shows differently repainted.
+    void RepaintChangesOf(const std::function<void()>& change);
+    // Takes away the explanation shown, if any; the next event does so.
+    void ClearTips();
+    // The lines of the hint panel: the explanation shown, then the hint of the stage.
+    std::vector<varnok::HintLine> ShownHintLines() const;
 
     void DrawButtons(shell::Canvas& dc);
     void DrawTables(shell::Canvas& dc);
@@ -64,6 +88,9 @@ private:
     void DrawPictures(shell::Canvas& dc);
 
     varnok::Apparatus m_beforeStep;  // the apparatus before the step under way
-    std::string m_shownHint;  // the lines of the hint panel as last drawn, joined
     std::map<int, shell::Canvas> m_bitmaps;
+    shell::ResultsJournal m_journal;
+    int m_nRowsSaved = 0;  // rows of the final table that the journal holds
+    // Measures texts in the font the tables and hints are drawn in.
+    shell::Canvas m_measure{shell::Size{1, 1}};
 };

@@ -1,0 +1,401 @@
+#include "journal_window.h"
+
+#include "record_table.h"
+#include "result_chart.h"
+#include "view_printing.h"
+#include "shell/records/check_report.h"
+#include "shell/records/command_line.h"
+#include "shell/records/csv_export.h"
+#include "shell/records/group_results.h"
+#include "shell/records/xlsx_export.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace journal {
+
+namespace {
+
+// The journals are read again this often, for shares where file watching tells nothing.
+constexpr int kPollMilliseconds = 1000;
+// And searched for new journals every this many polls.
+constexpr int kPollsPerSearch = 10;
+// The tab of unread lines lists at most this many; the status bar counts them all.
+constexpr std::size_t kMostUnreadShown = 2000;
+// The tabs beside the table.
+constexpr int kChartTab = 1;
+constexpr int kUnreadTab = 2;
+// More watched paths than this are left to the poll: the system's watches are limited.
+constexpr int kMostWatchedPaths = 4000;
+
+QString PathText(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+std::filesystem::path FromQt(const QString& path)
+{
+    return std::filesystem::path(path.toStdString());
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* parent)
+    : QMainWindow(parent),
+      m_watcher(new QFileSystemWatcher(this)),
+      m_poll(new QTimer(this)),
+      m_soon(new QTimer(this))
+{
+    setWindowTitle(QString::fromUtf8(records::kJournalTitle.data()));
+    setWindowIcon(QIcon(":/journal/icon.svg"));
+    m_table = new QTableView;
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+
+    m_records = new RecordTable;
+    m_unread = new QTableWidget(0, 4);
+    m_unread->setHorizontalHeaderLabels({"Файл", "Строка", "Причина", "Текст"});
+    m_unread->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_unread->horizontalHeader()->setStretchLastSection(true);
+    m_unread->verticalHeader()->hide();
+    m_tabs = new QTabWidget;
+    m_tabs->addTab(m_records, "Записи блока");
+    // The chart is made when its tab is first shown: a teacher who only checks does not need it.
+    m_tabs->addTab(new QWidget, "График группы");
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab != kChartTab || m_chart)
+            return;
+        m_chart = new ResultChart;
+        const QSignalBlocker quiet(m_tabs);
+        delete m_tabs->widget(kChartTab);
+        m_tabs->insertTab(kChartTab, m_chart, "График группы");
+        m_tabs->setCurrentIndex(kChartTab);
+        ShowChosenBlock();
+    });
+    m_tabs->addTab(m_unread, "Не прочитано");
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_table);
+    splitter->addWidget(m_tabs);
+    splitter->setSizes({600, 680});
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(BuildFilters());
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+    BuildMenu();
+    resize(1280, 760);
+
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) { RefreshFile(path); });
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        m_searchSoon = true;
+        m_soon->start();
+    });
+    // Several changes in a row make one refresh.
+    m_soon->setSingleShot(true);
+    m_soon->setInterval(50);
+    connect(m_soon, &QTimer::timeout, this, [this] { Refresh(std::exchange(m_searchSoon, false)); });
+    m_poll->setInterval(kPollMilliseconds);
+    connect(m_poll, &QTimer::timeout, this, [this] { Refresh(++m_pollsSinceSearch >= kPollsPerSearch); });
+    m_poll->start();
+
+    OpenFolder(folder);
+}
+
+JournalWindow::~JournalWindow() = default;
+
+void JournalWindow::BuildMenu()
+{
+    QMenu* file = menuBar()->addMenu("&Файл");
+    file->addAction("Открыть папку…", QKeySequence::Open, this, [this] { ChooseFolder(); });
+    file->addAction("Выгрузить в таблицу…", QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { Export(); });
+    file->addAction("Печать…", QKeySequence::Print, this, [this] { Print(false); });
+    file->addAction("Сохранить как PDF…", this, [this] { Print(true); });
+    file->addSeparator();
+    file->addAction("Выход", QKeySequence::Quit, this, [this] { close(); });
+}
+
+QWidget* JournalWindow::BuildFilters()
+{
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_folderLabel = new QLabel;
+    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* choose = new QPushButton("Папка…");
+    connect(choose, &QPushButton::clicked, this, [this] { ChooseFolder(); });
+    m_lab = new QComboBox;
+    m_lab->addItem("Все работы");
+    for (const records::Lab lab : records::kLabs)
+        m_lab->addItem(QString::fromUtf8(records::LabName(lab).data()), static_cast<int>(lab));
+    m_group = new QComboBox;
+    m_group->addItem("Все группы");
+    m_group->setMinimumContentsLength(8);
+    m_byDate = new QCheckBox("с");
+    m_from = new QDateEdit(QDate::currentDate().addMonths(-1));
+    m_to = new QDateEdit(QDate::currentDate());
+    for (QDateEdit* edit : {m_from, m_to}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat("dd.MM.yyyy");
+        edit->setEnabled(false);
+    }
+    m_search = new QLineEdit;
+    m_search->setPlaceholderText("Поиск по фамилии");
+    m_search->setClearButtonEnabled(true);
+    row->addWidget(new QLabel("Папка:"));
+    row->addWidget(m_folderLabel, 1);
+    row->addWidget(choose);
+    row->addSpacing(12);
+    row->addWidget(m_lab);
+    row->addWidget(m_group);
+    row->addWidget(m_byDate);
+    row->addWidget(m_from);
+    row->addWidget(new QLabel("по"));
+    row->addWidget(m_to);
+    row->addWidget(m_search);
+
+    connect(m_lab, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
+    connect(m_group, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
+    connect(m_byDate, &QCheckBox::toggled, this, [this](bool on) {
+        m_from->setEnabled(on);
+        m_to->setEnabled(on);
+        ApplyFilter();
+    });
+    connect(m_from, &QDateEdit::dateChanged, this, [this] { ApplyFilter(); });
+    connect(m_to, &QDateEdit::dateChanged, this, [this] { ApplyFilter(); });
+    connect(m_search, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+    return bar;
+}
+
+void JournalWindow::ApplyFilter()
+{
+    records::BlockFilter filter;
+    if (m_lab->currentIndex() > 0)
+        filter.lab = static_cast<records::Lab>(m_lab->currentData().toInt());
+    if (m_group->currentIndex() > 0)
+        filter.group = m_group->currentText().toStdString();
+    if (m_byDate->isChecked()) {
+        const QDate from = m_from->date(), to = m_to->date();
+        filter.firstDay = records::DayKey(from.year(), from.month(), from.day());
+        filter.lastDay = records::DayKey(to.year(), to.month(), to.day());
+    }
+    filter.surnamePart = m_search->text().toStdString();
+    m_filtered->SetFilter(std::move(filter));
+    UpdateStatus();
+}
+
+void JournalWindow::UpdateGroups()
+{
+    std::set<QString> groups;
+    for (const auto& file : m_folder->Files())
+        for (const records::Block& block : file->Blocks())
+            if (!block.group.empty())
+                groups.insert(QString::fromStdString(block.group));
+    if (static_cast<int>(groups.size()) == m_group->count() - 1)
+        return;
+    const QString chosen = m_group->currentText();
+    const QSignalBlocker quiet(m_group);
+    m_group->clear();
+    m_group->addItem("Все группы");
+    for (const QString& group : groups)
+        m_group->addItem(group);
+    m_group->setCurrentIndex(std::max(0, m_group->findText(chosen)));
+}
+
+void JournalWindow::UpdateStatus()
+{
+    int blocks = 0, marks = 0;
+    for (const auto& file : m_folder->Files())
+        for (const records::Block& block : file->Blocks()) {
+            ++blocks;
+            marks += block.marks;
+        }
+    statusBar()->showMessage(QString("Журналов: %1, блоков: %2, показано: %3, отмечено значений: %4, непрочитанных строк: %5")
+                                 .arg(m_folder->Files().size())
+                                 .arg(blocks)
+                                 .arg(m_filtered->rowCount())
+                                 .arg(marks)
+                                 .arg(m_unreadCount));
+}
+
+void JournalWindow::UpdateUnread()
+{
+    const std::vector<records::UnreadInFile> unread = records::AllUnread(*m_folder);
+    m_unreadCount = unread.size();
+    m_unread->setRowCount(static_cast<int>(std::min(unread.size(), kMostUnreadShown)));
+    for (std::size_t i = 0; i < unread.size() && i < kMostUnreadShown; ++i) {
+        const auto row = static_cast<int>(i);
+        m_unread->setItem(row, 0, new QTableWidgetItem(PathText(unread[i].file)));
+        m_unread->setItem(row, 1, new QTableWidgetItem(QString::number(unread[i].line.line)));
+        m_unread->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(unread[i].line.reason)));
+        m_unread->setItem(row, 3, new QTableWidgetItem(QString::fromStdString(unread[i].line.text)));
+    }
+    m_tabs->setTabText(kUnreadTab, unread.empty() ? QString("Не прочитано") : QString("Не прочитано (%1)").arg(unread.size()));
+}
+
+void JournalWindow::ShowChosenBlock()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        m_records->Clear();
+        return;
+    }
+    const records::ChosenBlock chosen = m_blocks->BlockAt(m_filtered->mapToSource(current).row());
+    m_records->Show(chosen);
+    const records::Lab lab = chosen.block->lab;
+    if (!m_chart)
+        return;
+    if (records::ResultName(lab).empty()) {
+        m_chart->ShowNothing("В журнале опытов Pellim нет фамилий: графика по студентам нет.");
+        return;
+    }
+    const std::vector<records::ChosenBlock> all = records::AllBlocks(m_folder->Files());
+    m_chart->Show(records::ResultsOfGroup(all, lab, chosen.block->group), lab, chosen.block->group);
+}
+
+void JournalWindow::OpenFolder(const std::filesystem::path& folder)
+{
+    m_table->setModel(nullptr);
+    delete m_filtered;
+    delete m_blocks;
+    m_folder = std::make_unique<records::JournalFolder>(folder);
+    m_blocks = new BlockTableModel(*m_folder, this);
+    m_filtered = new BlockFilterModel(*m_blocks, this);
+    m_folderLabel->setText(PathText(folder));
+    m_folder->Search();
+    m_folder->Refresh();
+    m_blocks->Rebuild();
+    m_table->setModel(m_filtered);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(BlockTableModel::kDate, Qt::DescendingOrder);
+    // Fixed widths: fitting them to 30 000 rows would read every row.
+    const int widths[BlockTableModel::kColumnCount] = {70, 70, 150, 150, 60, 80};
+    for (int column = 0; column < BlockTableModel::kColumnCount; ++column)
+        m_table->setColumnWidth(column, widths[column]);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowChosenBlock(); });
+    UpdateGroups();
+    ApplyFilter();
+    UpdateUnread();
+    UpdateStatus();
+    m_records->Clear();
+    Watch();
+}
+
+void JournalWindow::Refresh(bool search)
+{
+    if (search) {
+        m_pollsSinceSearch = 0;
+        if (m_folder->Search() > 0)
+            Watch();
+    }
+    ShowChanges(m_folder->Refresh(), search);
+}
+
+void JournalWindow::RefreshFile(const QString& path)
+{
+    ShowChanges(m_folder->Refresh(FromQt(path)), false);
+    // An editor's save replaces the file, and the watcher forgets it.
+    if (!m_watcher->files().contains(path) && QFileInfo::exists(path))
+        m_watcher->addPath(path);
+}
+
+void JournalWindow::ShowChanges(const std::vector<records::FileChange>& changes, bool searched)
+{
+    if (changes.empty() && !searched)
+        return;
+    m_blocks->Apply(changes);
+    UpdateGroups();
+    UpdateUnread();
+    UpdateStatus();
+    if (!changes.empty())
+        ShowChosenBlock();
+}
+
+void JournalWindow::Watch()
+{
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    QStringList paths;
+    for (const std::filesystem::path& folder : m_folder->Folders())
+        paths << PathText(folder);
+    for (const auto& file : m_folder->Files())
+        paths << PathText(file->Path());
+    if (paths.size() > kMostWatchedPaths)
+        paths.resize(kMostWatchedPaths);
+    m_watcher->addPaths(paths);
+}
+
+void JournalWindow::ChooseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, "Папка журналов", PathText(m_folder->Root()));
+    if (!folder.isEmpty())
+        OpenFolder(FromQt(folder));
+}
+
+void JournalWindow::Export()
+{
+    QString chosenFilter;
+    const QString file = QFileDialog::getSaveFileName(this, "Выгрузить показанные блоки", "журнал.xlsx",
+                                                      "Книга Excel (*.xlsx);;Таблица CSV (*.csv)", &chosenFilter);
+    if (file.isEmpty())
+        return;
+    const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
+    const std::filesystem::path path = FromQt(file);
+    const auto failure = file.endsWith(".csv", Qt::CaseInsensitive)
+                             ? records::WriteCsv(path, blocks)
+                             : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder));
+    if (failure)
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(*failure));
+    else
+        statusBar()->showMessage(QString("Выгружено блоков: %1 в %2").arg(blocks.size()).arg(file), 10000);
+}
+
+void JournalWindow::Print(bool toPdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (toPdf) {
+        const QString file = QFileDialog::getSaveFileName(this, "Сохранить как PDF", "журнал.pdf", "PDF (*.pdf)");
+        if (file.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
+    PrintDocument(BlocksDocument(blocks, windowTitle() + ": " + m_folderLabel->text()), printer);
+}
+
+}  // namespace journal

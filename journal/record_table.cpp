@@ -1,0 +1,82 @@
+#include "record_table.h"
+
+#include "shell/records/lab_formats.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace journal {
+
+RecordTable::RecordTable(QWidget* parent)
+    : QWidget(parent), m_title(new QLabel(this)), m_table(new QTableWidget(this)), m_notes(new QLabel(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_notes);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notes->setWordWrap(true);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Clear();
+}
+
+void RecordTable::Clear()
+{
+    m_title->setText(QStringLiteral("Выберите блок в таблице слева."));
+    m_table->clear();
+    m_table->setRowCount(0);
+    m_table->setColumnCount(0);
+    m_notes->clear();
+}
+
+void RecordTable::Show(const records::ChosenBlock& chosen)
+{
+    const records::Block& block = *chosen.block;
+    const records::CheckedBlock checked = records::CheckBlock(block);
+    const auto columns = records::Columns(block.lab);
+    const QString who = block.surname.empty() && block.group.empty()
+                            ? QString()
+                            : QString::fromStdString(block.surname + ", группа " + block.group + ", ");
+    m_title->setText(QString::fromUtf8(records::LabName(block.lab).data()) + ": " + who +
+                     (block.when ? QString::fromStdString(block.when->Text()) : QStringLiteral("без даты")) + "\n" +
+                     QString::fromStdString(chosen.file->Path().string()) + ", строка " + QString::number(block.line));
+    m_table->clear();
+    m_table->setColumnCount(static_cast<int>(columns.size()));
+    m_table->setRowCount(static_cast<int>(checked.records.size()));
+    QStringList titles;
+    for (const records::Column& column : columns)
+        titles << QString::fromUtf8(column.title.data(), static_cast<qsizetype>(column.title.size())) + (column.typed ? " ✎" : "");
+    m_table->setHorizontalHeaderLabels(titles);
+    for (std::size_t row = 0; row < checked.records.size(); ++row) {
+        const records::Record& record = checked.records[row];
+        for (std::size_t column = 0; column < record.cells.size() && column < columns.size(); ++column) {
+            const records::Cell& cell = record.cells[column];
+            auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            QString tip = "Строка " + QString::number(record.line);
+            if (cell.mark != records::Mark::None) {
+                item->setBackground(QColor::fromRgb(kMarkedColour));
+                tip += ": " + QString::fromStdString(cell.reason);
+            }
+            item->setToolTip(tip);
+            m_table->setItem(static_cast<int>(row), static_cast<int>(column), item);
+        }
+    }
+    QStringList notes;
+    notes << "✎ — введено студентом; остальное записала программа. Отмечено значений: " + QString::number(checked.marks) + ".";
+    for (const records::Record& record : checked.records)
+        if (const std::string marks = records::MarksText(block.lab, record); !marks.empty())
+            notes << "N" + QString::fromStdString(record.cells[0].text) + ", строка " + QString::number(record.line) + ": " +
+                         QString::fromStdString(marks);
+    for (const std::string& note : checked.notes)
+        notes << QString::fromStdString(note) + ".";
+    if (const std::string_view note = records::UncheckedNote(block.lab); !note.empty())
+        notes << QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())) + ".";
+    m_notes->setText(notes.join('\n'));
+}
+
+}  // namespace journal

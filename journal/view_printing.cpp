@@ -1,0 +1,62 @@
+#include "view_printing.h"
+
+#include "record_table.h"
+#include "shell/records/lab_formats.h"
+
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace journal {
+
+namespace {
+
+QString Escaped(const std::string& text)
+{
+    return QString::fromStdString(text).toHtmlEscaped();
+}
+
+QString BlockHtml(const records::ChosenBlock& chosen)
+{
+    const records::Block& block = *chosen.block;
+    const records::CheckedBlock checked = records::CheckBlock(block);
+    const auto columns = records::Columns(block.lab);
+    QString html = "<h3>" + QString::fromUtf8(records::LabName(block.lab).data()) + ": " + Escaped(block.surname) +
+                   ", группа " + Escaped(block.group) + ", " + (block.when ? Escaped(block.when->Text()) : "без даты") +
+                   "</h3><table border='1' cellspacing='0' cellpadding='3'><tr>";
+    for (const records::Column& column : columns)
+        html += "<th>" + QString::fromUtf8(column.title.data(), static_cast<qsizetype>(column.title.size())) + "</th>";
+    html += "</tr>";
+    const QString marked = QString("#%1").arg(RecordTable::kMarkedColour, 6, 16, QChar('0'));
+    QString reasons;
+    for (const records::Record& record : checked.records) {
+        html += "<tr>";
+        for (const records::Cell& cell : record.cells)
+            html += (cell.mark != records::Mark::None ? "<td bgcolor='" + marked + "'>" : QString("<td>")) + Escaped(cell.text) + "</td>";
+        html += "</tr>";
+        if (const std::string marks = records::MarksText(block.lab, record); !marks.empty())
+            reasons += "<li>N" + Escaped(record.cells[0].text) + ": " + Escaped(marks) + "</li>";
+    }
+    html += "</table>";
+    if (!reasons.isEmpty())
+        html += "<ul>" + reasons + "</ul>";
+    return html;
+}
+
+}  // namespace
+
+QString BlocksDocument(std::span<const records::ChosenBlock> blocks, const QString& heading)
+{
+    QString html = "<html><body><h2>" + heading.toHtmlEscaped() + "</h2>";
+    for (const records::ChosenBlock& chosen : blocks)
+        html += BlockHtml(chosen);
+    return html + "</body></html>";
+}
+
+void PrintDocument(const QString& html, QPrinter& printer)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(&printer);
+}
+
+}  // namespace journal

@@ -1,0 +1,263 @@
+#include "record_checks.h"
+
+#include "lab_formats.h"
+#include "shell/format.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace records {
+
+namespace {
+
+// Values written with two decimals are right to within half a unit of the second.
+constexpr double kTwoDecimals = 0.005;
+// Room for the binary representation of decimal numbers.
+constexpr double kSlack = 1e-9;
+
+void MarkCell(Cell& cell, Mark mark, std::string reason)
+{
+    if (cell.mark != Mark::None)
+        return;
+    cell.mark = mark;
+    cell.reason = std::move(reason);
+}
+
+std::string Shown(double value)
+{
+    return shell::Printf("%.4g", value);
+}
+
+// Marks the value unless it lies within `tolerance` of `expected`; `formula` says how the
+// expected value was found.
+void CheckAgainst(Cell& cell, double expected, double tolerance, const std::string& formula)
+{
+    if (!cell.number || std::abs(*cell.number - expected) <= tolerance + kSlack)
+        return;
+    MarkCell(cell, Mark::Disagrees, formula + " = " + Shown(expected) + ", записано " + cell.text);
+}
+
+// Every value that should be a number and is not: a typed field may be left empty, a
+// recorded one not.
+void MarkNonNumbers(Lab lab, Record& record)
+{
+    const auto columns = Columns(lab);
+    for (std::size_t i = 0; i < record.cells.size() && i < columns.size(); ++i) {
+        Cell& cell = record.cells[i];
+        if (!columns[i].numeric || columns[i].derived || cell.number)
+            continue;
+        if (!cell.text.empty())
+            MarkCell(cell, Mark::NotANumber, "не число");
+        else if (!columns[i].typed && !(lab == Lab::Kessor && (i >= 3 && i <= 5)))
+            MarkCell(cell, Mark::NotANumber, "нет значения");
+    }
+}
+
+std::optional<double> Mean(const std::vector<double>& values)
+{
+    if (values.empty())
+        return std::nullopt;
+    double sum = 0;
+    for (const double v : values)
+        sum += v;
+    return sum / static_cast<double>(values.size());
+}
+
+// The mean of one column's numbers over the records.
+std::optional<double> ColumnMean(const std::vector<Record>& records, std::size_t column)
+{
+    std::vector<double> values;
+    for (const Record& record : records)
+        if (column < record.cells.size() && record.cells[column].number && record.cells[column].mark == Mark::None)
+            values.push_back(*record.cells[column].number);
+    return Mean(values);
+}
+
+enum DravinCell { kDM = 1, kDL, kDr, kDt1, kDt2, kDn1, kDn2, kDT10, kDT20, kDTsr, kDJ };
+
+// T10 = t1/n1 and T20 = t2/n2, Tср their mean, to the rounding of the recorded two decimals.
+void CheckDravin(Record& record)
+{
+    auto& c = record.cells;
+    const bool counts = c[kDn1].number && c[kDn2].number && *c[kDn1].number > 0 && *c[kDn2].number > 0;
+    if (!counts || !c[kDt1].number || !c[kDt2].number)
+        return;
+    const double n1 = *c[kDn1].number, n2 = *c[kDn2].number;
+    const double T10 = *c[kDt1].number / n1, T20 = *c[kDt2].number / n2;
+    CheckAgainst(c[kDT10], T10, kTwoDecimals + kTwoDecimals / n1, "t1/n1");
+    CheckAgainst(c[kDT20], T20, kTwoDecimals + kTwoDecimals / n2, "t2/n2");
+    if (!c[kDTsr].number)
+        return;
+    // The mean of the typed periods is as good as that of the exact ones.
+    const double exactMean = (T10 + T20) / 2;
+    const bool typedBoth = c[kDT10].number && c[kDT20].number;
+    const double typedMean = typedBoth ? (*c[kDT10].number + *c[kDT20].number) / 2 : exactMean;
+    if (std::abs(*c[kDTsr].number - typedMean) <= kTwoDecimals + kSlack)
+        return;
+    CheckAgainst(c[kDTsr], exactMean, kTwoDecimals + kTwoDecimals * (1 / n1 + 1 / n2) / 2, "(t1/n1 + t2/n2)/2");
+}
+
+enum MirtelCell { kMJ = 5, kMJs = 6 };
+
+// Every typed Jср is the mean of the typed J, to the digits they are written with.
+void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes)
+{
+    std::vector<double> typed;
+    double halfUnits = 0;
+    bool allNumbers = true;
+    for (const Record& record : records) {
+        const Cell& j = record.cells[kMJ];
+        if (j.text.empty())
+            continue;
+        allNumbers &= j.number.has_value();
+        if (j.number) {
+            typed.push_back(*j.number);
+            halfUnits += HalfUnitOfLastDigit(j.text);
+        }
+    }
+    bool meanTyped = false;
+    for (const Record& record : records)
+        meanTyped |= !record.cells[kMJs].text.empty();
+    if (meanTyped && (!allNumbers || typed.empty())) {
+        notes.push_back(typed.empty() ? "Jср не проверено: ни одно J не введено"
+                                      : "Jср не проверено: не все введённые J — числа");
+        return;
+    }
+    const auto mean = Mean(typed);
+    if (!mean)
+        return;
+    const double meanRounding = halfUnits / static_cast<double>(typed.size());
+    for (Record& record : records) {
+        Cell& js = record.cells[kMJs];
+        CheckAgainst(js, *mean, HalfUnitOfLastDigit(js.text) + meanRounding, "среднее введённых J");
+    }
+}
+
+// γ = h/(h − h1), with h and h1 known to the nearest millimetre.
+void CheckVarnok(Record& record)
+{
+    auto& c = record.cells;
+    if (!c[1].number || !c[2].number || !c[3].number)
+        return;
+    const double h = *c[1].number, h1 = *c[2].number;
+    if (h - h1 <= 1 || h1 < 0.5) {
+        MarkCell(c[3], Mark::Disagrees, "h − h1 = " + Shown(h - h1) + ": γ = h/(h − h1) не определено");
+        return;
+    }
+    const double low = (h + 0.5) / (h + 0.5 - (h1 - 0.5));
+    const double high = (h - 0.5) / (h - 0.5 - (h1 + 0.5));
+    const double gamma = *c[3].number, unit = HalfUnitOfLastDigit(c[3].text);
+    if (gamma + unit + kSlack < low || gamma - unit - kSlack > high)
+        MarkCell(c[3], Mark::Disagrees, "h/(h − h1) = " + Shown(h / (h - h1)) + ", записано " + c[3].text);
+}
+
+// The masses the sliders give, the twelve initial angles the electromagnet gives, and the
+// ratio of the momenta after and before the impact, for the teacher to compare.
+void CheckKessor(Record& record)
+{
+    auto& c = record.cells;
+    for (const int mass : {6, 7}) {
+        const auto m = c[mass].number;
+        if (m && (*m < 20 || *m > 400 || std::fmod(*m, 2) != 0))
+            MarkCell(c[mass], Mark::Disagrees, "масса шарика бывает только чётной, от 20 до 400 гр.");
+    }
+    if (const auto phi1 = c[2].number) {
+        bool possible = false;
+        for (int k = -8; k <= 3; ++k)
+            possible |= std::abs(std::round((9.0 + 0.46 * k) * 10) / 10 - *phi1) < 0.05 + kSlack;
+        if (!possible)
+            MarkCell(c[2], Mark::Disagrees, "φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)");
+    }
+    const bool elastic = c[1].text == "упругий";
+    const auto phi1 = c[2].number, m1 = c[6].number, m2 = c[7].number;
+    if (!phi1 || !m1 || !m2 || *phi1 == 0 || *m1 == 0)
+        return;
+    std::optional<double> after;
+    if (elastic && c[3].number && c[4].number)
+        after = *m1 * *c[3].number + *m2 * *c[4].number;
+    if (!elastic && c[5].number)
+        after = (*m1 + *m2) * *c[5].number;
+    if (!after)
+        return;
+    c[8].number = *after / (*m1 * *phi1);
+    c[8].text = shell::Printf("%.3f", *c[8].number);
+}
+
+}  // namespace
+
+double HalfUnitOfLastDigit(std::string_view number)
+{
+    const auto exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const int exponent = exponentAt == std::string_view::npos ? 0 : std::atoi(std::string(number.substr(exponentAt + 1)).c_str());
+    const auto separator = mantissa.find_first_of(".,");
+    const int decimals = separator == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - separator - 1);
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+std::string_view UncheckedNote(Lab lab)
+{
+    switch (lab) {
+    case Lab::Kessor: return "φ′ не проверяются: их даёт опыт; p′/p — отношение импульсов после и до удара, для сравнения";
+    case Lab::Varnok: return "";
+    case Lab::Pellim: return "g не проверяется: в журнале нет пути груза h";
+    case Lab::Dravin: return "Jo не проверяется: g и формулы методических указаний в записи нет";
+    case Lab::Mirtel: return "J не проверяется: в записи нет массы груза m и высоты падения h";
+    }
+    return "";
+}
+
+std::string_view ResultName(Lab lab)
+{
+    switch (lab) {
+    case Lab::Kessor: return "p′/p";
+    case Lab::Varnok: return "γ";
+    case Lab::Dravin: return "Jo";
+    case Lab::Mirtel: return "J";
+    case Lab::Pellim: return "";
+    }
+    return "";
+}
+
+CheckedBlock CheckBlock(const Block& block)
+{
+    CheckedBlock checked;
+    std::string_view text = block.recordText;
+    for (int i = 0; i < block.Runs(); ++i) {
+        const auto end = text.find('\n');
+        checked.records.push_back(RecordOfFields(text.substr(0, end), block.RecordLine(i)));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    for (Record& record : checked.records) {
+        MarkNonNumbers(block.lab, record);
+        if (block.lab == Lab::Dravin)
+            CheckDravin(record);
+        if (block.lab == Lab::Varnok)
+            CheckVarnok(record);
+        if (block.lab == Lab::Kessor)
+            CheckKessor(record);
+    }
+    switch (block.lab) {
+    case Lab::Dravin:
+        checked.result = ColumnMean(checked.records, kDJ);
+        break;
+    case Lab::Mirtel:
+        CheckMirtel(checked.records, checked.notes);
+        checked.result = ColumnMean(checked.records, kMJ);
+        break;
+    case Lab::Varnok:
+        checked.result = ColumnMean(checked.records, 3);
+        break;
+    case Lab::Kessor:
+        checked.result = ColumnMean(checked.records, 8);
+        break;
+    case Lab::Pellim:
+        break;
+    }
+    for (const Record& record : checked.records)
+        for (const Cell& cell : record.cells)
+            checked.marks += cell.mark != Mark::None;
+    return checked;
+}
+
+}  // namespace records

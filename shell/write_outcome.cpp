@@ -1,0 +1,28 @@
+#include "write_outcome.h"
+
+#include "format.h"
+
+namespace shell {
+
+std::string FailureReason(const WriteOutcome& failure)
+{
+    switch (failure.Fault()) {
+    case WriteFault::DiskFull:
+        return "На диске нет места.";
+    case WriteFault::NoPermission:
+        return "Нет прав на запись в этот файл или в его папку.";
+    case WriteFault::ReadOnlyFileSystem:
+        return "Файловая система, на которой лежит файл, доступна только для чтения.";
+    case WriteFault::FileBusy:
+        return "Журнал занят другой программой.";
+    case WriteFault::NotOrdinaryFile:
+        return "Это не обычный файл: на его месте или на пути к нему папка, символическая ссылка или устройство.";
+    case WriteFault::FolderNotMade:
+        return "Папку для этого файла не удаётся создать.";
+    case WriteFault::Other:
+        break;
+    }
+    return Printf("Система сообщила об ошибке номер %d.", failure.SystemError());
+}
+
+}  // namespace shell

@@ -1,0 +1,49 @@
+#include "kessor_fixture.h"
+#include "tests/support/step_repaints.h"
+
+namespace kessor_testing {
+namespace {
+
+using testing_support::StepRepaints;
+
+TEST(KessorFrames, EachStepOfTheSwingRepaintsWhatItMovedAndLittleElse)
+{
+    struct Case {
+        Answer impact;
+        int thumb1Move;  // pixels: m1 heavier than, as heavy as or lighter than m2 (moved 30)
+    };
+    for (const Case c : {Case{Answer::Elastic, 60}, Case{Answer::Elastic, 30}, Case{Answer::Elastic, 0},
+                         Case{Answer::Inelastic, 30}}) {
+        KessorStand stand;
+        stand.Choose(c.impact);
+        stand.DragBy(kThumb2, 30);
+        stand.DragBy(kThumb1, c.thumb1Move);
+        for (int run = 0; run < 2; ++run) {
+            stand.lab.random.Push({7, 11});
+            stand.Click(kPrepare);
+            stand.Click(kStart);
+            StepRepaints wholeRun;
+            while (stand.view.m_apparatus.m_bRunning && wholeRun.steps < 40) {
+                StepRepaints step;
+                testing_support::TakeStep(stand.view, CKessorView::kLayout, stand.lab.time, step, 100);
+                ++wholeRun.steps;
+                wholeRun.changed += step.changed;
+                wholeRun.repainted += step.repainted;
+                EXPECT_EQ(step.uncovered, 0) << "step " << wholeRun.steps << " of run " << run + 1;
+                // The shell joins what a step changed into a few rectangles, so a slanting
+                // thread costs the box of its pieces. The last step also writes the next
+                // stage's hint, whose lines are repainted whole while only their letters change.
+                const bool last = !stand.view.m_apparatus.m_bRunning;
+                if (!last) {
+                    EXPECT_LE(step.repainted, 5 * step.changed) << "step " << wholeRun.steps;
+                }
+                EXPECT_LT(step.repainted, last ? 100000 : 25000) << "step " << wholeRun.steps << " of 496000 pixels";
+            }
+            EXPECT_FALSE(stand.view.m_apparatus.m_bRunning);
+            EXPECT_LE(wholeRun.repainted, 4 * wholeRun.changed) << "over the run";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kessor_testing

@@ -1,0 +1,85 @@
+// The method guide's working formula applied to what the lab shows after its runs gives g
+// within the bounds the guide states for the pulley in its start position: each run, and
+// the mean of a series.
+
+#include "pellim_fixture.h"
+
+#include "tests/support/guide_text.h"
+
+#include <string>
+#include <vector>
+
+namespace pellim_testing {
+namespace {
+
+// What the guide states, m/s².
+constexpr double kLeastRunG = 7.4, kGreatestRunG = 10.7;
+constexpr double kLeastMeanG = 8.8, kGreatestMeanG = 9.3;
+constexpr int kLongestRandomPart = 8999;  // the largest random part of a shown time, 0.008999 s
+
+// g = (2M + m)·S2² / (2·m·S1·t²) from row `row` of the table and the distances shown.
+double GuideG(PellimLab& lab, int row)
+{
+    const std::array<std::string, 4> shown = lab.dlg.m_table.Row(row);
+    const double m = std::stod(shown[1]), M = std::stod(shown[2]), t = std::stod(shown[3]);
+    const double s1 = std::stod(lab.Shown(IDC_S1)), s2 = std::stod(lab.Shown(IDC_S2));
+    return (2 * M + m) * s2 * s2 / (2 * m * s1 * t * t);
+}
+
+// A series of five runs as the program leads it, m raised by the program after each run,
+// with the runs' random parts scripted.
+std::vector<double> SeriesG(const std::vector<int>& randomParts)
+{
+    PellimLab lab;
+    std::vector<double> g;
+    for (int run = 0; run < 5; ++run) {
+        lab.Prepare();
+        lab.DoRun(randomParts[run]);
+        g.push_back(GuideG(lab, run));
+        if (run < 4)
+            lab.Click(IDC_RUN);  // Повторить
+    }
+    return g;
+}
+
+TEST(PellimGuide, EachRunAndTheMeanOfASeriesGiveGWithinTheGuidesBounds)
+{
+    const std::vector<std::vector<int>> randomParts{
+        {0, 0, 0, 0, 0}, {kLongestRandomPart, kLongestRandomPart, kLongestRandomPart, kLongestRandomPart, kLongestRandomPart},
+        {0, kLongestRandomPart, 12345, 9000, 32767}, {kLongestRandomPart, 0, 20000, 0, kLongestRandomPart}};
+    for (const std::vector<int>& parts : randomParts) {
+        const std::vector<double> g = SeriesG(parts);
+        double sum = 0;
+        for (std::size_t run = 0; run < g.size(); ++run) {
+            EXPECT_GE(g[run], kLeastRunG) << "run " << run + 1;
+            EXPECT_LE(g[run], kGreatestRunG) << "run " << run + 1;
+            sum += g[run];
+        }
+        EXPECT_GE(sum / 5, kLeastMeanG);
+        EXPECT_LE(sum / 5, kGreatestMeanG);
+    }
+}
+
+TEST(PellimGuide, ATypedAddedMassBetweenTheSeriesOnesGivesGWithinTheBoundsOfARun)
+{
+    for (const char* m : {"0.15", "0.25", "0.35", "0.45"})
+        for (int random : {0, kLongestRandomPart}) {
+            PellimLab lab;
+            lab.Type(IDC_ADDED_MASS, m);
+            lab.Prepare();
+            lab.DoRun(random);
+            const double g = GuideG(lab, 0);
+            EXPECT_GE(g, kLeastRunG) << "m " << m;
+            EXPECT_LE(g, kGreatestRunG) << "m " << m;
+        }
+}
+
+TEST(PellimGuide, StatesTheBoundsItChecks)
+{
+    const std::string text = testing_support::GuideText("pellim");
+    for (const char* stated : {"от 7.4 до 10.7 м/с²", "от 8.8 до 9.3 м/с²", "S1 = 1.618 м", "S2 = 1.05 м", "M = 0.6 кг"})
+        EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
+}  // namespace
+}  // namespace pellim_testing

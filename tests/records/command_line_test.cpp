@@ -1,0 +1,108 @@
+#include "journal_bytes.h"
+#include "shell/records/command_line.h"
+#include "shell/records/csv_export.h"
+#include "tests/support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace records_testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+Outcome RunWith(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "fizlab-journal");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+    std::ostringstream out, err;
+    const auto outcome = records::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {outcome.exitStatus, out.str(), err.str()};
+}
+
+const std::string kGoodBlock = "\r\n" + kIvanovHeader + "\r\n2002/3/5  9:7:0\r\n"
+                               "N1 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10=1.94 T20=1.90 Tsr=1.92 J=0.031\r\n";
+const std::string kWrongBlock = "\r\n" + kIvanovHeader + "\r\n2002/3/5  9:7:0\r\n"
+                                "N1 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10=1.84 T20=1.90 Tsr=1.87 J=0.031\r\n";
+
+TEST(CommandLine, CheckTellsByItsStatusWhetherAnythingWasMarkedOrLeftUnread)
+{
+    testing_support::TemporaryFolder temporary;
+    const fs::path journal = temporary.Path() / "Dravin" / "results.txt";
+    AppendBytes(journal, kGoodBlock);
+    Outcome run = RunWith({"--check", temporary.Path().string()});
+    EXPECT_EQ(run.status, records::kAllRead) << run.out;
+
+    AppendBytes(journal, kWrongBlock);
+    run = RunWith({"--check", temporary.Path().string()});
+    EXPECT_EQ(run.status, records::kFindings);
+    EXPECT_NE(run.out.find(journal.string() + ":8: Dravin, Иванов, группа Ф-11, 2002-03-05 09:07:00: N1 T10, с = «1.84»: "
+                                              "t1/n1 = 1.937, записано 1.84"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Dravin: Jo не проверяется"), std::string::npos) << "what cannot be checked is said";
+
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << kGoodBlock + "stray\r\n";
+    run = RunWith({"--check", temporary.Path().string()});
+    EXPECT_EQ(run.status, records::kFindings);
+    EXPECT_NE(run.out.find(journal.string() + ":5: не прочитано: строка не по образцу журнала: «stray»"), std::string::npos)
+        << run.out;
+
+    run = RunWith({"--check", (temporary.Path() / "missing").string()});
+    EXPECT_EQ(run.status, records::kFailure);
+    EXPECT_NE(run.err.find("missing"), std::string::npos);
+}
+
+TEST(CommandLine, ExportWritesTheFileItsNameAsksFor)
+{
+    testing_support::TemporaryFolder temporary;
+    AppendBytes(temporary.Path() / "fizika" / "Dravin" / "results.txt", kWrongBlock);
+    const fs::path csv = temporary.Path() / "journal.csv", xlsx = temporary.Path() / "journal.xlsx";
+    const std::string folder = (temporary.Path() / "fizika").string();
+    EXPECT_EQ(RunWith({"--export", csv.string(), folder}).status, records::kAllRead);
+    EXPECT_NE(testing_support::ReadBytes(csv).find("Dravin,Ф-11,Иванов,2002-03-05 09:07:00,"), std::string::npos);
+    EXPECT_EQ(RunWith({"--export", xlsx.string(), folder}).status, records::kAllRead);
+    EXPECT_EQ(testing_support::ReadBytes(xlsx).substr(0, 2), "PK");
+    EXPECT_EQ(RunWith({"--export", (temporary.Path() / "journal.ods").string(), folder}).status, records::kFailure);
+    EXPECT_EQ(RunWith({"--export", (temporary.Path() / "no" / "journal.csv").string(), folder}).status, records::kFailure);
+}
+
+TEST(CommandLine, HelpVersionAndTheWindowsFolder)
+{
+    for (const char* option : {"--help", "-h"})
+        EXPECT_NE(RunWith({option}).out.find("--check"), std::string::npos);
+    for (const char* option : {"--version", "-v"})
+        EXPECT_EQ(RunWith({option}).out.substr(0, 15), "fizlab-journal ");
+    EXPECT_EQ(RunWith({"--frobnicate"}).status, records::kFailure);
+    std::vector<const char*> argv{"fizlab-journal", "/srv/fizika"};
+    std::ostringstream out, err;
+    const auto window = records::RunCommandLine(2, argv.data(), out, err);
+    EXPECT_FALSE(window.exitStatus);
+    EXPECT_EQ(window.folder, "/srv/fizika");
+}
+
+TEST(CsvExport, FieldsAreQuotedAsRfc4180AsksAndMarksGoInTheirColumn)
+{
+    testing_support::TemporaryFolder temporary;
+    const fs::path journal = temporary.Path() / "Dravin" / "results.txt";
+    AppendBytes(journal, "\r\n\"Ivanov\", jr, группа Ф-11\r\n2002/3/5  9:7:0\r\n"
+                         "N1 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10=1,84 T20=1.90 Tsr=1.87 J=0.031\r\n");
+    const ReadFolder read(temporary.Path());
+    const std::string csv = records::CsvText(records::AllBlocks(read.folder.Files()));
+    const std::size_t rowStart = csv.find("\r\n") + 2;
+    const std::string row = csv.substr(rowStart, csv.find("\r\n", rowStart) - rowStart);
+    EXPECT_TRUE(row.starts_with("Dravin,Ф-11,\"\"\"Ivanov\"\", jr\",")) << row;
+    EXPECT_NE(row.find(",\"1,84\",1.90,1.87,0.031,"), std::string::npos) << row;
+    EXPECT_NE(row.find(",\"T10, с: t1/n1 = 1.937, записано 1,84\""), std::string::npos) << row;
+}
+
+}  // namespace
+}  // namespace records_testing

@@ -1,0 +1,85 @@
+// The method guide's working formula applied to the h and h1 the tables show, for every
+// target the apparatus can draw, gives back the ratio γ of air it is built for.
+
+#include "varnok/model/apparatus.h"
+
+#include "shell/format.h"
+#include "tests/support/guide_text.h"
+#include "tests/support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+using varnok::Apparatus;
+
+// What the guide states: γ of air, and how far one experiment's γ may lie from it.
+constexpr double kGammaOfAir = 1.40;
+constexpr double kSpread = 0.09;
+
+// One experiment from the pump to its row, as the buttons run it, its target drawn from
+// the two scripted numbers (the sign's draw, then the deviation's).
+void Experiment(Apparatus& a, int signDraw, int deviationDraw)
+{
+    testing_support::ScriptedRandom random({signDraw, deviationDraw});
+    a.ResetExperiment();
+    a.m_bStarted = true;
+    a.m_bPumping = a.m_bRunning = true;
+    const auto step = [&] {
+        for (auto wait = a.StepModel(random); wait > 0ms; wait = a.ResumeStep(random)) {
+        }
+    };
+    while (a.m_bRunning)
+        step();
+    ASSERT_TRUE(a.m_bClampClosed);
+    a.m_bValvePressed = a.m_bRunning = true;
+    while (a.m_bRunning)
+        step();
+    ASSERT_TRUE(a.m_bFinished);
+}
+
+// A table value as the student reads it: whole millimetres of water.
+double ShownMillimetres(float metres)
+{
+    return std::stod(shell::Printf("%.0f", metres * 1000));
+}
+
+TEST(VarnokGuide, GammaFromTheTablesLiesWithinTheGuidesSpreadOfAirsAndMatchesTheApparatus)
+{
+    for (int signDraw : {0, 49, 50, 99})
+        for (int deviationDraw = 0; deviationDraw < 25; ++deviationDraw) {
+            Apparatus a;
+            Experiment(a, signDraw, deviationDraw);
+            const double h = ShownMillimetres(a.m_aH[1]);
+            const double h1 = ShownMillimetres(a.m_aH1[1]);
+            const double gamma = h / (h - h1);
+            EXPECT_NEAR(gamma, kGammaOfAir, kSpread) << "h " << h << ", h1 " << h1;
+            EXPECT_NEAR(gamma, a.m_aGamma[1], 0.005) << "h " << h << ", h1 " << h1;
+        }
+}
+
+TEST(VarnokGuide, FiveExperimentsInARowFillTheTableTheGuideWorksFrom)
+{
+    Apparatus a;
+    const int draws[5][2] = {{0, 0}, {99, 24}, {0, 24}, {99, 7}, {20, 12}};
+    double sum = 0;
+    for (const auto& draw : draws) {
+        Experiment(a, draw[0], draw[1]);
+        const int n = a.m_nDone;
+        sum += ShownMillimetres(a.m_aH[n]) / (ShownMillimetres(a.m_aH[n]) - ShownMillimetres(a.m_aH1[n]));
+    }
+    EXPECT_EQ(a.m_nDone, 5);
+    EXPECT_NEAR(sum / 5, kGammaOfAir, kSpread);
+}
+
+TEST(VarnokGuide, StatesTheConstantsItChecks)
+{
+    const std::string text = testing_support::GuideText("varnok");
+    for (const char* stated : {"γ = 1.40", "± 0.09", "R = 287 Дж/(кг·К)", "h = 600 мм", "151, 160, 169, 178, 187 или 196 мм"})
+        EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
+}  // namespace

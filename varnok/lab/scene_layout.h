@@ -1,0 +1,48 @@
+#pragma once
+
+#include "hints.h"
+#include "shell/canvas.h"
+#include "shell/step_changes.h"
+#include "varnok/model/apparatus.h"
+
+#include <array>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+// Where the parts of the Cp/Cv lab's picture that the apparatus moves or rewrites lie: the
+// scene draws them from here, and a step records from here what it changed.
+namespace varnok {
+
+// A picture and where its top-left corner goes.
+struct PicturePlace {
+    int id;
+    int x, y;
+};
+// Where each picture goes, in the order they are copied: what comes later covers what
+// came earlier (the bottle covers the lower part of the valve button, the barrel the rod
+// of the handle, the water columns the manometer's arms).
+std::array<PicturePlace, 13> PicturePlaces(const Apparatus& apparatus);
+
+// A text of the picture and its top-left point.
+struct PlacedText {
+    shell::Point at;
+    std::string text;
+};
+// The readings the tables show: h and h1 of the dynamic table, then the final table's
+// number, h and h1 of each finished experiment.
+std::vector<PlacedText> TableTexts(const Apparatus& apparatus);
+
+// The pictures by id, for their sizes.
+using Pictures = std::map<int, shell::Canvas>;
+
+// Records what differs between two pictures of the apparatus: the pictures that moved, the
+// readings that read differently. Texts are measured in the font `measure` has selected.
+void RecordApparatus(const Apparatus& before, const Apparatus& after, const Pictures& pictures,
+                     const shell::Canvas& measure, shell::StepChanges& changes);
+// Records the lines of a hint panel that changed from one hint to another.
+void RecordHint(std::span<const HintLine> before, std::span<const HintLine> after, const shell::Canvas& measure,
+                shell::StepChanges& changes);
+
+}  // namespace varnok
