@@ -7,7 +7,9 @@
 #               A motion on the way there (a placing, a winding) is watched to its end, and
 #               the watch's line printed; lead_L names that motion, lead_rate_L its pace
 #   again_L     (Kessor only) readies the next run after one has ended
-#   close_L     (Pellim only) ends the program where its window has no close box
+#   close_L     ends the program where its close box would not: Pellim's window has none,
+#               and Kessor's asks first once a run has left results unsaved
+#   goes_on_L   "yes" for a motion that goes on until the window closes
 #   trigger_L   the point of the click that starts the motion, in the lab's layout pixels
 #   rate_L      the steps a second the motion is to take at FIZLAB_SPEED=1
 #   motion_L    what the motion is
@@ -69,6 +71,7 @@ prepare_Kessor() {
     again_Kessor
 }
 again_Kessor() { click_at 470 161; }
+close_Kessor() { click_at 422 231; }  # Выход, which ends the program at once
 trigger_Kessor="370 161"
 rate_Kessor=16
 motion_Kessor="swing after Пуск"
@@ -110,6 +113,7 @@ rate_Dravin=100
 motion_Dravin="swing"
 watch_Dravin=measure
 pace_watch_Dravin=3
+goes_on_Dravin=yes
 runs_Dravin=1
 least_frames_Dravin=50
 
@@ -125,5 +129,6 @@ rate_Mirtel=100
 motion_Mirtel="fall"
 watch_Mirtel=measure
 pace_watch_Mirtel=2
+goes_on_Mirtel=yes
 runs_Mirtel=1
 least_frames_Mirtel=50

@@ -191,7 +191,12 @@ for round in $(seq "$pace_rounds"); do
             [ -z "${!lead_name:-}" ] || pace_of "$lab ${!lead_name}" 0 "${!lead_rate}"
             launch "$bin/$lab"
             "prepare_$lab" >/dev/null
-            watch_from_click ${!trigger_name} "${!pace_watch}" --close
+            goes_on="goes_on_$lab"
+            if [ -n "${!goes_on:-}" ]; then
+                watch_from_click ${!trigger_name} "${!pace_watch}" --close
+            else
+                watch_from_click ${!trigger_name} "${!pace_watch}"
+            fi
             finish "$lab"
             pace_of "$lab ${!motion}" "$before" "${!rate}"
         done
