@@ -75,15 +75,15 @@ void DataExchange::Text(int id, std::string& value)
         edit->setText(QString::fromStdString(value));
 }
 
-void DataExchange::Check(int id, int& value)
+void DataExchange::Check(int id, bool& value)
 {
     auto* box = qobject_cast<QAbstractButton*>(Control(m_dialog, id));
     if (m_failed || box == nullptr)
         return;
     if (m_bSaveAndValidate)
-        value = box->isChecked() ? 1 : 0;
+        value = box->isChecked();
     else
-        box->setChecked(value != 0);
+        box->setChecked(value);
 }
 
 void DataExchange::Radio(int firstId, int& value)

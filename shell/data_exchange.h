@@ -23,8 +23,8 @@ public:
     // A float edit with the range it must lie in; a value outside it is refused.
     void Float(int id, float& value, float minimum, float maximum);
     void Text(int id, std::string& value);
-    // A check box: 0 unchecked, 1 checked.
-    void Check(int id, int& value);
+    // A check box: checked or not.
+    void Check(int id, bool& value);
     // A radio group starting at firstId: the index of the checked button, −1 for none.
     void Radio(int firstId, int& value);
 

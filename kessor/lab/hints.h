@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/geometry.h"
+#include "shell/hint_lines.h"
 
 #include <cstddef>
 #include <optional>
@@ -10,11 +10,7 @@
 
 namespace kessor {
 
-// A line of a hint, drawn black with its top-left at a point of the hint panel.
-struct HintLine {
-    shell::Point at;
-    std::string_view text;
-};
+using shell::HintLine;
 
 // The hints of the stages. Two lines leave a gap of blanks for the picture of φ₁.
 enum class Hint { Choose, Setup, Prepare, Start };

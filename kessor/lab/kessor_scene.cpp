@@ -121,14 +121,9 @@ void CKessorView::RecordStage(const std::vector<Placed>& picturesBefore, std::op
     for (const std::vector<Placed>& pictures : {picturesBefore, StagePictures()})
         for (const Placed& picture : pictures)
             changes.Changed(Area(picture));
-    if (hintBefore == ShownHint())
-        return;
-    if (hintBefore)
-        for (const HintLine& line : HintLines(*hintBefore))
-            changes.Text(m_measure, line.at, line.text, "");
-    if (const std::optional<Hint> hint = ShownHint())
-        for (const HintLine& line : HintLines(*hint))
-            changes.Text(m_measure, line.at, "", line.text);
+    const std::optional<Hint> hint = ShownHint();
+    shell::RecordHintLines(hintBefore ? HintLines(*hintBefore) : std::span<const HintLine>{},
+                           hint ? HintLines(*hint) : std::span<const HintLine>{}, m_measure, changes);
 }
 
 void CKessorView::OnDraw(shell::Canvas& dc)
@@ -252,10 +247,8 @@ std::string CKessorView::HintText() const
 void CKessorView::DrawHints(shell::Canvas& dc)
 {
     const std::optional<Hint> hint = ShownHint();
-    if (!hint)
-        return;
-    for (const HintLine& line : HintLines(*hint))
-        dc.TextOut(line.at.x, line.at.y, line.text);
+    if (hint)
+        shell::DrawHintLines(dc, HintLines(*hint));
 }
 
 void CKessorView::DrawTables(shell::Canvas& dc)

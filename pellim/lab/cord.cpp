@@ -1,5 +1,7 @@
 #include "cord.h"
 
+namespace pellim {
+
 void CCord::Init(SceneSurface& surface, int top, int x, int end)
 {
     m_surface = &surface;
@@ -53,3 +55,5 @@ void CCord::Reset()
     m_nTop = m_nHomeTop;
     Draw();
 }
+
+}  // namespace pellim

@@ -2,6 +2,8 @@
 
 #include "scene_surface.h"
 
+namespace pellim {
+
 // A cord hanging from the pulley: a vertical line from its upper to its lower end, drawn
 // with whatever pen the scene holds. A cord never erases: a shortened cord leaves its old
 // line until the next paint.
@@ -34,3 +36,5 @@ private:
     int m_nHomeTop = 0;
     SceneSurface* m_surface = nullptr;
 };
+
+}  // namespace pellim

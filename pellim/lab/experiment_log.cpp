@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace pellim {
+
 namespace {
 
 const std::string kSeparator = "---------------------------------------------\n";
@@ -63,3 +65,5 @@ void CExperimentLog::TellMissing(const std::string& what, const shell::WriteOutc
                                     ".\n" + shell::FailureReason(failure) +
                                     "\nОпыты можно продолжать, результаты остаются в таблице на экране.");
 }
+
+}  // namespace pellim

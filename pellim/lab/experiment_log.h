@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+namespace pellim {
+
 // The experiment log "Pellim.log": when a series began, one line per run, and when the
 // series was closed. Each line is appended whole at once (Windows-1251, CR LF), so a crash
 // loses nothing the table shows and two copies of the program never mix their lines; a log
@@ -52,3 +54,5 @@ private:
     int m_nRowsHanded = 0;        // rows handed to the log since the program started
     std::set<int> m_missingRows;  // those of this series not in the log, by that count
 };
+
+}  // namespace pellim

@@ -1,7 +1,6 @@
 #include "pellim_dlg.h"
 
 #include "pellim/resources/pellim_resources.h"
-#include "shell/format.h"
 #include "shell/journal.h"
 
 using namespace pellim;
@@ -70,50 +69,6 @@ void CPellimDlg::OnOK()
 {
     if (MayClose())
         shell::Dialog::OnOK();
-}
-
-void CPellimDlg::ReadEdits()
-{
-    if (!UpdateData(true))
-        UpdateData(false);
-}
-
-void CPellimDlg::ShowDistances()
-{
-    const float s1 = m_model.m_fS1, s2 = m_model.m_fS2;
-    m_model.UpdateDistances(m_stand.ColumnTop());
-    // Only what changed is written: the other fields keep what the student is typing.
-    if (m_model.m_fS1 != s1)
-        GetDlgItem(IDC_S1).SetWindowText(shell::FormatDialogFloat(m_model.m_fS1));
-    if (m_model.m_fS2 != s2)
-        GetDlgItem(IDC_S2).SetWindowText(shell::FormatDialogFloat(m_model.m_fS2));
-}
-
-void CPellimDlg::DrawScene(const std::function<void()>& draw)
-{
-    DrawOutsidePaint([&](shell::Canvas& surface) {
-        m_scene.Bind(surface);
-        draw();
-        m_scene.Unbind();
-    });
-}
-
-void CPellimDlg::DrawStep(const std::function<void(shell::StepChanges&)>& draw)
-{
-    DrawOutsidePaint([&](shell::Canvas& surface, shell::StepChanges& shown) {
-        m_scene.Bind(surface);
-        draw(shown);
-        m_scene.Record(nullptr);
-        m_scene.Unbind();
-    });
-}
-
-void CPellimDlg::DrawMoves(const std::function<void()>& draw)
-{
-    DrawStep([&](shell::StepChanges& shown) {
-        m_scene.Record(&shown);
-        draw();
-    });
 }
 
 void CPellimDlg::SetUpScene()

@@ -62,8 +62,8 @@ public:
     bool HasUnsavedResults() const override { return m_log.RowsMissing(); }
 
     pellim::AtwoodModel m_model;
-    int m_bGravity = 0;
-    int m_bHideLabels = 0;
+    bool m_bGravity = false;
+    bool m_bHideLabels = false;
     int m_nStage = 1;  // the triangles point at Prepare (1), Run (2) or From-the-start (4)
     int m_nDone = 0;   // runs of this series, 0..4
     pellim::HintSet m_hints = pellim::HintSet::Prepare;
@@ -71,16 +71,16 @@ public:
     bool m_bAfterFirstRun = false;  // from then on only Prepare enables Run
     bool m_bBusy = false;           // Prepare has moved the loads: no more dragging
 
-    SceneSurface m_scene;
-    CStand m_stand;
-    CWeight m_leftLoad;
-    CWeight m_rightLoad;
-    CWeight m_addedLoad;  // lies on the right load
-    CCord m_leftCord;
-    CCord m_rightCord;
-    CPulley m_pulley;
-    CResultsTable m_table;
-    CExperimentLog m_log;
+    pellim::SceneSurface m_scene;
+    pellim::CStand m_stand;
+    pellim::CWeight m_leftLoad;
+    pellim::CWeight m_rightLoad;
+    pellim::CWeight m_addedLoad;  // lies on the right load
+    pellim::CCord m_leftCord;
+    pellim::CCord m_rightCord;
+    pellim::CPulley m_pulley;
+    pellim::CResultsTable m_table;
+    pellim::CExperimentLog m_log;
 
 protected:
     void OnInitDialog() override;
@@ -133,19 +133,29 @@ private:
     void FinishPrepare();
 
     void StartRun();
+    // Where the added load is during a step of the run: on the right load, or left on the ring.
+    enum class AddedLoad { Rides, OnRing };
+    // One step of the run's first phase, the loads speeding up with the added load; false once
+    // the right load has reached the ring.
     bool AcceleratedStep();
     void TakeRing();
+    // One step of the second phase, at the last speed without the added load; false once the
+    // right load has landed on the base plate.
     bool UniformStep();
+    // Moves the loads d px (the left one up, the right one down), turns the pulley and moves
+    // the cords with them, then ticks the run clock; false once the right load's top has
+    // reached `stopTop` (client px).
+    bool RunStep(int d, AddedLoad added, int stopTop);
     void EndRun();
 
     // Starts (gravity on) or stops the fall of the left load or the right group.
     void SetFall(bool& falling, int timer, bool on);
     // One tick of a fall: the loads drop 2 px, no further than `toHook`, until they hang on
     // their hook or rest on the floor or the base plate.
-    void FallTick(int timer, bool& falling, bool hooked, int toHook, std::initializer_list<CWeight*> loads);
+    void FallTick(int timer, bool& falling, bool hooked, int toHook, std::initializer_list<pellim::CWeight*> loads);
     void Hover(shell::Point point);
     void DragPulley(shell::Point point);
-    void DragLoads(bool dragging, std::initializer_list<CWeight*> loads, shell::Point point);
+    void DragLoads(bool dragging, std::initializer_list<pellim::CWeight*> loads, shell::Point point);
     // A drag as the mouse makes it: pressed at `from`, moved there and then `moves` times by
     // `step`, let go.
     void DragAsTheMouse(shell::Point from, shell::Point step, int moves);

@@ -133,9 +133,9 @@ void CPellimDlg::OnGravity()
 {
     ReadEdits();
     if (!LeftHooked())
-        SetFall(m_bFallLeft, kLeftFallTimer, m_bGravity != 0);
+        SetFall(m_bFallLeft, kLeftFallTimer, m_bGravity);
     if (!RightHooked())
-        SetFall(m_bFallRight, kRightFallTimer, m_bGravity != 0);
+        SetFall(m_bFallRight, kRightFallTimer, m_bGravity);
 }
 
 void CPellimDlg::SetFall(bool& falling, int timer, bool on)

@@ -5,6 +5,7 @@
 
 #include "pellim/resources/pellim_resources.h"
 #include "shell/format.h"
+#include "shell/hint_lines.h"
 
 #include <array>
 
@@ -79,10 +80,7 @@ void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
     surface.SetBkMode(shell::BkMode::Opaque);
     surface.SetBkColor(shell::GetSysColor(shell::SystemColor::InfoBackground));
     surface.SetTextColor(kBlack);
-    const auto lines = HintLines(m_hints);
-    for (std::size_t line = 0; line < lines.size(); ++line)
-        if (!lines[line].empty())
-            surface.TextOut(385, 455 + 20 * static_cast<int>(line), lines[line]);
+    shell::DrawHintLines(surface, shell::HintColumn({385, 455}, 20, HintLines(m_hints)));
 
     // Two black triangles pointing inward at the stage's button, outlined and filled up to
     // the window frame's colour.

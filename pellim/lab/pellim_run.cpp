@@ -24,20 +24,7 @@ void CPellimDlg::StartRun()
 
 bool CPellimDlg::AcceleratedStep()
 {
-    const int d = m_model.AcceleratedStep();
-    DrawMoves([&] {
-        m_leftLoad.Erase();
-        m_leftLoad.Move(0, -d);
-        m_rightLoad.Erase();
-        m_rightLoad.Move(0, d);
-        m_addedLoad.Erase();
-        m_addedLoad.Move(0, d);
-        m_pulley.Rotate(m_model.PulleyTurn());
-        m_rightCord.Lengthen(d);
-        m_leftCord.Shorten(d);
-    });
-    m_model.Tick();
-    return m_model.GoesOn(m_rightLoad.GetRect().top, AtwoodModel::kRingTop);
+    return RunStep(m_model.AcceleratedStep(), AddedLoad::Rides, AtwoodModel::kRingTop);
 }
 
 void CPellimDlg::TakeRing()
@@ -55,19 +42,29 @@ void CPellimDlg::TakeRing()
 
 bool CPellimDlg::UniformStep()
 {
-    const int d = m_model.m_nStep;
+    return RunStep(m_model.m_nStep, AddedLoad::OnRing, AtwoodModel::kLandedTop);
+}
+
+bool CPellimDlg::RunStep(int d, AddedLoad added, int stopTop)
+{
     DrawMoves([&] {
-        m_addedLoad.Draw();
+        // Left on the ring, the added load is drawn again at each step, before anything moves.
+        if (added == AddedLoad::OnRing)
+            m_addedLoad.Draw();
         m_leftLoad.Erase();
         m_leftLoad.Move(0, -d);
         m_rightLoad.Erase();
         m_rightLoad.Move(0, d);
+        if (added == AddedLoad::Rides) {
+            m_addedLoad.Erase();
+            m_addedLoad.Move(0, d);
+        }
         m_pulley.Rotate(m_model.PulleyTurn());
         m_rightCord.Lengthen(d);
         m_leftCord.Shorten(d);
     });
     m_model.Tick();
-    return m_model.GoesOn(m_rightLoad.GetRect().top, AtwoodModel::kLandedTop);
+    return m_model.GoesOn(m_rightLoad.GetRect().top, stopTop);
 }
 
 void CPellimDlg::EndRun()

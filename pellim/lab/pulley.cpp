@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace pellim {
+
 namespace {
 
 constexpr int kRadius = 40;
@@ -90,3 +92,5 @@ void CPulley::Hover(bool on)
     m_bHighlighted = on;
     Draw();
 }
+
+}  // namespace pellim

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace pellim {
+
 // The pulley: a white disc with a black axle and two spokes, two diameters at right angles
 // that turn as the loads move. Its home is where it stands on the rod, and follows a drag.
 class CPulley {
@@ -43,3 +45,5 @@ private:
     float m_fTheta1 = 0;  // radians
     SceneSurface* m_surface = nullptr;
 };
+
+}  // namespace pellim

@@ -1,5 +1,7 @@
 #include "results_table.h"
 
+namespace pellim {
+
 void CResultsTable::Init(SceneSurface& surface)
 {
     m_surface = &surface;
@@ -67,3 +69,5 @@ std::array<std::string, 4> CResultsTable::Row(int i) const
 {
     return {m_strNumber[i], m_strAddedMass[i], m_strLoadMass[i], m_strTime[i]};
 }
+
+}  // namespace pellim

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace pellim {
+
 // The results table at the top right: a header and five rows of number, m, M and t. The g
 // column stays empty: the student works g out.
 class CResultsTable {
@@ -34,3 +36,5 @@ private:
     SceneSurface* m_surface = nullptr;
     shell::Pen m_thickPen{shell::PenStyle::Solid, 2, shell::Rgb(0, 0, 0)};
 };
+
+}  // namespace pellim

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace pellim {
+
 void SceneSurface::Bind(shell::Canvas& canvas)
 {
     m_canvas = &canvas;
@@ -104,3 +106,5 @@ void SceneSurface::Whiten(const shell::Rect& rect)
     m_canvas->SelectPen(m_pen);
     m_canvas->SelectBrush(m_brush);
 }
+
+}  // namespace pellim

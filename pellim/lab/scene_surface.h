@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace pellim {
+
 // The surface the apparatus draws on. It keeps its own pen, brush and colours from one
 // drawing to the next, as a window surface held for the dialog's lifetime does, whatever
 // the paint and the hints select in between: a cord drawn during a run takes the pen the
@@ -50,3 +52,5 @@ private:
     shell::Brush m_brush = shell::stock::kWhiteBrush;
     shell::Color m_textColor = shell::Rgb(0, 0, 0);
 };
+
+}  // namespace pellim

@@ -1,5 +1,7 @@
 #include "stand.h"
 
+namespace pellim {
+
 void CStand::Init(SceneSurface& surface)
 {
     m_surface = &surface;
@@ -99,3 +101,5 @@ void CStand::DrawDimension(const Arrow& arrow, std::string_view label, bool with
     if (withGuide)
         Line(m_aGuide[0], m_aGuide[1]);
 }
+
+}  // namespace pellim

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace pellim {
+
 // The stand: the white panel with its hatched floor, the base plate, the column and the rod
 // that holds the pulley, the ring in two halves around the right cord, and the two
 // dimension arrows S1 (column top to ring) and S2 (ring to base plate).
@@ -64,3 +66,5 @@ private:
     shell::Pen m_thickPen{shell::PenStyle::Solid, 2, shell::Rgb(0, 0, 0)};
     SceneSurface* m_surface = nullptr;
 };
+
+}  // namespace pellim

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace pellim {
+
 shell::Rect UnionRect(const shell::Rect& a, const shell::Rect& b)
 {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
@@ -80,3 +82,5 @@ void CWeight::Hover(bool on)
     m_bHighlighted = on;
     Draw();
 }
+
+}  // namespace pellim

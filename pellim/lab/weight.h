@@ -2,6 +2,8 @@
 
 #include "scene_surface.h"
 
+namespace pellim {
+
 // A load: a hatched square labelled M, or the flat added load without a label. It draws
 // itself where it stands; a move draws it at its new place and leaves the erasing of the
 // old one to the next Erase or paint.
@@ -52,3 +54,5 @@ private:
 
 // The smallest rectangle holding both.
 shell::Rect UnionRect(const shell::Rect& a, const shell::Rect& b);
+
+}  // namespace pellim

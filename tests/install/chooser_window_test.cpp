@@ -152,7 +152,8 @@ TEST(Chooser, F1ShowsTheGuideOfTheChosenLab)
     EXPECT_TRUE(window.isVisible());
 }
 
-// Every lab's guide is built in, titled with its lab, and has the parts a student works from.
+// Every lab's guide is built in, titled with its lab, in the suite's style, and has the parts a
+// student works from.
 TEST(Guides, EachLabHasItsGuideWithTheSectionsAStudentNeeds)
 {
     for (const shell::LabEntry& lab : shell::kLabs) {
@@ -167,6 +168,9 @@ TEST(Guides, EachLabHasItsGuideWithTheSectionsAStudentNeeds)
                                     "Обработка результатов и погрешности", "Контрольные вопросы"})
             EXPECT_TRUE(text->toPlainText().contains(section)) << section;
         EXPECT_NE(text->window()->findChild<QPushButton*>("print"), nullptr);
+        // The suite's one style sheet reaches it: its text size and the grey of its note.
+        const QString html = text->document()->toHtml();
+        EXPECT_TRUE(html.contains("font-size:15px") && html.contains("color:#444444")) << "guide.css is not applied";
     }
 }
 

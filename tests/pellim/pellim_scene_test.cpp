@@ -82,7 +82,7 @@ TEST_F(PellimTest, HideLabelsTakesTheArrowsAwayButPrepareDrawsThemAllTheSame)
     const QRect s1Shaft(200, 200, 1, 1);
     EXPECT_TRUE(Holds(Screen(), s1Shaft, kBlack));
     Click(IDC_HIDE_LABELS);
-    EXPECT_EQ(dlg.m_bHideLabels, 1);
+    EXPECT_TRUE(dlg.m_bHideLabels);
     EXPECT_EQ(At(Screen(), 200, 200), kWhite);
     Click(IDC_PREPARE);
     lab.time.Advance(30ms);

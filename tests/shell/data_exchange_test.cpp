@@ -20,7 +20,7 @@ public:
     float mass = 1.0f;
     float length = 0.15f;
     std::string name = "Петров";
-    int checked = 1;
+    bool checked = true;
     int radio = 1;
     std::vector<int> sliderPositions;
 
@@ -91,7 +91,7 @@ TEST_F(DataExchangeTest, ReadsCommasAndClicks)
     EXPECT_FLOAT_EQ(dialog.mass, 0.5f);
     EXPECT_FLOAT_EQ(dialog.length, 0.2f);
     EXPECT_EQ(dialog.name, "Иванова");
-    EXPECT_EQ(dialog.checked, 0);
+    EXPECT_FALSE(dialog.checked);
     EXPECT_EQ(dialog.radio, 0);
     EXPECT_FALSE(dialog.GetDlgItem(kSecondRadio).GetCheck()) << "radio buttons of a group exclude each other";
     EXPECT_TRUE(lab.platform.messages.empty());

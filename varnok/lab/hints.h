@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas.h"
+#include "shell/hint_lines.h"
 #include "varnok/model/apparatus.h"
 
 #include <span>
@@ -8,12 +9,7 @@
 
 namespace varnok {
 
-// A line of a hint, drawn with its top-left corner at x, y of the hint panel.
-struct HintLine {
-    int x;
-    int y;
-    std::string_view text;
-};
+using shell::HintLine;
 
 // What a button does, shown while the pointer is over it before the lab is started.
 std::span<const HintLine> Explanation(Button button);

@@ -28,10 +28,10 @@ struct Band {
 std::vector<Band> SlideBands(int id, int height)
 {
     switch (id) {
-    case IDB_LEFT_COLUMN:
-    case IDB_RIGHT_COLUMN:
+    case kLeftColumnBitmap:
+    case kRightColumnBitmap:
         return {{0, 0}, {height, height}};
-    case IDB_PUMP_HANDLE:
+    case kPumpHandleBitmap:
         return {{0, 8}};  // the rod's end stays inside the barrel
     default:
         return {{0, height}};
@@ -52,19 +52,19 @@ void RecordSlide(const PicturePlace& before, const PicturePlace& after, shell::S
 std::array<PicturePlace, 13> PicturePlaces(const Apparatus& a)
 {
     return {{
-        {IDB_VALVE, 140, a.m_nValveY},
-        {IDB_BOTTLE, 90, 40},
-        {IDB_MANOMETER, 21, 32},
-        {IDB_HOSE, 261, 208},
-        {IDB_PUMP_HANDLE, 338, a.m_nPistonY},
-        {IDB_PUMP_BARREL, 337, 175},
-        {IDB_CLAMP, 295, a.m_nClampY},
-        {IDB_LEFT_COLUMN, 23, static_cast<int>(a.m_fLeftLevel)},
-        {IDB_RIGHT_COLUMN, 66, static_cast<int>(a.m_fRightLevel)},
-        {IDB_LABEL_H, 400, 145},
-        {IDB_LABEL_H1, 400, 205},
-        {IDB_TABLE_HEADING, 102, 302},
-        {IDB_HAND, 642, a.m_nHandY},
+        {kValveBitmap, 140, a.m_nValveY},
+        {kBottleBitmap, 90, 40},
+        {kManometerBitmap, 21, 32},
+        {kHoseBitmap, 261, 208},
+        {kPumpHandleBitmap, 338, a.m_nPistonY},
+        {kPumpBarrelBitmap, 337, 175},
+        {kClampBitmap, 295, a.m_nClampY},
+        {kLeftColumnBitmap, 23, static_cast<int>(a.m_fLeftLevel)},
+        {kRightColumnBitmap, 66, static_cast<int>(a.m_fRightLevel)},
+        {kLabelHBitmap, 400, 145},
+        {kLabelH1Bitmap, 400, 205},
+        {kTableHeadingBitmap, 102, 302},
+        {kHandBitmap, 642, a.m_nHandY},
     }};
 }
 
@@ -94,20 +94,6 @@ void RecordApparatus(const Apparatus& before, const Apparatus& after, const Pict
         changes.Text(measure, placed.at, text < read.size() ? read[text].text : "",
                      text < reads.size() ? reads[text].text : "");
     }
-}
-
-void RecordHint(std::span<const HintLine> before, std::span<const HintLine> after, const shell::Canvas& measure,
-                shell::StepChanges& changes)
-{
-    const auto sameLine = [](const HintLine& one, const HintLine& other) {
-        return one.x == other.x && one.y == other.y && one.text == other.text;
-    };
-    if (std::equal(before.begin(), before.end(), after.begin(), after.end(), sameLine))
-        return;
-    for (const HintLine& line : before)
-        changes.Text(measure, {line.x, line.y}, line.text, "");
-    for (const HintLine& line : after)
-        changes.Text(measure, {line.x, line.y}, "", line.text);
 }
 
 }  // namespace varnok

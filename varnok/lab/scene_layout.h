@@ -41,8 +41,5 @@ using Pictures = std::map<int, shell::Canvas>;
 // readings that read differently. Texts are measured in the font `measure` has selected.
 void RecordApparatus(const Apparatus& before, const Apparatus& after, const Pictures& pictures,
                      const shell::Canvas& measure, shell::StepChanges& changes);
-// Records the lines of a hint panel that changed from one hint to another.
-void RecordHint(std::span<const HintLine> before, std::span<const HintLine> after, const shell::Canvas& measure,
-                shell::StepChanges& changes);
 
 }  // namespace varnok

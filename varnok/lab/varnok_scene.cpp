@@ -121,8 +121,7 @@ void CVarnokView::DrawTables(shell::Canvas& dc)
 
 void CVarnokView::DrawHints(shell::Canvas& dc)
 {
-    for (const varnok::HintLine& line : ShownHintLines())
-        dc.TextOut(line.x, line.y, line.text);
+    shell::DrawHintLines(dc, ShownHintLines());
 }
 
 void CVarnokView::DrawPictures(shell::Canvas& dc)

@@ -16,54 +16,17 @@ using varnok::Control;
 using varnok::HintLine;
 using varnok::Inside;
 
-namespace {
-
-// The explanation flag of each button, in the order the explanations are drawn.
-constexpr std::pair<Button, bool CVarnokView::*> kTipFlags[] = {
-    {Button::Questions, &CVarnokView::m_bTipQuestions}, {Button::Start, &CVarnokView::m_bTipStart},
-    {Button::Continue, &CVarnokView::m_bTipContinue},   {Button::Restart, &CVarnokView::m_bTipRestart},
-    {Button::Exit, &CVarnokView::m_bTipExit},
-};
-
-}  // namespace
-
 CVarnokView::CVarnokView(shell::Services& services)
     : shell::View(services, kStepsPerSecond, kLayout),
       m_questions(services),
       m_journal(*this, shell::StandardStudentDialogResource(), "Varnok")
 {
     services.SeedRandom();
-    for (int id : {varnok::IDB_BOTTLE, varnok::IDB_MANOMETER, varnok::IDB_PUMP_BARREL, varnok::IDB_PUMP_HANDLE,
-                   varnok::IDB_CLAMP, varnok::IDB_VALVE, varnok::IDB_HOSE, varnok::IDB_LEFT_COLUMN,
-                   varnok::IDB_RIGHT_COLUMN, varnok::IDB_LABEL_H, varnok::IDB_LABEL_H1, varnok::IDB_TABLE_HEADING,
-                   varnok::IDB_HAND})
+    for (int id : {varnok::kBottleBitmap, varnok::kManometerBitmap, varnok::kPumpBarrelBitmap,
+                   varnok::kPumpHandleBitmap, varnok::kClampBitmap, varnok::kValveBitmap, varnok::kHoseBitmap,
+                   varnok::kLeftColumnBitmap, varnok::kRightColumnBitmap, varnok::kLabelHBitmap,
+                   varnok::kLabelH1Bitmap, varnok::kTableHeadingBitmap, varnok::kHandBitmap})
         m_bitmaps.emplace(id, shell::LoadBitmap(id, DevicePixelRatio()));
-}
-
-const Apparatus& CVarnokView::Pictured() const
-{
-    return m_apparatus.StepUnderway() ? m_beforeStep : m_apparatus;
-}
-
-std::vector<HintLine> CVarnokView::ShownHintLines() const
-{
-    std::vector<HintLine> lines;
-    for (const auto& [button, tip] : kTipFlags)
-        if (this->*tip) {
-            const std::span<const HintLine> explanation = varnok::Explanation(button);
-            lines.insert(lines.end(), explanation.begin(), explanation.end());
-        }
-    const std::span<const HintLine> hint = varnok::StageHint(Pictured());
-    lines.insert(lines.end(), hint.begin(), hint.end());
-    return lines;
-}
-
-std::string CVarnokView::HintText() const
-{
-    std::vector<std::string_view> texts;
-    for (const HintLine& line : ShownHintLines())
-        texts.push_back(line.text);
-    return shell::JoinHintLines(texts);
 }
 
 void CVarnokView::ClearTips()
@@ -240,7 +203,7 @@ void CVarnokView::RecordChangesOf(const std::function<void()>& change, shell::St
     const std::vector<HintLine> hint = ShownHintLines();
     change();
     varnok::RecordApparatus(apparatus, Pictured(), m_bitmaps, m_measure, changes);
-    varnok::RecordHint(hint, ShownHintLines(), m_measure, changes);
+    shell::RecordHintLines(hint, ShownHintLines(), m_measure, changes);
 }
 
 void CVarnokView::RepaintChangesOf(const std::function<void()>& change)

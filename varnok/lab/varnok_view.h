@@ -10,11 +10,13 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 // The Cp/Cv lab: the whole laboratory in the frame's view, laid out on 850 × 650 pixels.
 // The procedure (clicks on the drawn buttons, the pump and the valve) is here; the drawing
-// is in varnok_scene.cpp; the apparatus is varnok::Apparatus.
+// is in varnok_scene.cpp; what both read of the state shown (the apparatus as pictured, the
+// hint lines) is in varnok_shown.cpp; the apparatus is varnok::Apparatus.
 class CVarnokView final : public shell::View {
 public:
     // The apparatus' pace outside its waits: one step per tick, so that a pump stroke down
@@ -81,6 +83,8 @@ private:
     void ClearTips();
     // The lines of the hint panel: the explanation shown, then the hint of the stage.
     std::vector<varnok::HintLine> ShownHintLines() const;
+    // The explanation flag of each button, in the order the explanations are drawn.
+    static const std::pair<varnok::Button, bool CVarnokView::*> kTipFlags[5];
 
     void DrawButtons(shell::Canvas& dc);
     void DrawTables(shell::Canvas& dc);

@@ -4,21 +4,21 @@
 
 namespace varnok {
 
-// The lab's pictures (resources/bitmap_<id>.svg).
+// The lab's pictures, by resource id (resources/<name>.svg, mapped to the id in CMakeLists.txt).
 enum BitmapId {
-    IDB_BOTTLE = 130,
-    IDB_MANOMETER = 131,
-    IDB_PUMP_BARREL = 132,
-    IDB_PUMP_HANDLE = 133,
-    IDB_CLAMP = 135,
-    IDB_VALVE = 136,
-    IDB_HOSE = 137,
-    IDB_LEFT_COLUMN = 138,
-    IDB_RIGHT_COLUMN = 139,
-    IDB_LABEL_H = 140,
-    IDB_LABEL_H1 = 141,
-    IDB_TABLE_HEADING = 142,
-    IDB_HAND = 144,
+    kBottleBitmap = 130,
+    kManometerBitmap = 131,
+    kPumpBarrelBitmap = 132,
+    kPumpHandleBitmap = 133,
+    kClampBitmap = 135,
+    kValveBitmap = 136,
+    kHoseBitmap = 137,
+    kLeftColumnBitmap = 138,
+    kRightColumnBitmap = 139,
+    kLabelHBitmap = 140,
+    kLabelH1Bitmap = 141,
+    kTableHeadingBitmap = 142,
+    kHandBitmap = 144,
 };
 
 // Dialog 134: the control questions, painted on the dialog's face, and OK.

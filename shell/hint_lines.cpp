@@ -1,0 +1,49 @@
+#include "hint_lines.h"
+
+#include "canvas.h"
+#include "format.h"
+#include "step_changes.h"
+
+#include <algorithm>
+
+namespace shell {
+
+std::vector<HintLine> HintColumn(Point first, int spacing, std::span<const std::string_view> texts)
+{
+    std::vector<HintLine> lines;
+    lines.reserve(texts.size());
+    for (std::string_view text : texts)
+        lines.push_back({{first.x, first.y + spacing * static_cast<int>(lines.size())}, text});
+    return lines;
+}
+
+void DrawHintLines(Canvas& surface, std::span<const HintLine> lines)
+{
+    for (const HintLine& line : lines)
+        surface.TextOut(line.at.x, line.at.y, line.text);
+}
+
+void RecordHintLines(std::span<const HintLine> before, std::span<const HintLine> after, const Canvas& measure,
+                     StepChanges& changes)
+{
+    const auto sameLine = [](const HintLine& one, const HintLine& other) {
+        return one.at == other.at && one.text == other.text;
+    };
+    if (std::equal(before.begin(), before.end(), after.begin(), after.end(), sameLine))
+        return;
+    for (const HintLine& line : before)
+        changes.Text(measure, line.at, line.text, "");
+    for (const HintLine& line : after)
+        changes.Text(measure, line.at, "", line.text);
+}
+
+std::string HintLinesText(std::span<const HintLine> lines)
+{
+    std::vector<std::string_view> texts;
+    texts.reserve(lines.size());
+    for (const HintLine& line : lines)
+        texts.push_back(line.text);
+    return JoinHintLines(texts);
+}
+
+}  // namespace shell

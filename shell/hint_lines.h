@@ -1,0 +1,38 @@
+#pragma once
+
+#include "geometry.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+class Canvas;
+class StepChanges;
+
+// A line of a hint panel, drawn with its top-left corner at a point of the window (pixels of
+// its layout).
+struct HintLine {
+    Point at;
+    std::string_view text;
+};
+
+// Lines one under the other: the first with its top-left at `first`, each next one `spacing`
+// pixels lower. An empty text keeps its place and draws nothing.
+std::vector<HintLine> HintColumn(Point first, int spacing, std::span<const std::string_view> texts);
+
+// Draws the lines in the font, colours and background mode the surface has selected.
+void DrawHintLines(Canvas& surface, std::span<const HintLine> lines);
+
+// Records what a hint panel shows differently going from one set of lines to another: nothing
+// when they are the same, else every old line and every new one. Texts are measured in the
+// font `measure` has selected.
+void RecordHintLines(std::span<const HintLine> before, std::span<const HintLine> after, const Canvas& measure,
+                     StepChanges& changes);
+
+// The lines as one text, as a screen reader reads it (see JoinHintLines in format.h).
+std::string HintLinesText(std::span<const HintLine> lines);
+
+}  // namespace shell
