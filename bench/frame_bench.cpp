@@ -1,5 +1,9 @@
-// One animation frame of each lab: a model step and the whole picture drawn off-screen, at
-// device pixel ratio 1 and 2. Target: under 1 ms at ratio 2.
+// The drawing code of one animation frame of Kessor, Dravin and Mirtel: a model step and
+// the whole picture drawn on an off-screen surface, at device pixel ratio 1 and 2. What it
+// leaves out is most of what a real frame costs, so it is no measure of one: the toolkit's
+// paint of the window and its child controls, the copy to the X server, a frame that
+// repaints only what moved, the scale at which a view fills its frame, and Varnok and
+// Pellim, which draw in parts. bench/measure_motion.sh measures real frames.
 
 #include "dravin/lab/dravin_dlg.h"
 #include "kessor/lab/kessor_view.h"

@@ -1,59 +1,95 @@
-// The peer of a swinging lab: a bare toolkit window of Dravin's size that repaints in full
-// 100 times a second the shapes Dravin animates (the disc with its thick rim, four spokes,
-// the load, the two stopwatch lines), with nothing of the suite in between. The swing
-// measure compares the CPU of the two.
+// The peers a moving lab is measured against: bare toolkit windows of Dravin's size, with
+// nothing of the suite in between, stepping 100 times a second.
+//   swing_peer          repaints in full the shapes Dravin animates (the disc with its thick
+//                       rim, four spokes, the load, the two stopwatch lines): the bare peer
+//   swing_peer --load   repaints only the square of a moving 72 px load, its old place and
+//                       its new: the toolkit's floor for a frame that changes little
+// With FIZLAB_FIRST_FRAME_REPORT=1 it ends after its first frame, as the labs do: the bare
+// window the start-up measure compares them with.
+
+#include "shell/qt/first_frame_report.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
+constexpr QPointF kAxle(175, 135);
+
+// Where the load stands at a phase of the swing.
+QPointF LoadCentre(double phase)
+{
+    const double swing = 1.57 + 0.6 * std::sin(phase);
+    return kAxle + QPointF(122 * std::cos(swing), 122 * std::sin(swing));
+}
+
 class SwingingPeer final : public QWidget {
 public:
-    SwingingPeer()
+    explicit SwingingPeer(bool loadOnly) : m_loadOnly(loadOnly)
     {
         setFixedSize(800, 580);
-        setWindowTitle("swing peer");
+        setWindowTitle(loadOnly ? "load peer" : "swing peer");
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_angle += 0.02;
-            update();
+            const QRect before = LoadSquare();
+            m_phase += 0.02;
+            if (m_loadOnly)
+                update(before.united(LoadSquare()));
+            else
+                update();
         });
         m_timer.start(10);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(192, 192, 192));
+        p.fillRect(event->rect(), QColor(192, 192, 192));
         p.setRenderHint(QPainter::Antialiasing);
+        if (m_loadOnly) {
+            DrawLoad(p, 34);  // 68 px across and a 4 px rim: 72 px
+            return;
+        }
         p.setPen(QPen(Qt::black, 4));
         p.setBrush(QColor(200, 200, 200));
         p.drawEllipse(QRectF(60, 20, 230, 230));
-        const double swing = 1.57 + 0.6 * std::sin(m_angle);
-        const QPointF axle(175, 135);
+        const double swing = 1.57 + 0.6 * std::sin(m_phase);
         p.setPen(QPen(Qt::black, 1));
         for (int spoke = 0; spoke < 4; ++spoke) {
             const double phi = swing + 0.8 - spoke * 1.5708;
-            p.drawLine(axle, axle + QPointF(116 * std::cos(phi), 116 * std::sin(phi)));
+            p.drawLine(kAxle, kAxle + QPointF(116 * std::cos(phi), 116 * std::sin(phi)));
         }
-        p.setPen(QPen(Qt::black, 4));
-        p.setBrush(QColor(150, 150, 150));
-        const QPointF load = axle + QPointF(122 * std::cos(swing), 122 * std::sin(swing));
-        p.drawEllipse(load, 35, 35);
+        DrawLoad(p, 35);
         p.setPen(Qt::black);
-        p.drawText(QPointF(300, 290), QString("Время 10 колебаний 0 мин. %1 сек.").arg(static_cast<int>(m_angle) % 60));
+        p.drawText(QPointF(300, 290), QString("Время 10 колебаний 0 мин. %1 сек.").arg(static_cast<int>(m_phase) % 60));
         p.drawText(QPointF(300, 335), "Время 20 колебаний 0 мин. 0 сек.");
     }
 
 private:
+    void DrawLoad(QPainter& p, double radius) const
+    {
+        p.setPen(QPen(Qt::black, 4));
+        p.setBrush(QColor(150, 150, 150));
+        p.drawEllipse(LoadCentre(m_phase), radius, radius);
+    }
+
+    // The 72 px square the load covers, in whole pixels.
+    QRect LoadSquare() const
+    {
+        const QPointF centre = LoadCentre(m_phase);
+        return QRectF(centre - QPointF(36, 36), QSizeF(72, 72)).toAlignedRect();
+    }
+
     QTimer m_timer;
-    double m_angle = 0;
+    double m_phase = 0;
+    bool m_loadOnly;
 };
 
 }  // namespace
@@ -61,7 +97,8 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    SwingingPeer peer;
+    SwingingPeer peer(argc > 1 && std::strcmp(argv[1], "--load") == 0);
+    shell::WatchFirstFrame(&peer);
     peer.show();
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "chooser/chooser_window.h"
+#include "shell/qt/first_frame_report.h"
 #include "shell/suite.h"
 #include "shell/qt/open_application.h"
 #include "shell/qt/toolkit_text.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     shell::LoadToolkitTranslations();
 
     chooser::ChooserWindow window(QDir(QApplication::applicationDirPath()));
+    shell::WatchFirstFrame(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "environment.h"
+#include "qt/first_frame_report.h"
 #include "qt/guide_window.h"
 #include "qt/lab_palette.h"
 #include "qt/open_application.h"
@@ -18,12 +18,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -46,38 +43,6 @@ void SetUpApplication(const char* name)
     QApplication::setFont(DialogFont());
     QApplication::setWindowIcon(ProgramIcon(128));
 }
-
-// The start-up measure: once the main window has painted its first frame, the program
-// prints its peak memory and ends.
-class FirstFrameReport final : public QObject {
-public:
-    static void Watch(QWidget* window)
-    {
-        if (FirstFrameReportWanted())
-            window->installEventFilter(new FirstFrameReport(window));
-    }
-
-private:
-    explicit FirstFrameReport(QObject* parent) : QObject(parent) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] { Report(); });
-        return false;
-    }
-
-    [[noreturn]] static void Report()
-    {
-        long peakKb = 0;
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0)
-                peakKb = std::strtol(line.c_str() + 6, nullptr, 10);
-        std::fprintf(stderr, "first frame painted; peak resident memory %ld kB\n", peakKb);
-        std::_Exit(0);
-    }
-};
 
 // The about box: the program's icon, its name and version, its licence, and OK.
 class CAboutBox final : public Dialog {
@@ -159,7 +124,7 @@ int RunDialogProgram(int argc, char** argv, const char* name,
     dialog->MakeMainWindow();
     const std::string program = name;
     InstallGuideKey(dialog->Host().Widget(), ToQString(program), [program, &services] { CAboutBox(program, services).DoModal(); });
-    FirstFrameReport::Watch(dialog->Host().Widget());
+    WatchFirstFrame(dialog->Host().Widget());
     dialog->DoModal();
     return 0;
 }
@@ -173,7 +138,7 @@ int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
     Services& services = SystemServices();
     const std::unique_ptr<View> view = program.makeView(services);
     MainFrame frame(program, *view, services);
-    FirstFrameReport::Watch(view->Host().Widget());
+    WatchFirstFrame(view->Host().Widget());
     view->OnInitialUpdate();
     frame.showMaximized();
     frame.setWindowTitle(QString::fromUtf8(program.title));

@@ -1,0 +1,119 @@
+# The summary of the motion measure's records (tab-separated, see measure_motion.sh): each
+# figure as the median over the rounds with the lowest and highest round beside it.
+#   awk -F '\t' -f bench/motion_summary.awk RECORDS
+
+# The median of the n values in v[1..n] (sorted in place).
+function median(v, n,    i, j, t) {
+    for (i = 2; i <= n; ++i)
+        for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+}
+
+# "median (lowest–highest)" of the values listed in list[key], apart by spaces.
+function spread(list, key, format,    v, n) {
+    n = split(list[key], v, " ")
+    if (n == 0)
+        return "-"
+    return sprintf(format " (" format "–" format ")", median(v, n), v[1], v[n])
+}
+
+function add(list, key, value) { list[key] = (key in list ? list[key] " " : "") value }
+
+$1 == "lab" || $1 == "peer" {
+    key = $2 SUBSEP $4
+    if ($5 > 0) {
+        add(frame_ms, key, $8 / $5)
+        add(server_ms, key, $9 / $5)
+        add(pixels, key, $6 / $5)
+        add(rate, key, $5 / $7)
+    }
+    add(steps, key, $10)
+    add(paints, key, $11)
+    add(threads, key, $12)
+    add(peak_mb, key, $13 / 1024)
+    if ($1 == "lab") { lab_seen[$4] = 1; round_ms[$2, $3, $4] = $5 > 0 ? $8 / $5 : 0 }
+    else peer_ms[$2, $3, $4] = $5 > 0 ? $8 / $5 : 0
+    rounds[$3] = 1
+    scales[$2] = 1
+}
+
+$1 == "pace" {
+    key = $4 SUBSEP $2
+    pace_seen[$4] = 1
+    if ($5 ~ /^[0-9]+$/ && $7 > 0)
+        add(taken, key, $5 / $7 / $8)
+    else
+        unreported[key] = 1
+    if ($7 > 0)
+        add(shown, key, $6 / $7 / $8)
+}
+
+$1 == "idle" || $1 == "hover" {
+    key = $1 SUBSEP $4
+    add(still_cpu, key, $8)
+    add(still_frames, key, $5)
+    if ($5 > 0)
+        add(still_pixels, key, $6 / $5)
+    if ($1 == "hover")
+        add(moves, $4, $10)
+}
+
+END {
+    for (scale in scales)
+        for (round in rounds)
+            for (lab in lab_seen) {
+                if (peer_ms[scale, round, "floor"] > 0)
+                    add(vs_floor, scale SUBSEP lab, round_ms[scale, round, lab] / peer_ms[scale, round, "floor"])
+                if (peer_ms[scale, round, "bare"] > 0)
+                    add(vs_bare, scale SUBSEP lab, round_ms[scale, round, lab] / peer_ms[scale, round, "bare"])
+                if (scale == 2 && round_ms[1, round, lab] > 0)
+                    add(two_over_one, lab, round_ms[2, round, lab] / round_ms[1, round, lab])
+            }
+
+    print "| lab | scale | CPU per frame vs the floor peer | vs the bare peer | ms per frame | frames/s | pixels per frame | X server ms per frame | steps / paints the program counts | threads, peak MB after it |"
+    print "|---|---|---|---|---|---|---|---|---|---|"
+    n = split("Kessor Varnok Pellim Dravin Mirtel floor bare", names, " ")
+    for (scale = 1; scale <= 2; ++scale)
+        for (i = 1; i <= n; ++i) {
+            key = scale SUBSEP names[i]
+            if (!(key in frame_ms))
+                continue
+            split(steps[key], s, " ")
+            peer = i > 5
+            name = peer ? names[i] " peer" : names[i]
+            floor_ratio = peer ? "" : spread(vs_floor, key, "%.2f")
+            bare_ratio = peer ? "" : spread(vs_bare, key, "%.2f")
+            step_count = s[1] !~ /^[0-9]+$/ ? "steps not reported" : spread(steps, key, "%d") " / " spread(paints, key, "%d")
+            process = spread(threads, key, "%d") ", " spread(peak_mb, key, "%.1f")
+            if (peer)
+                step_count = process = ""
+            printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", name, scale, floor_ratio, bare_ratio,
+                   spread(frame_ms, key, "%.2f"), spread(rate, key, "%.0f"), spread(pixels, key, "%.0f"),
+                   spread(server_ms, key, "%.2f"), step_count, process
+        }
+    if ("Kessor" in two_over_one)
+        printf "\nKessor's frame at scale 2 over its frame at scale 1: %s\n", spread(two_over_one, "Kessor", "%.2f")
+
+    print "\n| motion | FIZLAB_SPEED | steps taken / asked | frames shown / steps asked |"
+    print "|---|---|---|---|"
+    m = split("Kessor Varnok Pellim Dravin Mirtel", order, " ")
+    for (i = 1; i <= m; ++i)
+        for (name in pace_seen)
+            if (index(name, order[i] " ") == 1)
+                for (j = split("4 20", pace_speeds, " "); j >= 1; --j) {
+                    speed = pace_speeds[3 - j]
+                    key = name SUBSEP speed
+                    printf "| %s | %s | %s | %s |\n", name, speed,
+                           key in unreported ? "steps not reported" : spread(taken, key, "%.2f"), spread(shown, key, "%.2f")
+                }
+
+    print "\n| lab | CPU standing still 2 s (ms) | frames | CPU over a sweep of the pointer (ms) | frames | pixels per frame |"
+    print "|---|---|---|---|---|---|"
+    for (i = 1; i <= m; ++i) {
+        if (!(("idle" SUBSEP order[i]) in still_cpu))
+            continue
+        printf "| %s | %s | %s | %s | %s | %s |\n", order[i], spread(still_cpu, "idle" SUBSEP order[i], "%.1f"),
+               spread(still_frames, "idle" SUBSEP order[i], "%d"), spread(still_cpu, "hover" SUBSEP order[i], "%.0f"),
+               spread(still_frames, "hover" SUBSEP order[i], "%d"), spread(still_pixels, "hover" SUBSEP order[i], "%.0f")
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace shell {
+
+// The start-up measure: when FIZLAB_FIRST_FRAME_REPORT=1, once the window has painted its
+// first frame, the program prints its peak memory on standard error and ends.
+void WatchFirstFrame(QWidget* window);
+
+}  // namespace shell
