@@ -26,7 +26,7 @@ TEST(MirtelTexts, EveryCaptionFitsItsControl)
 TEST(MirtelTexts, HintsAndCaptionFitTheirPlaces)
 {
     shell::Canvas surface(shell::Size{797, 596});
-    for (int stage : {-1, 0, 1, 2})
+    for (Stage stage : {Stage::WaitingForConstants, Stage::ReadyToStart, Stage::ReadyToPrepare, Stage::Running})
         for (std::string_view line : HintLines(stage))
             EXPECT_LE(440 + surface.GetTextExtent(line).width, 789) << line;
     const shell::Size caption = surface.GetTextExtent("Калькулятор");
