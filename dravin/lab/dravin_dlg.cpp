@@ -26,8 +26,8 @@ std::vector<int> TypedTableIds()
 CDravinDlg::CDravinDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
       m_aSpokeEnds(PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
-      m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio())),
+      m_table(shell::LoadBitmap(kTableBitmap, DevicePixelRatio())),
+      m_calculator(shell::LoadBitmap(kCalculatorBitmap, DevicePixelRatio())),
       m_journal(*this, StudentDialogResource(), "Dravin", TypedTableIds())
 {
     services.SeedRandom();

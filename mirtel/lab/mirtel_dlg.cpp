@@ -24,8 +24,8 @@ std::vector<int> TypedTableIds()
 
 CMirtelDlg::CMirtelDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
-      m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio())),
+      m_table(shell::LoadBitmap(kTableBitmap, DevicePixelRatio())),
+      m_calculator(shell::LoadBitmap(kCalculatorBitmap, DevicePixelRatio())),
       m_journal(*this, StudentDialogResource(), "Mirtel", TypedTableIds())
 {
     services.SeedRandom();

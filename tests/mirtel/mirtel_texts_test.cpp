@@ -63,7 +63,7 @@ std::optional<Cell> CellAround(const shell::Canvas& table, shell::Point at)
 
 TEST(MirtelTexts, EveryTableFieldLiesInItsCell)
 {
-    const shell::Canvas table = shell::LoadBitmap(kTableBitmapId);
+    const shell::Canvas table = shell::LoadBitmap(kTableBitmap);
     ASSERT_GT(table.GetSize().width, 1) << "the table picture is there";
     const auto& controls = MainDialogResource().controls;
     for (const auto* column : {&kRIds, &kTIds, &kN1Ids, &kN2Ids, &kJIds, &kJsIds}) {
