@@ -1,6 +1,7 @@
 #include "dravin_dlg.h"
 
 #include "dravin/resources/dravin_resources.h"
+#include "shell/calculator_control.h"
 #include "shell/format.h"
 #include "shell/journal.h"
 #include "shell/picture.h"
@@ -107,8 +108,7 @@ bool CDravinDlg::LoadTakesDrag() const
 
 void CDravinDlg::OnLButtonDown(shell::Point point)
 {
-    if (shell::PtInRect(CalculatorRect(), point))
-        GetServices().platform.StartCalculator();
+    shell::ClickCalculator(GetServices().platform, CalculatorRect(), point);
     if (LoadTakesDrag() && shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
         m_nAnchorY = point.y;
         m_nStage = Stage::RaisingLoad;

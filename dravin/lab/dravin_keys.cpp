@@ -6,6 +6,7 @@
 
 #include "dravin/resources/dravin_resources.h"
 
+#include "shell/calculator_control.h"
 #include "shell/format.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ std::vector<shell::DrawnControl> CDravinDlg::DrawnControls() const
          .minimum = 0,
          .maximum = Deflection(kHighestAngle),
          .step = Deflection(PendulumModel::kBottom - kPixelsPerMove * kRadiansPerPixel)},
-        {.id = kCalculatorControl, .area = CalculatorRect(), .role = shell::ControlRole::Button, .name = "Калькулятор"},
+        shell::CalculatorControl(kCalculatorControl, CalculatorRect()),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "mirtel_dlg.h"
 
 #include "mirtel/resources/mirtel_resources.h"
+#include "shell/calculator_control.h"
 #include "shell/format.h"
 #include "shell/journal.h"
 #include "shell/picture.h"
@@ -237,13 +238,12 @@ shell::Rect CMirtelDlg::CalculatorRect() const
 
 void CMirtelDlg::OnLButtonDown(shell::Point point)
 {
-    if (shell::PtInRect(CalculatorRect(), point))
-        GetServices().platform.StartCalculator();
+    shell::ClickCalculator(GetServices().platform, CalculatorRect(), point);
 }
 
 std::vector<shell::DrawnControl> CMirtelDlg::DrawnControls() const
 {
-    return {{.id = kCalculatorControl, .area = CalculatorRect(), .role = shell::ControlRole::Button, .name = "Калькулятор"}};
+    return {shell::CalculatorControl(kCalculatorControl, CalculatorRect())};
 }
 
 std::vector<shell::DrawnTable> CMirtelDlg::DrawnTables() const
