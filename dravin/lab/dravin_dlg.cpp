@@ -1,6 +1,7 @@
 #include "dravin_dlg.h"
 
 #include "dravin/resources/dravin_resources.h"
+#include "shell/calculator_control.h"
 #include "shell/format.h"
 #include "shell/journal.h"
 #include "shell/picture.h"
@@ -26,8 +27,8 @@ std::vector<int> TypedTableIds()
 CDravinDlg::CDravinDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
       m_aSpokeEnds(PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
-      m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio())),
+      m_table(shell::LoadBitmap(kTableBitmap, DevicePixelRatio())),
+      m_calculator(shell::LoadBitmap(kCalculatorBitmap, DevicePixelRatio())),
       m_journal(*this, StudentDialogResource(), "Dravin", TypedTableIds())
 {
     services.SeedRandom();
@@ -89,7 +90,7 @@ void CDravinDlg::OnUpdate()
     // A refused value has been explained to the student; the lab waits for a good one.
     if (!UpdateData(true))
         return;
-    m_nStage = -1;
+    m_nStage = Stage::WaitingForLoad;
     InvalidateRect();
     Enable(IDC_UPDATE, false);
 }
@@ -102,16 +103,15 @@ shell::Rect CDravinDlg::CalculatorRect() const
 
 bool CDravinDlg::LoadTakesDrag() const
 {
-    return m_nStage != -2 && !m_pendulum.m_bRunning;
+    return m_nStage != Stage::WaitingForConstants && !m_pendulum.m_bRunning;
 }
 
 void CDravinDlg::OnLButtonDown(shell::Point point)
 {
-    if (shell::PtInRect(CalculatorRect(), point))
-        GetServices().platform.StartCalculator();
+    shell::ClickCalculator(GetServices().platform, CalculatorRect(), point);
     if (LoadTakesDrag() && shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
         m_nAnchorY = point.y;
-        m_nStage = 1;
+        m_nStage = Stage::RaisingLoad;
         m_bDragging = true;
     }
 }
@@ -134,7 +134,7 @@ void CDravinDlg::OnMouseMove(shell::Point point)
 void CDravinDlg::OnLButtonUp(shell::Point)
 {
     if (m_bDragging && m_pendulum.m_nRuns != PendulumModel::kMaxRuns) {
-        m_nStage = 3;
+        m_nStage = Stage::ReadyToStart;
         Enable(IDC_START, true);
     }
     m_bDragging = false;
@@ -149,7 +149,7 @@ void CDravinDlg::OnStart()
     m_pendulum.StartRun(GetServices().random);
     Enable(IDC_START, false);
     Enable(IDC_FIX_TIME, true);
-    m_nStage = 4;
+    m_nStage = Stage::FixingTimes;
     m_aSpokeEnds = PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
     StartMotion();
     InvalidateRect();
@@ -217,7 +217,7 @@ void CDravinDlg::OnFixTime()
     m_pendulum.SecondFix(GetServices().random);
     StopMotion();
     m_bUnsaved = true;
-    m_nStage = lastRun ? 10 : 0;
+    m_nStage = lastRun ? Stage::Calculating : Stage::WaitingForNextRun;
     InvalidateRect();
 }
 
@@ -235,7 +235,7 @@ void CDravinDlg::OnRestart()
     m_journal.ForgetTyping();
     StopMotion();
     m_pendulum.Reset();
-    m_nStage = -2;
+    m_nStage = Stage::WaitingForConstants;
     for (int id : {IDC_RESTART, IDC_SAVE_RESULTS, IDC_FIX_TIME, IDC_START})
         Enable(id, false);
     Enable(IDC_UPDATE, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dravin/lab/hints.h"
 #include "dravin/model/pendulum_model.h"
 #include "shell/dialog.h"
 #include "shell/journal.h"
@@ -35,7 +36,7 @@ public:
     std::optional<shell::ControlRef> StageControl() const override;
 
     dravin::PendulumModel m_pendulum;
-    int m_nStage = -2;  // selects the hint lines
+    dravin::Stage m_nStage = dravin::Stage::WaitingForConstants;  // selects the hint lines
     bool m_bDragging = false;
     int m_nAnchorY = 0;  // pointer height the drag last moved the load from
     bool m_bUnsaved = false;  // rows recorded since the last save

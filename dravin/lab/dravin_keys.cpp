@@ -6,6 +6,7 @@
 
 #include "dravin/resources/dravin_resources.h"
 
+#include "shell/calculator_control.h"
 #include "shell/format.h"
 
 #include <algorithm>
@@ -48,28 +49,27 @@ std::vector<shell::DrawnControl> CDravinDlg::DrawnControls() const
          .minimum = 0,
          .maximum = Deflection(kHighestAngle),
          .step = Deflection(PendulumModel::kBottom - kPixelsPerMove * kRadiansPerPixel)},
-        {.id = kCalculatorControl, .area = CalculatorRect(), .role = shell::ControlRole::Button, .name = "Калькулятор"},
+        shell::CalculatorControl(kCalculatorControl, CalculatorRect()),
     };
 }
 
 std::optional<shell::ControlRef> CDravinDlg::StageControl() const
 {
     switch (m_nStage) {
-    case -2:
+    case Stage::WaitingForConstants:
         return shell::ControlRef::Real(IDC_MASS);
-    case -1:
-    case 0:
-    case 1:
+    case Stage::WaitingForLoad:
+    case Stage::WaitingForNextRun:
+    case Stage::RaisingLoad:
         return shell::ControlRef::Drawn(kLoadControl);
-    case 3:
+    case Stage::ReadyToStart:
         return shell::ControlRef::Real(IDC_START);
-    case 4:
+    case Stage::FixingTimes:
         return shell::ControlRef::Real(IDC_FIX_TIME);
-    case 10:
+    case Stage::Calculating:
         return shell::ControlRef::Real(kT10Ids[1]);
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void CDravinDlg::OnControlKey(int id, shell::ControlKey key)

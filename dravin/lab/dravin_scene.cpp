@@ -6,6 +6,7 @@
 #include "dravin/resources/dravin_resources.h"
 #include "hints.h"
 #include "shell/format.h"
+#include "shell/hint_lines.h"
 
 namespace {
 
@@ -149,7 +150,5 @@ void CDravinDlg::DrawScene(shell::Canvas& dc)
 
     dc.SetBkColor(kHintBackground);
     dc.SetTextColor(kBlack);
-    const auto lines = dravin::HintLines(m_nStage);
-    for (std::size_t line = 0; line < lines.size(); ++line)
-        dc.TextOut(400, 30 + 20 * static_cast<int>(line), lines[line]);
+    shell::DrawHintLines(dc, shell::HintColumn({400, 30}, 20, dravin::HintLines(m_nStage)));
 }

@@ -2,28 +2,27 @@
 
 namespace dravin {
 
-std::array<std::string_view, 4> HintLines(int stage)
+std::array<std::string_view, 4> HintLines(Stage stage)
 {
     switch (stage) {
-    case -2:
+    case Stage::WaitingForConstants:
         return {"Задайте значения m, L, r", "После нажмите \"Обновить\""};
-    case -1:
+    case Stage::WaitingForLoad:
         return {"Нажмите левой кнопкой мыши на", "груз и не отпуская установите", "угол наклона"};
-    case 0:
+    case Stage::WaitingForNextRun:
         return {"Установите угол наклона груза. Для этого нажмите", "мышью на груз и тяните его до требуемой высоты."};
-    case 1:
+    case Stage::RaisingLoad:
         return {"Тяните то требуемой высоты и отпустите."};
-    case 3:
+    case Stage::ReadyToStart:
         return {"Нажмите \"Начать\" что бы начать опыт.", "Приготовтесь нажимать \"Фиксировать время\"",
                 "при 10ти и 20ти колебаниях"};
-    case 4:
+    case Stage::FixingTimes:
         return {"Фиксируйте время 10ти и 20ти колебаний, нажимая", "кнопку \"Зафиксировать время\" при 10ти и 20ти",
                 "колебаний"};
-    case 10:
+    case Stage::Calculating:
         return {"Посчитайте значения периодов", "и моментов инерции в соответствии", "с методическими указаниями."};
-    default:
-        return {};
     }
+    return {};
 }
 
 }  // namespace dravin

@@ -31,8 +31,8 @@ inline constexpr std::array<int, 6> kTsrIds{0, 1043, 1044, 1045, 1046, 1047};
 inline constexpr std::array<int, 6> kJIds{0, 1038, 1039, 1040, 1041, 1042};
 
 inline constexpr int kIconId = 128;
-inline constexpr int kTableBitmapId = 129;
-inline constexpr int kCalculatorBitmapId = 130;
+inline constexpr int kTableBitmap = 129;
+inline constexpr int kCalculatorBitmap = 130;
 
 // Dialog 102: the lab.
 const shell::DialogResource& MainDialogResource();

@@ -2,6 +2,7 @@
 
 #include "kessor/resources/kessor_resources.h"
 #include "scene_parts.h"
+#include "shell/calculator_control.h"
 #include "shell/format.h"
 #include "shell/picture.h"
 
@@ -78,8 +79,7 @@ void CKessorView::OnLButtonDown(shell::Point point)
         OnPrepare();
     if (shell::PtInRect(m_rcChoose, point) && m_bStageChoose)
         OnChooseImpact();
-    if (shell::PtInRect(m_rcCalc, point))
-        GetServices().platform.StartCalculator();
+    shell::ClickCalculator(GetServices().platform, m_rcCalc, point);
     if (shell::PtInRect(m_rcExit, point))
         GetServices().platform.ExitProcess(1);
 }
@@ -227,7 +227,7 @@ std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
         {kPrepareControl, m_rcPrepare, ControlRole::Button, "Подготовить", m_bStageSetup, ""},
         {kChooseControl, m_rcChoose, ControlRole::Button, "Выбор удара", m_bStageChoose, ""},
         {kExitControl, m_rcExit, ControlRole::Button, "Выход", true, ""},
-        {kCalculatorControl, m_rcCalc, ControlRole::Button, "Калькулятор", true, ""},
+        shell::CalculatorControl(kCalculatorControl, m_rcCalc),
         {kMagnetControl, MagnetRect(), ControlRole::Slider, "Электромагнит", free,
          shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1), m_apparatus.m_fPhi1, phi1.first, phi1.second,
          CollisionModel::kPhi1Step},

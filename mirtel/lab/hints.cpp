@@ -2,21 +2,20 @@
 
 namespace mirtel {
 
-std::array<std::string_view, 3> HintLines(int stage)
+std::array<std::string_view, 3> HintLines(Stage stage)
 {
     switch (stage) {
-    case -1:
+    case Stage::WaitingForConstants:
         return {"Установите значения массы груза m, ", "радиуса шкива r, высоты падения h. ",
                 "После этого нажмите \"Обновить\""};
-    case 0:
+    case Stage::ReadyToStart:
         return {"Нажмите \"Старт\" для начала движения"};
-    case 1:
+    case Stage::ReadyToPrepare:
         return {"Нажмите \"Подготовить\" для подготовки", "установки для следующего опыта."};
-    case 2:
+    case Stage::Running:
         return {"Следите за протеканием опыта."};
-    default:
-        return {};
     }
+    return {};
 }
 
 }  // namespace mirtel

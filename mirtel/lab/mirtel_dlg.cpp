@@ -1,6 +1,7 @@
 #include "mirtel_dlg.h"
 
 #include "mirtel/resources/mirtel_resources.h"
+#include "shell/calculator_control.h"
 #include "shell/format.h"
 #include "shell/journal.h"
 #include "shell/picture.h"
@@ -24,8 +25,8 @@ std::vector<int> TypedTableIds()
 
 CMirtelDlg::CMirtelDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
-      m_table(shell::LoadBitmap(kTableBitmapId, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmapId, DevicePixelRatio())),
+      m_table(shell::LoadBitmap(kTableBitmap, DevicePixelRatio())),
+      m_calculator(shell::LoadBitmap(kCalculatorBitmap, DevicePixelRatio())),
       m_journal(*this, StudentDialogResource(), "Mirtel", TypedTableIds())
 {
     services.SeedRandom();
@@ -92,14 +93,14 @@ void CMirtelDlg::OnUpdate()
         return;
     EnableConstants(false);
     Enable(IDC_PREPARE, true);
-    m_nStage = 1;
+    m_nStage = Stage::ReadyToPrepare;
     InvalidateRect();
 }
 
 void CMirtelDlg::OnPrepare()
 {
     m_model.Prepare();
-    m_nStage = 0;
+    m_nStage = Stage::ReadyToStart;
     UpdateData(false);
     Enable(IDC_START, true);
     Enable(IDC_PREPARE, false);
@@ -115,7 +116,7 @@ void CMirtelDlg::OnStart()
     // The run uses the m and R it starts with.
     EnableConstants(false);
     m_model.Arm();
-    m_nStage = 2;
+    m_nStage = Stage::Running;
     StartMotion();
     InvalidateRect();
 }
@@ -189,7 +190,7 @@ void CMirtelDlg::OnRunEnded()
     const int run = m_model.m_nRun;
     if (run >= 1 && run <= FlywheelModel::kMaxRuns)
         m_bUnsaved = true;
-    m_nStage = 1;
+    m_nStage = Stage::ReadyToPrepare;
     Enable(IDC_START, false);
     if (run == FlywheelModel::kMaxRuns) {
         Enable(IDC_PREPARE, false);
@@ -220,7 +221,7 @@ void CMirtelDlg::OnRestart()
     // The pulley is the one the slider shows, which the student may now set again with m.
     m_model.SetPulley(static_cast<float>(GetDlgItem(IDC_PULLEY).GetPos()));
     EnableConstants(true);
-    m_nStage = -1;
+    m_nStage = Stage::WaitingForConstants;
     Enable(IDC_START, true);
     for (int id : {IDC_PREPARE, IDC_SAVE_RESULTS, IDC_RESTART})
         Enable(id, false);
@@ -237,13 +238,12 @@ shell::Rect CMirtelDlg::CalculatorRect() const
 
 void CMirtelDlg::OnLButtonDown(shell::Point point)
 {
-    if (shell::PtInRect(CalculatorRect(), point))
-        GetServices().platform.StartCalculator();
+    shell::ClickCalculator(GetServices().platform, CalculatorRect(), point);
 }
 
 std::vector<shell::DrawnControl> CMirtelDlg::DrawnControls() const
 {
-    return {{.id = kCalculatorControl, .area = CalculatorRect(), .role = shell::ControlRole::Button, .name = "Калькулятор"}};
+    return {shell::CalculatorControl(kCalculatorControl, CalculatorRect())};
 }
 
 std::vector<shell::DrawnTable> CMirtelDlg::DrawnTables() const
@@ -263,15 +263,16 @@ std::vector<shell::DrawnTable> CMirtelDlg::DrawnTables() const
 std::optional<shell::ControlRef> CMirtelDlg::StageControl() const
 {
     switch (m_nStage) {
-    case -1:
+    case Stage::WaitingForConstants:
         return shell::ControlRef::Real(IDC_MASS);
-    case 0:
+    case Stage::ReadyToStart:
         return shell::ControlRef::Real(IDC_START);
-    case 1:
+    case Stage::ReadyToPrepare:
         return shell::ControlRef::Real(m_model.m_nRun >= FlywheelModel::kMaxRuns ? IDC_SAVE_RESULTS : IDC_PREPARE);
-    default:
-        return std::nullopt;
+    case Stage::Running:
+        break;
     }
+    return std::nullopt;
 }
 
 void CMirtelDlg::OnControlKey(int, shell::ControlKey key)

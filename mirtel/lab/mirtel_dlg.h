@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mirtel/lab/hints.h"
 #include "mirtel/model/flywheel_model.h"
 #include "shell/dialog.h"
 #include "shell/journal.h"
@@ -36,7 +37,7 @@ public:
     bool HasUnsavedResults() const override;
 
     mirtel::FlywheelModel m_model;
-    int m_nStage = -1;  // selects the hint lines
+    mirtel::Stage m_nStage = mirtel::Stage::WaitingForConstants;  // selects the hint lines
     bool m_bUnsaved = false;  // a run recorded since the last save
 
     // The typed results table, rows 1..5 (index 0 unused): J and its mean.

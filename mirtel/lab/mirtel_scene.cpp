@@ -6,6 +6,7 @@
 #include "hints.h"
 #include "mirtel/resources/mirtel_resources.h"
 #include "shell/format.h"
+#include "shell/hint_lines.h"
 
 namespace {
 
@@ -79,9 +80,7 @@ void CMirtelDlg::DrawScene(shell::Canvas& dc)
     dc.SelectBrush(shell::stock::kHollowBrush);
     dc.SelectPen(shell::stock::kNullPen);
     dc.SetBkColor(kHintBackground);
-    const auto lines = mirtel::HintLines(m_nStage);
-    for (std::size_t line = 0; line < lines.size(); ++line)
-        dc.TextOut(440, 40 + 20 * static_cast<int>(line), lines[line]);
+    shell::DrawHintLines(dc, shell::HintColumn({440, 40}, 20, mirtel::HintLines(m_nStage)));
 
     dc.SetBkColor(kDialogGray);
     dc.TextOut(460, 190, "Калькулятор");

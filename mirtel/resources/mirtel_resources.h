@@ -35,8 +35,8 @@ inline constexpr shell::Point kTableAt{250, 360};
 inline constexpr shell::Point kCalculatorAt{485, 170};
 
 inline constexpr int kIconId = 128;
-inline constexpr int kTableBitmapId = 129;
-inline constexpr int kCalculatorBitmapId = 131;
+inline constexpr int kTableBitmap = 129;
+inline constexpr int kCalculatorBitmap = 131;
 
 // Dialog 102: the lab.
 const shell::DialogResource& MainDialogResource();

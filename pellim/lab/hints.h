@@ -5,6 +5,10 @@
 
 namespace pellim {
 
+// The stages of the procedure by the button the pointer triangles stand beside; the
+// numbers are the ones the program has always used and place the triangles (35 px apart).
+enum class Stage { Prepare = 1, Run = 2, FromTheStart = 4 };
+
 // The hint sets of the procedure's stages. Lines are padded with blanks so that a shorter
 // line drawn over a longer one covers it.
 enum class HintSet { Prepare, Wait, Run, Repeat, SeriesEnd };

@@ -16,7 +16,7 @@ void CPellimDlg::OnInitDialog()
     SetIcon(kIconId);
     GetDlgItem(IDC_RUN).SetWindowText("Запустить");
     m_hints = HintSet::Prepare;
-    m_nStage = 1;
+    m_nStage = Stage::Prepare;
     m_nDone = 0;
     m_bRunDone = false;
     m_bMouseDown = m_bDragLeft = m_bDragRight = m_bDragPulley = false;
@@ -111,7 +111,7 @@ void CPellimDlg::OnRepeat()
     Enable(IDC_PREPARE, true);
     GetDlgItem(IDC_RUN).SetWindowText("Запустить");
     Enable(IDC_RUN, false);
-    m_nStage = 1;
+    m_nStage = Stage::Prepare;
     m_hints = HintSet::Prepare;
     InvalidateRect(true);
 }
@@ -125,7 +125,7 @@ void CPellimDlg::OnRestart()
     ResetApparatus();
     GetDlgItem(IDC_RESTART).ShowWindow(false);
     Enable(IDC_PREPARE, true);
-    m_nStage = 1;
+    m_nStage = Stage::Prepare;
     m_model.m_fAddedMass = AtwoodModel::kMinAddedMass;
     UpdateData(false);
     m_hints = HintSet::Prepare;

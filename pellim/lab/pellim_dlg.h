@@ -37,7 +37,7 @@ public:
     explicit CPellimDlg(shell::Services& services, const std::filesystem::path& logFolder = ".");
 
     // Draws the hint lines and the pointer triangles beside the stage's button.
-    void DrawHints(shell::Canvas& surface, int stage);
+    void DrawHints(shell::Canvas& surface, pellim::Stage stage);
 
     // Left load on its hook, right load with the added load on its hook: where Prepare
     // puts them.
@@ -68,7 +68,7 @@ public:
     pellim::AtwoodModel m_model;
     bool m_bGravity = false;
     bool m_bHideLabels = false;
-    int m_nStage = 1;  // the triangles point at Prepare (1), Run (2) or From-the-start (4)
+    pellim::Stage m_nStage = pellim::Stage::Prepare;  // the button the triangles point at
     int m_nDone = 0;   // runs of this series, 0..4
     pellim::HintSet m_hints = pellim::HintSet::Prepare;
     bool m_bRunDone = false;        // Run reads "Повторить"

@@ -41,15 +41,14 @@ std::vector<shell::DrawnTable> CPellimDlg::DrawnTables() const
 std::optional<shell::ControlRef> CPellimDlg::StageControl() const
 {
     switch (m_nStage) {
-    case 1:
+    case Stage::Prepare:
         return shell::ControlRef::Real(IDC_PREPARE);
-    case 2:
+    case Stage::Run:
         return shell::ControlRef::Real(IDC_RUN);
-    case 4:
+    case Stage::FromTheStart:
         return shell::ControlRef::Real(IDC_RESTART);
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::vector<shell::DrawnControl> CPellimDlg::DrawnControls() const

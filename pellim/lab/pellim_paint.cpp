@@ -18,9 +18,9 @@ const shell::Brush kHintBrush = shell::SolidBrush(shell::GetSysColor(shell::Syst
 constexpr shell::Rect kHintBox{378, 450, 605, 540};
 
 // The boxes of the two pointer triangles of a stage, with their outlines.
-std::array<shell::Rect, 2> TriangleBoxes(int stage)
+std::array<shell::Rect, 2> TriangleBoxes(Stage stage)
 {
-    const int top = 290 + 35 * (stage - 1);
+    const int top = 290 + 35 * (static_cast<int>(stage) - 1);
     return {shell::Rect{399, top - 1, 422, top + 22}, shell::Rect{554, top - 1, 577, top + 22}};
 }
 
@@ -63,17 +63,17 @@ std::string CPellimDlg::HintText() const
 
 void CPellimDlg::ShowWaitHints()
 {
-    // Prepare is enabled in stage 1 only, whose triangles stand already; their smoothed
+    // Prepare is enabled in stage Prepare only, whose triangles stand already; their smoothed
     // outlines still darken as they are drawn again.
     DrawOutsidePaint([this](shell::Canvas& surface, shell::StepChanges& shown) {
-        DrawHints(surface, 1);
+        DrawHints(surface, Stage::Prepare);
         shown.Changed(kHintBox);
-        for (const shell::Rect& box : TriangleBoxes(1))
+        for (const shell::Rect& box : TriangleBoxes(Stage::Prepare))
             shown.Changed(box);
     });
 }
 
-void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
+void CPellimDlg::DrawHints(shell::Canvas& surface, Stage stage)
 {
     surface.SelectPen(shell::stock::kBlackPen);
     surface.SelectBrush(shell::stock::kBlackBrush);
@@ -84,7 +84,7 @@ void CPellimDlg::DrawHints(shell::Canvas& surface, int stage)
 
     // Two black triangles pointing inward at the stage's button, outlined and filled up to
     // the window frame's colour.
-    const int k = stage - 1;
+    const int k = static_cast<int>(stage) - 1;
     surface.MoveTo(400, 290 + 35 * k);
     surface.LineTo(420, 300 + 35 * k);
     surface.LineTo(400, 310 + 35 * k);

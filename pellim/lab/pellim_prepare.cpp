@@ -188,7 +188,7 @@ void CPellimDlg::FinishPrepare()
     SetCursor(shell::Cursor::Arrow);
     Enable(IDC_RUN, true);
     Enable(IDC_PREPARE, false);
-    m_nStage = 2;
+    m_nStage = Stage::Run;
     m_hints = HintSet::Run;
     InvalidateRect(true);
 }

@@ -95,7 +95,7 @@ void CPellimDlg::EndRun()
         GetDlgItem(IDC_RESTART).ShowWindow(true);
         Enable(IDC_RUN, false);
         m_nDone = 0;
-        m_nStage = 4;
+        m_nStage = Stage::FromTheStart;
         m_hints = HintSet::SeriesEnd;
     } else {
         m_hints = HintSet::Repeat;

@@ -20,6 +20,7 @@ namespace dravin_testing {
 
 using namespace std::chrono_literals;
 using namespace dravin;
+using testing_support::Names;
 
 // The lab's real dialog on the offscreen platform, driven by clicks, typing and drags,
 // with the clock moved by hand.
@@ -31,14 +32,14 @@ struct DravinLab : testing_support::DialogDriver {
     }
 
 
-    // Which of the five buttons are enabled: Начать, Зафиксировать время, Сначала,
-    // Cохранить результат, Обновить.
-    std::string Buttons() const
+    // Which of the five buttons are enabled, by their captions.
+    Names Buttons() const
     {
-        std::string state;
-        for (int id : {IDC_START, IDC_FIX_TIME, IDC_RESTART, IDC_SAVE_RESULTS, IDC_UPDATE})
-            state += Enabled(id) ? '1' : '0';
-        return state;
+        return Usable({{IDC_START, "Начать"},
+                       {IDC_FIX_TIME, "Зафиксировать время"},
+                       {IDC_RESTART, "Сначала"},
+                       {IDC_SAVE_RESULTS, "Сохранить результат"},
+                       {IDC_UPDATE, "Обновить"}});
     }
 
 
@@ -85,3 +86,7 @@ struct DravinLab : testing_support::DialogDriver {
 struct DravinTest : ::testing::Test, DravinLab {};
 
 }  // namespace dravin_testing
+
+namespace dravin {
+inline void PrintTo(Stage stage, std::ostream* os) { *os << "stage " << static_cast<int>(stage); }
+}  // namespace dravin

@@ -58,7 +58,7 @@ struct DravinJournalTest : DravinTest {
     std::string State() const
     {
         const PendulumModel& p = dlg.m_pendulum;
-        std::string state = Buttons() + " stage " + std::to_string(dlg.m_nStage) + " runs " + std::to_string(p.m_nRuns) + " t1 " +
+        std::string state = Listed(Buttons()) + " stage " + std::to_string(static_cast<int>(dlg.m_nStage)) + " runs " + std::to_string(p.m_nRuns) + " t1 " +
                             std::to_string(p.m_aT1[5]) + " angle " + std::to_string(p.m_fAngle) + " mark " +
                             std::to_string(p.m_fTurnMark);
         for (int row = 1; row <= 5; ++row)
@@ -240,8 +240,8 @@ TEST_F(DravinJournalTest, StartingOverWithUnsavedRunsAsksAndNoChangesNothing)
     FiveRuns();
     ASSERT_TRUE(Enabled(IDC_RESTART));
     testing_support::StartOverRefusedThenAgreed(*this, lab.platform, IDC_RESTART, [this] { return State(); });
-    EXPECT_EQ(dlg.m_nStage, -2);
-    EXPECT_EQ(Buttons(), "00001");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+    EXPECT_EQ(Buttons(), (Names{"Обновить"}));
     EXPECT_EQ(dlg.m_pendulum.m_nRuns, 0);
     EXPECT_EQ(Shown(kJIds[1]), "0.031") << "the typed table stays";
     EXPECT_FALSE(dlg.HasUnsavedResults()) << "the student chose to drop them: closing asks no more";
@@ -265,7 +265,7 @@ TEST_F(DravinJournalTest, AfterASaveStartingOverAsksNothingButTypingIntoTheTable
     EXPECT_FALSE(dlg.HasUnsavedResults()) << "the table as it was saved";
     Click(IDC_RESTART);
     EXPECT_EQ(lab.platform.questions.size(), 1u);
-    EXPECT_EQ(dlg.m_nStage, -2);
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
 }
 
 TEST_F(DravinJournalTest, TableValuesTheJournalCannotStoreAreQuestionedBeforeSaving)

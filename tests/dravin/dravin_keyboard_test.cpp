@@ -192,8 +192,8 @@ TEST_F(DravinKeys, ArrowsMoveTheLoadAsFarAsTheDragLets)
         KeysOnTheLoad(c.pressed);
         EXPECT_EQ(Load().value, c.value) << c.value;
         EXPECT_EQ(dlg.m_pendulum.m_rcLoad, PendulumModel::LoadRect(dlg.m_pendulum.m_fAngle));
-        EXPECT_EQ(dlg.m_nStage, 3) << c.value;
-        EXPECT_EQ(Buttons(), "10000") << c.value;
+        EXPECT_EQ(dlg.m_nStage, Stage::ReadyToStart) << c.value;
+        EXPECT_EQ(Buttons(), (Names{"Начать"})) << c.value;
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(DravinKeys, ScreenReadersReadTheLoadAndTheHintOfEachStage)
     EXPECT_EQ(Load(), (AccessibleControl{"Груз", QAccessible::Slider, false, "угол наклона 0.0°"})) << "not before Обновить";
     EXPECT_EQ(Hint(), "Задайте значения m, L, r После нажмите \"Обновить\"");
     KeysOnTheLoad({Qt::Key_Up});
-    EXPECT_EQ(dlg.m_nStage, -2) << "a key on the load does nothing a drag could not do";
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants) << "a key on the load does nothing a drag could not do";
 
     Press("Обновить");
     EXPECT_EQ(Load(), (AccessibleControl{"Груз", QAccessible::Slider, true, "угол наклона 0.0°"}));
@@ -223,7 +223,7 @@ TEST_F(DravinKeys, ScreenReadersReadTheLoadAndTheHintOfEachStage)
     EXPECT_NE(load.value, "угол наклона 39.2°") << "the value follows the swing";
     KeysOnTheLoad({Qt::Key_Up, Qt::Key_End});
     EXPECT_EQ(dlg.m_pendulum.m_fAngle, swinging);
-    EXPECT_EQ(dlg.m_nStage, 4);
+    EXPECT_EQ(dlg.m_nStage, Stage::FixingTimes);
 
     Press("Зафиксировать время");
     keys.Key(Qt::Key_Space);
@@ -249,7 +249,7 @@ TEST_F(DravinKeys, TabGoesInReadingOrder)
 {
     for (int id : {IDC_START, IDC_RESTART, IDC_SAVE_RESULTS, IDC_FIX_TIME})
         dlg.GetDlgItem(id).EnableWindow(true);
-    dlg.m_nStage = -1;  // the load works
+    dlg.m_nStage = Stage::WaitingForLoad;  // the load works
     ASSERT_TRUE(keys.TabTo("Калькулятор"));
     std::vector<std::string> order;
     for (int i = 0; i < 14; ++i, keys.Tab())
@@ -265,7 +265,7 @@ TEST_F(DravinKeys, EnterPressesAButtonAndTheFocusGoesWhereTheHintPoints)
     EXPECT_EQ(keys.Focused(), "масса m груза") << "the constants come first, not the load that does not work yet";
     ASSERT_TRUE(keys.TabTo("Обновить"));
     keys.Key(Qt::Key_Return);
-    EXPECT_EQ(dlg.m_nStage, -1) << "Enter pressed Обновить";
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForLoad) << "Enter pressed Обновить";
     QCoreApplication::processEvents();
     EXPECT_EQ(keys.Focused(), "Груз") << "Обновить no longer works; the hint speaks of the load";
     keys.Key(Qt::Key_Up, 3);

@@ -5,32 +5,32 @@ namespace {
 
 TEST_F(DravinTest, StartsWaitingForTheConstants)
 {
-    EXPECT_EQ(dlg.m_nStage, -2);
-    EXPECT_EQ(Buttons(), "00001");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+    EXPECT_EQ(Buttons(), (Names{"Обновить"}));
     EXPECT_EQ(Shown(IDC_MASS), "1");
     EXPECT_EQ(Shown(IDC_DISTANCE), "0.15");
     EXPECT_EQ(Shown(IDC_RADIUS), "0.02");
     DragLoadUp(60);
     EXPECT_FLOAT_EQ(dlg.m_pendulum.m_fAngle, 1.570796f) << "the load cannot be moved before Обновить";
-    EXPECT_EQ(dlg.m_nStage, -2);
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
 }
 
 TEST_F(DravinTest, FiveRunsFollowTheStagesAndRecordTheirRows)
 {
     Type(IDC_MASS, "0,5");
     Click(IDC_UPDATE);
-    EXPECT_EQ(dlg.m_nStage, -1);
-    EXPECT_EQ(Buttons(), "00000");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForLoad);
+    EXPECT_EQ(Buttons(), (Names{}));
     EXPECT_FLOAT_EQ(dlg.m_pendulum.m_fMass, 0.5f);
 
     const shell::Rect load = dlg.m_pendulum.m_rcLoad;
     Press({174, 255});
-    EXPECT_EQ(dlg.m_nStage, 1) << "dragging";
+    EXPECT_EQ(dlg.m_nStage, Stage::RaisingLoad) << "dragging";
     Move({174, 160});
     Release({174, 160});
     EXPECT_NE(dlg.m_pendulum.m_rcLoad, load);
-    EXPECT_EQ(dlg.m_nStage, 3);
-    EXPECT_EQ(Buttons(), "10000");
+    EXPECT_EQ(dlg.m_nStage, Stage::ReadyToStart);
+    EXPECT_EQ(Buttons(), (Names{"Начать"}));
 
     for (int run = 1; run <= 5; ++run) {
         if (run == 3)
@@ -39,8 +39,8 @@ TEST_F(DravinTest, FiveRunsFollowTheStagesAndRecordTheirRows)
         if (run > 1)
             DragLoadUp(95);
         Click(IDC_START);
-        EXPECT_EQ(dlg.m_nStage, 4);
-        EXPECT_EQ(Buttons(), "01000");
+        EXPECT_EQ(dlg.m_nStage, Stage::FixingTimes);
+        EXPECT_EQ(Buttons(), (Names{"Зафиксировать время"}));
         EXPECT_TRUE(dlg.m_pendulum.m_bRunning);
         Frames(250);
         Click(IDC_FIX_TIME);
@@ -53,8 +53,8 @@ TEST_F(DravinTest, FiveRunsFollowTheStagesAndRecordTheirRows)
 
         EXPECT_FALSE(dlg.m_pendulum.m_bRunning);
         EXPECT_EQ(dlg.m_pendulum.m_nRuns, run);
-        EXPECT_EQ(dlg.m_nStage, run < 5 ? 0 : 10);
-        EXPECT_EQ(Buttons(), run < 5 ? "10000" : "00110");
+        EXPECT_EQ(dlg.m_nStage, run < 5 ? Stage::WaitingForNextRun : Stage::Calculating);
+        EXPECT_EQ(Buttons(), (run < 5 ? Names{"Начать"} : Names{"Сначала", "Сохранить результат"}));
         EXPECT_FLOAT_EQ(dlg.m_pendulum.m_aMass[run], 0.5f);
         EXPECT_FLOAT_EQ(dlg.m_pendulum.m_aDistance[run], run < 3 ? 0.15f : 0.2f);
         EXPECT_FLOAT_EQ(dlg.m_pendulum.m_aT1[run], 60 * min1 + sec1 + 0.4f);
@@ -64,8 +64,8 @@ TEST_F(DravinTest, FiveRunsFollowTheStagesAndRecordTheirRows)
     EXPECT_EQ(lab.random.Remaining(), 0u);
 
     DragLoadUp(95);
-    EXPECT_EQ(dlg.m_nStage, 1) << "after the fifth run a drag leaves the stage at 1";
-    EXPECT_EQ(Buttons(), "00110");
+    EXPECT_EQ(dlg.m_nStage, Stage::RaisingLoad) << "after the fifth run a drag leaves the lab raising the load";
+    EXPECT_EQ(Buttons(), (Names{"Сначала", "Сохранить результат"}));
 }
 
 TEST_F(DravinTest, TheSwingKeepsItsPaceWhateverRepaintsTheWindow)
@@ -102,7 +102,7 @@ TEST_F(DravinTest, DragStaysWithinItsLimits)
     EXPECT_GT(dlg.m_pendulum.m_fAngle, 1.270796f - 5 * 0.006f) << "lowered back only to 0.3 from the vertical";
     EXPECT_GT(dlg.m_pendulum.m_fAngle, highest);
     Release({174, 600});
-    EXPECT_EQ(dlg.m_nStage, 3);
+    EXPECT_EQ(dlg.m_nStage, Stage::ReadyToStart);
     EXPECT_EQ(dlg.m_pendulum.m_rcLoad, dravin::PendulumModel::LoadRect(dlg.m_pendulum.m_fAngle));
 }
 
@@ -114,12 +114,12 @@ TEST_F(DravinTest, ARunFromRestStopsByItselfAndCanStillBeFixed)
     Click(IDC_START);
     Frames(20);
     EXPECT_FALSE(dlg.m_pendulum.m_bRunning) << "stopped after about one swing";
-    EXPECT_EQ(dlg.m_nStage, 4);
-    EXPECT_EQ(Buttons(), "01000");
+    EXPECT_EQ(dlg.m_nStage, Stage::FixingTimes);
+    EXPECT_EQ(Buttons(), (Names{"Зафиксировать время"}));
     Click(IDC_FIX_TIME);
     Click(IDC_FIX_TIME);
-    EXPECT_EQ(dlg.m_nStage, 0);
-    EXPECT_EQ(Buttons(), "10000");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForNextRun);
+    EXPECT_EQ(Buttons(), (Names{"Начать"}));
     EXPECT_FLOAT_EQ(dlg.m_pendulum.m_aT1[1], 0.1f);
 }
 
@@ -130,13 +130,13 @@ TEST_F(DravinTest, RefusedDistanceLeavesTheLabAsItWas)
     Click(IDC_UPDATE);
     ASSERT_EQ(lab.platform.messages.size(), 1u);
     EXPECT_EQ(lab.platform.messages[0], "Введите число от 0.1 до 0.2.");
-    EXPECT_EQ(dlg.m_nStage, -2);
-    EXPECT_EQ(Buttons(), "00001");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+    EXPECT_EQ(Buttons(), (Names{"Обновить"}));
     EXPECT_FLOAT_EQ(dlg.m_pendulum.m_fDistance, 0.15f);
 
     Type(IDC_DISTANCE, "0,12");
     Click(IDC_UPDATE);
-    EXPECT_EQ(dlg.m_nStage, -1);
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForLoad);
     EXPECT_FLOAT_EQ(dlg.m_pendulum.m_fDistance, 0.12f);
 
     // A run does not start on a value that is not a number.
@@ -146,7 +146,7 @@ TEST_F(DravinTest, RefusedDistanceLeavesTheLabAsItWas)
     EXPECT_EQ(lab.platform.messages.back(), "Введите число.");
     EXPECT_FALSE(dlg.m_pendulum.m_bRunning);
     EXPECT_EQ(dlg.m_pendulum.m_nRuns, 0);
-    EXPECT_EQ(Buttons(), "10000");
+    EXPECT_EQ(Buttons(), (Names{"Начать"}));
 }
 
 TEST_F(DravinTest, MassesAndRadiiNoApparatusHasAreRefused)
@@ -168,7 +168,7 @@ TEST_F(DravinTest, MassesAndRadiiNoApparatusHasAreRefused)
         Click(IDC_UPDATE);
         ASSERT_EQ(lab.platform.messages.size(), 1u) << c.typed;
         EXPECT_EQ(lab.platform.messages[0], c.message);
-        EXPECT_EQ(dlg.m_nStage, -2);
+        EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
         EXPECT_FLOAT_EQ(dlg.m_pendulum.m_fMass, 1.0f);
         EXPECT_FLOAT_EQ(dlg.m_pendulum.m_fRadius, 0.02f);
     }
@@ -208,8 +208,8 @@ TEST_F(DravinTest, TypedTableSurvivesTheFirstFixAndStartingOver)
         DoRun(20, 20);
     lab.platform.answers = {true};  // the runs are not saved: yes, start over
     Click(IDC_RESTART);
-    EXPECT_EQ(dlg.m_nStage, -2);
-    EXPECT_EQ(Buttons(), "00001");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+    EXPECT_EQ(Buttons(), (Names{"Обновить"}));
     EXPECT_EQ(dlg.m_pendulum.m_nRuns, 0);
     EXPECT_EQ(dlg.m_pendulum.m_rcLoad, (shell::Rect{139, 220, 209, 290}));
     EXPECT_EQ(Shown(kT10Ids[1]), "1,91");
@@ -232,12 +232,12 @@ TEST_F(DravinTest, TheLabWorksScaledDownToFitASmallScreen)
     ASSERT_LT(scale, 0.85);
     const auto onScreen = [scale](int x, int y) { return QPoint(std::lround(x * scale), std::lround(y * scale)); };
     Click(IDC_UPDATE);
-    EXPECT_EQ(dlg.m_nStage, -1);
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForLoad);
     Press(onScreen(174, 255));
     for (int y = 250; y >= 160; y -= 5)
         Move(onScreen(174, y));
     Release(onScreen(174, 160));
-    EXPECT_EQ(dlg.m_nStage, 3);
+    EXPECT_EQ(dlg.m_nStage, Stage::ReadyToStart);
     EXPECT_LT(dlg.m_pendulum.m_fAngle, 1.2f) << "raised";
     lab.random.Push({0, 0, 0});
     Click(IDC_START);

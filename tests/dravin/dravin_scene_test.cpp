@@ -88,7 +88,7 @@ TEST_F(DravinTest, EveryTypedFieldSitsInsideItsDrawnCell)
 {
     // Rules of the table picture are dark pixels; a field may lie on the rules around its
     // cell but no rule may cross it.
-    const QImage table = testing_support::PixelsOf(shell::LoadBitmap(kTableBitmapId));
+    const QImage table = testing_support::PixelsOf(shell::LoadBitmap(kTableBitmap));
     const auto dark = [&](int x, int y) { return table.pixelColor(x, y).red() < 128; };
     const QPoint tableAt(0, 375);
     for (const auto* column : {&kT10Ids, &kT20Ids, &kTsrIds, &kJIds})

@@ -21,7 +21,9 @@ TEST(DravinTexts, EveryCaptionFitsItsControl)
 TEST(DravinTexts, HintsAndStopwatchesFitTheirPlaces)
 {
     shell::Canvas surface(shell::Size{800, 579});
-    for (int stage : {-2, -1, 0, 1, 3, 4, 10})
+    using dravin::Stage;
+    for (Stage stage : {Stage::WaitingForConstants, Stage::WaitingForLoad, Stage::WaitingForNextRun, Stage::RaisingLoad,
+                        Stage::ReadyToStart, Stage::FixingTimes, Stage::Calculating})
         for (std::string_view line : dravin::HintLines(stage))
             EXPECT_LE(400 + surface.GetTextExtent(line).width, 789) << line;
     // The constants' group box begins at 530 px.

@@ -22,6 +22,7 @@ namespace mirtel_testing {
 
 using namespace std::chrono_literals;
 using namespace mirtel;
+using testing_support::Names;
 
 // The lab's real dialog on the offscreen platform, driven by clicks and typing, with the
 // clock moved by hand. Every random figure is drawn from 5: J = 0.06 kg·m², a coasting
@@ -35,17 +36,17 @@ struct MirtelTest : ::testing::Test, testing_support::DialogDriver {
 
     QSlider* Slider() const { return qobject_cast<QSlider*>(testing_support::ControlOf(dlg, IDC_PULLEY)); }
 
-    // Which buttons are enabled, and whether m and the slider are: Старт, Подготовить,
-    // Сначала, Сохранить результаты, Обновить | m, slider.
-    std::string Controls() const
+    // Which buttons are enabled, by their captions, and whether m and the pulley's slider
+    // (named r) are.
+    Names Controls() const
     {
-        std::string state;
-        for (int id : {IDC_START, IDC_PREPARE, IDC_RESTART, IDC_SAVE_RESULTS, IDC_UPDATE})
-            state += Enabled(id) ? '1' : '0';
-        state += '|';
-        for (int id : {IDC_MASS, IDC_PULLEY})
-            state += Enabled(id) ? '1' : '0';
-        return state;
+        return Usable({{IDC_START, "Старт"},
+                       {IDC_PREPARE, "Подготовить"},
+                       {IDC_RESTART, "Сначала"},
+                       {IDC_SAVE_RESULTS, "Сохранить результаты"},
+                       {IDC_UPDATE, "Обновить"},
+                       {IDC_MASS, "m"},
+                       {IDC_PULLEY, "r"}});
     }
 
     // Lets frames go by at the lab's pace: each step the clock makes due is painted.
@@ -85,3 +86,7 @@ struct MirtelTest : ::testing::Test, testing_support::DialogDriver {
 };
 
 }  // namespace mirtel_testing
+
+namespace mirtel {
+inline void PrintTo(Stage stage, std::ostream* os) { *os << "stage " << static_cast<int>(stage); }
+}  // namespace mirtel

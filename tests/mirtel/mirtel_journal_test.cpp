@@ -43,7 +43,7 @@ struct MirtelJournalTest : MirtelTest {
     std::string State() const
     {
         const FlywheelModel& model = dlg.m_model;
-        std::string state = Controls() + " stage " + std::to_string(dlg.m_nStage) + " run " + std::to_string(model.m_nRun) +
+        std::string state = Listed(Controls()) + " stage " + std::to_string(static_cast<int>(dlg.m_nStage)) + " run " + std::to_string(model.m_nRun) +
                             " N1 " + std::to_string(model.m_aN1[5]) + " R " + std::to_string(model.m_fPulley);
         for (int row = 1; row <= 5; ++row)
             state += " " + Shown(kTIds[row]) + "|" + Shown(kJIds[row]);
@@ -139,8 +139,8 @@ TEST_F(MirtelJournalTest, StartingOverWithUnsavedRunsAsksAndNoChangesNothing)
 {
     FiveRuns();
     testing_support::StartOverRefusedThenAgreed(*this, lab.platform, IDC_RESTART, [this] { return State(); });
-    EXPECT_EQ(dlg.m_nStage, -1);
-    EXPECT_EQ(Controls(), "10001|11");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+    EXPECT_EQ(Controls(), (Names{"Старт", "Обновить", "m", "r"}));
     EXPECT_EQ(dlg.m_model.m_nRun, 0);
     EXPECT_FALSE(dlg.HasUnsavedResults()) << "the student chose to drop them: closing asks no more";
 }
@@ -158,7 +158,7 @@ TEST_F(MirtelJournalTest, AfterASaveStartingOverAsksNothingButTypingJIsUnsavedAg
     EXPECT_FALSE(dlg.HasUnsavedResults()) << "n1 is not kept, so it is nothing to lose";
     Click(IDC_RESTART);
     EXPECT_TRUE(lab.platform.questions.empty());
-    EXPECT_EQ(dlg.m_nStage, -1);
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
 }
 
 TEST_F(MirtelJournalTest, TableValuesTheJournalCannotStoreAreQuestionedBeforeSaving)

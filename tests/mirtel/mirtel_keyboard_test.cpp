@@ -30,7 +30,7 @@ TEST_F(MirtelKeys, ARunDoneByKeysAloneRecordsWhatTheMouseRecords)
     keys.Key(Qt::Key_A, 1, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "0.5");
     Press("Обновить");
-    EXPECT_EQ(dlg.m_nStage, 1);
+    EXPECT_EQ(dlg.m_nStage, Stage::ReadyToPrepare);
     EXPECT_EQ(Hint(), "Нажмите \"Подготовить\" для подготовки установки для следующего опыта.");
 
     Press("Подготовить");

@@ -7,8 +7,8 @@ namespace {
 
 TEST_F(MirtelTest, StartsWaitingForMassAndPulley)
 {
-    EXPECT_EQ(dlg.m_nStage, -1);
-    EXPECT_EQ(Controls(), "00001|11");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+    EXPECT_EQ(Controls(), (Names{"Обновить", "m", "r"}));
     EXPECT_EQ(Shown(IDC_MASS), "1");
     EXPECT_EQ(Slider()->minimum(), 10);
     EXPECT_EQ(Slider()->maximum(), 30);
@@ -28,27 +28,27 @@ TEST_F(MirtelTest, StartsWaitingForMassAndPulley)
 TEST_F(MirtelTest, FiveRunsFollowTheStagesAndFillTheTable)
 {
     Click(IDC_UPDATE);
-    EXPECT_EQ(dlg.m_nStage, 1);
-    EXPECT_EQ(Controls(), "01001|00");
+    EXPECT_EQ(dlg.m_nStage, Stage::ReadyToPrepare);
+    EXPECT_EQ(Controls(), (Names{"Подготовить", "Обновить"}));
 
     for (int run = 1; run <= 5; ++run) {
         Click(IDC_PREPARE);
-        EXPECT_EQ(dlg.m_nStage, 0) << run;
-        EXPECT_EQ(Controls(), "10001|00");
+        EXPECT_EQ(dlg.m_nStage, Stage::ReadyToStart) << run;
+        EXPECT_EQ(Controls(), (Names{"Старт", "Обновить"}));
         ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.m_bWinding; }));
-        EXPECT_EQ(Controls(), "10001|00") << "wound up";
+        EXPECT_EQ(Controls(), (Names{"Старт", "Обновить"})) << "wound up";
         EXPECT_EQ(dlg.m_model.m_rcLoad.top, 118);
 
         Click(IDC_START);
-        EXPECT_EQ(dlg.m_nStage, 2);
-        EXPECT_EQ(Controls(), "10001|00");
+        EXPECT_EQ(dlg.m_nStage, Stage::Running);
+        EXPECT_EQ(Controls(), (Names{"Старт", "Обновить"}));
         ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.m_bFalling; }));
-        EXPECT_EQ(dlg.m_nStage, 2) << "coasting";
+        EXPECT_EQ(dlg.m_nStage, Stage::Running) << "coasting";
         EXPECT_EQ(Shown(kTIds[run]), "0") << "t appears when the wheel stops";
         ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); }));
 
-        EXPECT_EQ(dlg.m_nStage, 1);
-        EXPECT_EQ(Controls(), run < 5 ? "01001|00" : "00111|00") << run;
+        EXPECT_EQ(dlg.m_nStage, Stage::ReadyToPrepare);
+        EXPECT_EQ(Controls(), (run < 5 ? Names{"Подготовить", "Обновить"} : Names{"Сначала", "Сохранить результаты", "Обновить"})) << run;
         EXPECT_EQ(Shown(kRIds[run]), "0.017");
         EXPECT_NEAR(std::stod(Shown(kTIds[run])), 32.84 + 5, 0.002) << Shown(kTIds[run]);
         EXPECT_NEAR(dlg.m_model.m_aN1[run], 19.894, 0.001);
@@ -58,10 +58,10 @@ TEST_F(MirtelTest, FiveRunsFollowTheStagesAndFillTheTable)
 
     // Обновить stays usable: a sixth run goes through and records nothing.
     Click(IDC_UPDATE);
-    EXPECT_EQ(Controls(), "01111|00");
+    EXPECT_EQ(Controls(), (Names{"Подготовить", "Сначала", "Сохранить результаты", "Обновить"}));
     DoRun();
     EXPECT_EQ(dlg.m_model.m_nRun, 6);
-    EXPECT_EQ(Controls(), "01111|00") << "a run other than the fifth enables Подготовить";
+    EXPECT_EQ(Controls(), (Names{"Подготовить", "Сначала", "Сохранить результаты", "Обновить"})) << "a run other than the fifth enables Подготовить";
     EXPECT_EQ(dlg.m_model.m_aT[5], dlg.m_model.m_aT[1]);
 }
 
@@ -87,8 +87,8 @@ TEST_F(MirtelTest, SliderMovesThePulleyUntilUpdateAndAgainAfterStartingOver)
 
     lab.platform.answers = {true};  // the runs are not saved: yes, start over
     Click(IDC_RESTART);
-    EXPECT_EQ(dlg.m_nStage, -1);
-    EXPECT_EQ(Controls(), "10001|11") << "m and the slider may be set again";
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+    EXPECT_EQ(Controls(), (Names{"Старт", "Обновить", "m", "r"})) << "m and the slider may be set again";
     EXPECT_EQ(dlg.m_model.m_fPulley, 11.0f) << "R is the one the slider shows";
     EXPECT_EQ(dlg.m_model.m_nThreadX, 115);
     QTest::keyClick(Slider(), Qt::Key_End);
@@ -96,7 +96,7 @@ TEST_F(MirtelTest, SliderMovesThePulleyUntilUpdateAndAgainAfterStartingOver)
     Type(IDC_MASS, "0,5");
     Click(IDC_UPDATE);
     EXPECT_FLOAT_EQ(dlg.m_model.m_fMass, 0.5f);
-    EXPECT_EQ(Controls(), "11001|00") << "Старт stays as Сначала left it";
+    EXPECT_EQ(Controls(), (Names{"Старт", "Подготовить", "Обновить"})) << "Старт stays as Сначала left it";
     DoRun();
     EXPECT_EQ(Shown(kRIds[1]), "0.03");
     EXPECT_EQ(Shown(kRIds[2]), "0.011") << "the other rows keep what they showed";
@@ -118,13 +118,13 @@ TEST_F(MirtelTest, StartRightAfterStartingOverFallsFromTheLastOriginAndRecordsNo
     EXPECT_EQ(dlg.m_model.m_nRun, 0);
 
     Click(IDC_START);
-    EXPECT_EQ(dlg.m_nStage, 2);
-    EXPECT_EQ(Controls(), "10001|00") << "the run keeps the m and R it started with";
+    EXPECT_EQ(dlg.m_nStage, Stage::Running);
+    EXPECT_EQ(Controls(), (Names{"Старт", "Обновить"})) << "the run keeps the m and R it started with";
     Frames(1);
     EXPECT_EQ(dlg.m_model.m_rcLoad, origin) << "drawn at once where the last fall began";
     ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); }));
-    EXPECT_EQ(dlg.m_nStage, 1);
-    EXPECT_EQ(Controls(), "01001|00") << "Подготовить is enabled at its end";
+    EXPECT_EQ(dlg.m_nStage, Stage::ReadyToPrepare);
+    EXPECT_EQ(Controls(), (Names{"Подготовить", "Обновить"})) << "Подготовить is enabled at its end";
     EXPECT_EQ(Shown(kTIds[1]), t1);
     EXPECT_EQ(dlg.m_model.m_aN1[1], 0.0f);
 }
@@ -148,8 +148,8 @@ TEST_F(MirtelTest, RefusedMassLeavesTheLabAsItWas)
         Click(IDC_UPDATE);
         ASSERT_FALSE(lab.platform.messages.empty());
         EXPECT_EQ(lab.platform.messages.back(), c.message) << c.typed;
-        EXPECT_EQ(dlg.m_nStage, -1);
-        EXPECT_EQ(Controls(), "00001|11");
+        EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+        EXPECT_EQ(Controls(), (Names{"Обновить", "m", "r"}));
         EXPECT_FLOAT_EQ(dlg.m_model.m_fMass, 1.0f);
     }
     EXPECT_EQ(lab.platform.messages.size(), std::size(cases));
@@ -157,7 +157,7 @@ TEST_F(MirtelTest, RefusedMassLeavesTheLabAsItWas)
     Type(IDC_MASS, " 2,5 ");
     Click(IDC_UPDATE);
     EXPECT_EQ(lab.platform.messages.size(), std::size(cases));
-    EXPECT_EQ(Controls(), "01001|00");
+    EXPECT_EQ(Controls(), (Names{"Подготовить", "Обновить"}));
     EXPECT_FLOAT_EQ(dlg.m_model.m_fMass, 2.5f);
 
     // The ends of the range are accepted.
@@ -166,7 +166,7 @@ TEST_F(MirtelTest, RefusedMassLeavesTheLabAsItWas)
         fresh.Create();
         fresh.GetDlgItem(IDC_MASS).SetWindowText(accepted);
         QTest::mouseClick(testing_support::ControlOf(fresh, IDC_UPDATE), Qt::LeftButton);
-        EXPECT_EQ(fresh.m_nStage, 1) << accepted;
+        EXPECT_EQ(fresh.m_nStage, Stage::ReadyToPrepare) << accepted;
         EXPECT_EQ(fresh.m_model.m_fMass, std::stof(accepted));
     }
     EXPECT_EQ(lab.platform.messages.size(), std::size(cases));
@@ -183,8 +183,8 @@ TEST_F(MirtelTest, RefusedMassAfterStartingOverStartsNothing)
     Click(IDC_START);
     EXPECT_EQ(lab.platform.messages.back(), "Введите число от 0.001 до 1000.");
     EXPECT_FALSE(dlg.m_model.Moving());
-    EXPECT_EQ(dlg.m_nStage, -1);
-    EXPECT_EQ(Controls(), "10001|11");
+    EXPECT_EQ(dlg.m_nStage, Stage::WaitingForConstants);
+    EXPECT_EQ(Controls(), (Names{"Старт", "Обновить", "m", "r"}));
 }
 
 TEST_F(MirtelTest, TypedResultsAreKeptOrReplacedAsTheFieldsAreWritten)

@@ -26,7 +26,7 @@ TEST(MirtelTexts, EveryCaptionFitsItsControl)
 TEST(MirtelTexts, HintsAndCaptionFitTheirPlaces)
 {
     shell::Canvas surface(shell::Size{797, 596});
-    for (int stage : {-1, 0, 1, 2})
+    for (Stage stage : {Stage::WaitingForConstants, Stage::ReadyToStart, Stage::ReadyToPrepare, Stage::Running})
         for (std::string_view line : HintLines(stage))
             EXPECT_LE(440 + surface.GetTextExtent(line).width, 789) << line;
     const shell::Size caption = surface.GetTextExtent("Калькулятор");
@@ -63,7 +63,7 @@ std::optional<Cell> CellAround(const shell::Canvas& table, shell::Point at)
 
 TEST(MirtelTexts, EveryTableFieldLiesInItsCell)
 {
-    const shell::Canvas table = shell::LoadBitmap(kTableBitmapId);
+    const shell::Canvas table = shell::LoadBitmap(kTableBitmap);
     ASSERT_GT(table.GetSize().width, 1) << "the table picture is there";
     const auto& controls = MainDialogResource().controls;
     for (const auto* column : {&kRIds, &kTIds, &kN1Ids, &kN2Ids, &kJIds, &kJsIds}) {

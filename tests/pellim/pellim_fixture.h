@@ -18,6 +18,7 @@ namespace pellim_testing {
 
 using namespace std::chrono_literals;
 using namespace pellim;
+using testing_support::Names;
 
 // The lab's real dialog on the offscreen platform, as the program runs it, driven by
 // clicks, typing and drags, with the clock moved by hand and the log in a fresh folder.
@@ -29,13 +30,11 @@ struct PellimLab : testing_support::DialogDriver {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(testing_support::WidgetOf(dlg)));
     }
 
-    // Prepare, Run and From-the-start: enabled (1) or not (0), or hidden (-).
-    std::string Buttons() const
+    // Which of Подготовка, Запустить (Повторить once a run is done) and Сначала are shown
+    // and enabled; Сначала is shown only at the end of a series.
+    Names Buttons() const
     {
-        std::string state;
-        for (int id : {IDC_PREPARE, IDC_RUN, IDC_RESTART})
-            state += !dlg.GetDlgItem(id).IsWindowVisible() ? '-' : Enabled(id) ? '1' : '0';
-        return state;
+        return Usable({{IDC_PREPARE, "Подготовка"}, {IDC_RUN, "Запустить"}, {IDC_RESTART, "Сначала"}});
     }
 
     // Presses at `from`, moves the pointer by `by` and lets go there.
@@ -95,6 +94,10 @@ struct PellimLab : testing_support::DialogDriver {
 struct PellimTest : ::testing::Test, PellimLab {};
 
 }  // namespace pellim_testing
+
+namespace pellim {
+inline void PrintTo(Stage stage, std::ostream* os) { *os << "stage " << static_cast<int>(stage); }
+}  // namespace pellim
 
 namespace shell {
 inline void PrintTo(const Rect& r, std::ostream* os)

@@ -90,7 +90,7 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     keyed.Press("Гравитация");
     keyed.Press(kHangLeft);
     keyed.Press(kHangRight);
-    ASSERT_EQ(keyed.Buttons(), "11-") << "both on their hooks by keys";
+    ASSERT_EQ(keyed.Buttons(), (Names{"Подготовка", "Запустить"})) << "both on their hooks by keys";
     keyed.StartAndFinishRun(kRandom[0]);
     keyed.Press("Повторить");
     // Hung by keys again: Prepare moves nothing and leaves them free.
@@ -137,7 +137,7 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     mouse.Click(IDC_RESTART);
     mouse.lab.time.Advance(10ms);
     EXPECT_EQ(keyed.LogBytes(), mouse.LogBytes());
-    EXPECT_EQ(keyed.Buttons(), "10-") << "a new series";
+    EXPECT_EQ(keyed.Buttons(), (Names{"Подготовка"})) << "a new series";
     EXPECT_TRUE(keyed.lab.platform.messages.empty());
 }
 
@@ -220,20 +220,20 @@ TEST_F(PellimKeysTest, ALoadHangsOnItsHookAndComesOffByKeysUntilPrepareHasMovedI
 {
     Press(kHangLeft);
     EXPECT_EQ(Left(), kLeftHooked);
-    EXPECT_EQ(Buttons(), "10-");
+    EXPECT_EQ(Buttons(), (Names{"Подготовка"}));
     Press(kHangRight);
     EXPECT_EQ(Added(), kAddedHooked);
-    EXPECT_EQ(Buttons(), "11-");
+    EXPECT_EQ(Buttons(), (Names{"Подготовка", "Запустить"}));
     EXPECT_EQ(keys.Focused(), kTakeRight) << "the pressed button now takes the load off";
     keys.Key(Qt::Key_Return);
     EXPECT_EQ(Added(), kAddedHome);
-    EXPECT_EQ(Buttons(), "10-");
+    EXPECT_EQ(Buttons(), (Names{"Подготовка"}));
     keys.Key(Qt::Key_Up);
     EXPECT_EQ(Added(), kAddedHome) << "a button does not slide";
 
     Press("Подготовка");
     Finish(CPellimDlg::kPrepareStep);
-    ASSERT_EQ(Buttons(), "01-");
+    ASSERT_EQ(Buttons(), (Names{"Запустить"}));
     Press(kTakeLeft);
     Keys(kTakeRight, Qt::Key_Space);
     Keys(kPulley, Qt::Key_Up);
@@ -299,7 +299,7 @@ TEST_F(PellimKeysTest, KeysAreIgnoredWhileARunOrPrepareGoesOn)
         EXPECT_EQ((std::array<shell::Rect, 4>{fresh.Left(), fresh.Right(), fresh.Added(), fresh.dlg.m_pulley.DiscRect()}),
                   before);
         fresh.Finish(c.step);
-        EXPECT_EQ(fresh.Buttons(), "01-");
+        EXPECT_EQ(fresh.Buttons(), (Names{"Запустить"}));
     }
 }
 

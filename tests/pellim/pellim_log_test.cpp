@@ -23,7 +23,7 @@ struct PellimLogTest : PellimTest {
         Prepare();
         dlg.m_nDone = 4;
         DoRun();
-        ASSERT_EQ(Buttons(), "001");
+        ASSERT_EQ(Buttons(), (Names{"Сначала"}));
     }
     // The next run of a series: Повторить, Подготовка and the run.
     void NextRun()
@@ -96,7 +96,7 @@ TEST_F(PellimLogTest, RowsTheLogLacksAreNotDroppedWithoutAsking)
     FifthRun();
     ASSERT_TRUE(dlg.HasUnsavedResults()) << "the table holds the only copy of row 5";
     testing_support::StartOverRefusedThenAgreed(*this, lab.platform, IDC_RESTART,
-                                                [this] { return Buttons() + " " + dlg.m_table.Row(4)[0]; });
+                                                [this] { return Listed(Buttons()) + " " + dlg.m_table.Row(4)[0]; });
     EXPECT_EQ(dlg.m_table.Row(4)[0], "") << "Да clears the table";
     EXPECT_FALSE(dlg.HasUnsavedResults());
 
@@ -152,7 +152,7 @@ TEST_F(PellimLogTest, ALogHeldByAnotherProgramIsWaitedForRowByRowWithoutStopping
     Prepare();
     DoRun();
     EXPECT_EQ(dlg.m_table.Row(0), (std::array<std::string, 4>{"1", "0.100", "0.600", "0.645"}));
-    EXPECT_EQ(Buttons(), "01-") << "the lab goes on while row 1 waits";
+    EXPECT_EQ(Buttons(), (Names{"Запустить"})) << "the lab goes on while row 1 waits";
     EXPECT_EQ(LogBytes(), begun);
     EXPECT_TRUE(lab.platform.messages.empty());
     lab.time.Advance(shell::AppendQueue::kLockWait);

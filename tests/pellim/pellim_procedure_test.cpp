@@ -20,9 +20,9 @@ const QPoint kRightToHook(122 - 250, 125 - 480);
 
 TEST_F(PellimTest, FreshStartWaitsForTheLoadsOnTheHooks)
 {
-    EXPECT_EQ(dlg.m_nStage, 1);
+    EXPECT_EQ(dlg.m_nStage, Stage::Prepare);
     EXPECT_EQ(dlg.m_hints, HintSet::Prepare);
-    EXPECT_EQ(Buttons(), "10-");
+    EXPECT_EQ(Buttons(), (Names{"Подготовка"}));
     EXPECT_EQ(Shown(IDC_RUN), "Запустить");
     EXPECT_EQ(Shown(IDC_LOAD_MASS), "0.6");
     EXPECT_EQ(Shown(IDC_ADDED_MASS), "0.1");
@@ -51,8 +51,8 @@ TEST_F(PellimTest, PrepareTakesTheLoadsToTheirHooksIn355StepsAndThenForbidsDragg
     EXPECT_EQ(Left(), kLeftHooked);
     EXPECT_EQ(Added(), kAddedHooked);
     EXPECT_EQ(Right(), kRightHooked);
-    EXPECT_EQ(Buttons(), "01-");
-    EXPECT_EQ(dlg.m_nStage, 2);
+    EXPECT_EQ(Buttons(), (Names{"Запустить"}));
+    EXPECT_EQ(dlg.m_nStage, Stage::Run);
     EXPECT_EQ(dlg.m_hints, HintSet::Run);
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
 
@@ -63,7 +63,7 @@ TEST_F(PellimTest, PrepareTakesTheLoadsToTheirHooksIn355StepsAndThenForbidsDragg
     Release({200, 300});
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
     EXPECT_EQ(Left(), kLeftHooked);
-    EXPECT_EQ(Buttons(), "01-") << "a release keeps Run enabled";
+    EXPECT_EQ(Buttons(), (Names{"Запустить"})) << "a release keeps Run enabled";
 }
 
 TEST_F(PellimTest, PrepareFromAnyPlaceEndsOnTheHooksWithRunEnabled)
@@ -90,27 +90,27 @@ TEST_F(PellimTest, PrepareFromAnyPlaceEndsOnTheHooksWithRunEnabled)
         EXPECT_TRUE(fresh.dlg.RightHooked());
         EXPECT_EQ(fresh.Left().top, 450);
         fresh.Release({600, 100});
-        EXPECT_EQ(fresh.Buttons(), "01-");
-        EXPECT_EQ(fresh.dlg.m_nStage, 2);
+        EXPECT_EQ(fresh.Buttons(), (Names{"Запустить"}));
+        EXPECT_EQ(fresh.dlg.m_nStage, Stage::Run);
     }
 }
 
 TEST_F(PellimTest, PrepareMovesNothingWhenTheLoadsAlreadyHangAndLeavesDraggingOpen)
 {
     Drag({230, 500}, kLeftToHook);
-    EXPECT_EQ(Buttons(), "10-") << "one load is not enough";
+    EXPECT_EQ(Buttons(), (Names{"Подготовка"})) << "one load is not enough";
     Drag({270, 500}, kRightToHook);
-    EXPECT_EQ(Buttons(), "11-") << "both on their hooks by hand";
-    EXPECT_EQ(dlg.m_nStage, 1);
+    EXPECT_EQ(Buttons(), (Names{"Подготовка", "Запустить"})) << "both on their hooks by hand";
+    EXPECT_EQ(dlg.m_nStage, Stage::Prepare);
     Prepare();
     EXPECT_EQ(Left(), kLeftHooked);
     EXPECT_EQ(Added(), kAddedHooked);
     EXPECT_FALSE(dlg.m_bBusy);
-    EXPECT_EQ(Buttons(), "01-");
-    EXPECT_EQ(dlg.m_nStage, 2);
+    EXPECT_EQ(Buttons(), (Names{"Запустить"}));
+    EXPECT_EQ(dlg.m_nStage, Stage::Run);
     Drag({60, 460}, {1, 0});
     EXPECT_EQ(Left().left, 51) << "dragging still works";
-    EXPECT_EQ(Buttons(), "00-") << "off its hook again";
+    EXPECT_EQ(Buttons(), (Names{})) << "off its hook again";
 }
 
 TEST_F(PellimTest, APressOnBothLoadsDragsOnlyTheLeftOne)
@@ -128,19 +128,19 @@ TEST_F(PellimTest, AfterTheFirstRunOnlyPrepareEnablesRun)
     Drag({230, 500}, kLeftToHook);
     Drag({270, 500}, kRightToHook);
     DoRun();
-    EXPECT_EQ(Buttons(), "01-");
+    EXPECT_EQ(Buttons(), (Names{"Запустить"}));
     EXPECT_EQ(Shown(IDC_RUN), "Повторить");
     Click(IDC_RUN);
     EXPECT_EQ(Left(), kLeftHome) << "Repeat brings the loads back to the floor";
     EXPECT_EQ(Right(), kRightHome);
     EXPECT_EQ(Added(), kAddedHome);
-    EXPECT_EQ(Buttons(), "10-");
+    EXPECT_EQ(Buttons(), (Names{"Подготовка"}));
     Drag({230, 500}, kLeftToHook);
     Drag({270, 500}, kRightToHook);
     EXPECT_TRUE(dlg.LeftHooked() && dlg.RightHooked());
-    EXPECT_EQ(Buttons(), "10-") << "the hooks are no longer tested";
+    EXPECT_EQ(Buttons(), (Names{"Подготовка"})) << "the hooks are no longer tested";
     Prepare();
-    EXPECT_EQ(Buttons(), "01-");
+    EXPECT_EQ(Buttons(), (Names{"Запустить"}));
 }
 
 TEST_F(PellimTest, ARunFromTheRightGroupDraggedOffItsHookStillEnds)
@@ -157,7 +157,7 @@ TEST_F(PellimTest, ARunFromTheRightGroupDraggedOffItsHookStillEnds)
         fresh.Drag({230, 500}, kLeftToHook);
         fresh.Drag({270, 500}, kRightToHook);
         fresh.Prepare();
-        ASSERT_EQ(fresh.Buttons(), "01-");
+        ASSERT_EQ(fresh.Buttons(), (Names{"Запустить"}));
         fresh.Drag({140, 130}, {0, rightTop - kRightHooked.top});
         ASSERT_EQ(fresh.Right().top, rightTop);
         fresh.DoRun();
@@ -186,7 +186,7 @@ TEST_F(PellimTest, RunTakesItsStepsAndRecordsItsRow)
     EXPECT_EQ(Shown(IDC_ADDED_MASS), "0.2");
     EXPECT_EQ(dlg.m_table.Row(0), (std::array<std::string, 4>{"1", "0.100", "0.600", "0.646"}));
     EXPECT_EQ(dlg.m_hints, HintSet::Repeat);
-    EXPECT_EQ(dlg.m_nStage, 2);
+    EXPECT_EQ(dlg.m_nStage, Stage::Run);
     EXPECT_EQ(dlg.m_nDone, 1);
 }
 
@@ -202,20 +202,20 @@ TEST_F(PellimTest, TwoSeriesOfFiveRuns)
                       (std::array<std::string, 4>{std::to_string(run), shell::Printf("%.3f", 0.1 * run), "0.600", times[run - 1]}));
             EXPECT_EQ(Shown(IDC_ADDED_MASS), run < 4 ? shell::Printf("%.1f", 0.1 * (run + 1)) : "0.5");
             if (run < 5) {
-                EXPECT_EQ(Buttons(), "01-");
+                EXPECT_EQ(Buttons(), (Names{"Запустить"}));
                 EXPECT_EQ(dlg.m_nDone, run);
                 Click(IDC_RUN);
-                EXPECT_EQ(Buttons(), "10-");
-                EXPECT_EQ(dlg.m_nStage, 1);
+                EXPECT_EQ(Buttons(), (Names{"Подготовка"}));
+                EXPECT_EQ(dlg.m_nStage, Stage::Prepare);
             }
         }
-        EXPECT_EQ(Buttons(), "001");
-        EXPECT_EQ(dlg.m_nStage, 4);
+        EXPECT_EQ(Buttons(), (Names{"Сначала"}));
+        EXPECT_EQ(dlg.m_nStage, Stage::FromTheStart);
         EXPECT_EQ(dlg.m_hints, HintSet::SeriesEnd);
         EXPECT_EQ(dlg.m_nDone, 0);
         Click(IDC_RESTART);
-        EXPECT_EQ(Buttons(), "10-");
-        EXPECT_EQ(dlg.m_nStage, 1);
+        EXPECT_EQ(Buttons(), (Names{"Подготовка"}));
+        EXPECT_EQ(dlg.m_nStage, Stage::Prepare);
         EXPECT_EQ(Shown(IDC_RUN), "Запустить");
         EXPECT_EQ(Shown(IDC_ADDED_MASS), "0.1");
         EXPECT_EQ(dlg.m_table.Row(0)[0], "") << "the table is empty";
@@ -318,12 +318,12 @@ TEST_F(PellimTest, GravityLeavesHookedLoadsOnTheirHooksAndAHookCatchesALoadFalli
         PellimLab fresh;
         fresh.Drag({230, 500}, kLeftToHook);
         fresh.Drag({270, 500}, kRightToHook + QPoint(0, -above));
-        EXPECT_EQ(fresh.Buttons(), "10-");
+        EXPECT_EQ(fresh.Buttons(), (Names{"Подготовка"}));
         fresh.Click(IDC_GRAVITY);
         fresh.lab.time.Advance(1s);
         EXPECT_EQ(fresh.Left(), kLeftHooked);
         EXPECT_TRUE(fresh.dlg.RightHooked()) << "caught on the way down";
-        EXPECT_EQ(fresh.Buttons(), "11-") << "both hang on their hooks now";
+        EXPECT_EQ(fresh.Buttons(), (Names{"Подготовка", "Запустить"})) << "both hang on their hooks now";
     }
     Click(IDC_GRAVITY);
     Prepare();
@@ -335,7 +335,7 @@ TEST_F(PellimTest, GravityLeavesHookedLoadsOnTheirHooksAndAHookCatchesALoadFalli
     Click(IDC_GRAVITY);
     lab.time.Advance(1s);
     EXPECT_EQ(Added(), kAddedHooked);
-    EXPECT_EQ(Buttons(), "01-");
+    EXPECT_EQ(Buttons(), (Names{"Запустить"}));
 }
 
 TEST_F(PellimTest, TheLeftHookCatchesTheLeftLoadFallingFromAnyHeight)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "drawn_control.h"
+#include "geometry.h"
+#include "services.h"
+
+namespace shell {
+
+// The calculator picture, drawn as a button, as the keys and screen readers know it; `area` is
+// the rectangle a click on it takes, in client pixels.
+inline DrawnControl CalculatorControl(int id, Rect area)
+{
+    return {.id = id, .area = area, .role = ControlRole::Button, .name = "Калькулятор"};
+}
+
+// Starts the calculator when a click at `point` falls in the picture's rectangle `area`.
+inline void ClickCalculator(Platform& platform, Rect area, Point point)
+{
+    if (PtInRect(area, point))
+        platform.StartCalculator();
+}
+
+}  // namespace shell
