@@ -48,6 +48,23 @@ struct DrawnControl {
     std::string name;      // what a screen reader calls it
     bool available = true; // whether it reacts in this stage
     std::string value;     // a slider's reading as the lab shows it, "m1 = 120 гр."
+    // A slider's position and travel in the unit of its reading, and the step of one arrow key.
+    double position = 0;
+    double minimum = 0;
+    double maximum = 0;
+    double step = 0;
+};
+
+// A control of a window by its id: one the window draws (a DrawnControl's id) or a real one
+// of a dialog (its control id).
+struct ControlRef {
+    enum class Kind { Drawn, Real };
+    Kind kind = Kind::Real;
+    int id = 0;
+
+    static ControlRef Drawn(int id) { return {Kind::Drawn, id}; }
+    static ControlRef Real(int id) { return {Kind::Real, id}; }
+    friend bool operator==(const ControlRef&, const ControlRef&) = default;
 };
 
 }  // namespace shell

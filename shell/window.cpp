@@ -138,6 +138,16 @@ std::string Window::HintText() const
     return {};
 }
 
+std::vector<DrawnTable> Window::DrawnTables() const
+{
+    return {};
+}
+
+std::optional<ControlRef> Window::StageControl() const
+{
+    return std::nullopt;
+}
+
 void Window::OnPaint(Canvas&) {}
 void Window::OnStep(StepChanges&) {}
 void Window::OnLButtonDown(Point) {}

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "drawn_control.h"
+#include "drawn_table.h"
 #include "geometry.h"
 #include "sequence.h"
 #include "services.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +44,11 @@ enum BusyInput : unsigned {
 // changes nothing; other repaints (a mouse move, an invalidation) take no step.
 //
 // Keyboard: the controls a lab draws in its picture take the keyboard focus with the real
-// ones, in reading order, by Tab and Shift+Tab. The focused one is framed (after a Tab, not
-// while the mouse is in use) and its keys reach OnControlKey. Screen readers see them, and
-// the hint the lab shows, through the toolkit's accessibility.
+// ones, in reading order, by Tab and Shift+Tab, passing over those that do not work in the
+// present stage. The focused one is framed (after a Tab, not while the mouse is in use) and
+// its keys reach OnControlKey. Screen readers see them, the tables the lab draws and the hint
+// it shows, through the toolkit's accessibility; a new hint and a newly recorded row are
+// announced.
 class Window {
 public:
     virtual ~Window();
@@ -103,6 +107,13 @@ public:
     // The hint the window shows now, read from the lab's state, for screen readers; the shell
     // reads it again after each change and announces a new text. None unless a lab has one.
     virtual std::string HintText() const;
+    // The tables this window draws, for screen readers; the shell reads them again after each
+    // change and announces a row that has come to show new values. None unless a lab has some.
+    virtual std::vector<DrawnTable> DrawnTables() const;
+    // The control the present stage asks the student to use next, the one the hint names: it
+    // takes the keyboard focus when the window is first shown, and whenever an action leaves
+    // the focus on a control that no longer works. None: the toolkit's tab order decides.
+    virtual std::optional<ControlRef> StageControl() const;
 
     Services& GetServices() const { return m_services; }
     // The toolkit side, for the shell.

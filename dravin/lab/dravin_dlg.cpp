@@ -9,16 +9,8 @@ using namespace dravin;
 
 namespace {
 
-// The two stopwatch lines, which a step repaints when a second has passed.
-constexpr shell::Rect kStopwatchArea{298, 272, 528, 345};
 // How far the load's thick outline, smoothed, reaches beyond its bounding square.
 constexpr int kLoadOutline = 3;
-
-// The drag turns the load by this angle per pixel of pointer height.
-constexpr double kRadiansPerPixel = 0.006;
-// Highest deflection (1 radian from the vertical) and the lowest a raised load returns to.
-constexpr double kHighestAngle = 0.570796;
-constexpr double kLowestAngle = 1.270796;
 
 // The table's fields the student types into, all of which go into the journal.
 std::vector<int> TypedTableIds()

@@ -29,6 +29,10 @@ public:
     // The load, a slider whose value is its deflection, and the calculator picture, a button.
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
+    // The program's columns of the results table and the two stopwatches, as drawn.
+    std::vector<shell::DrawnTable> DrawnTables() const override;
+    // What the hint asks for: the constants, the load, Начать, Зафиксировать время, the table.
+    std::optional<shell::ControlRef> StageControl() const override;
 
     dravin::PendulumModel m_pendulum;
     int m_nStage = -2;  // selects the hint lines
@@ -56,6 +60,21 @@ protected:
     void OnControlKey(int id, shell::ControlKey key) override;
 
 private:
+    enum DrawnControlId { kLoadControl = 1, kCalculatorControl };
+    // The two stopwatch lines, which a step repaints when a second has passed.
+    static constexpr shell::Rect kStopwatchArea{298, 272, 528, 345};
+    // The drag turns the load by this angle per pixel of pointer height.
+    static constexpr double kRadiansPerPixel = 0.006;
+    // Highest deflection (1 radian from the vertical) and the lowest a raised load returns to.
+    static constexpr double kHighestAngle = 0.570796;
+    static constexpr double kLowestAngle = 1.270796;
+
+    // The texts the program draws in a row of the results table (m, L, r, t10, t20, n1, n2),
+    // none while a run swings or before the row's run; rows 1..5.
+    std::vector<std::string> ShownRow(int row) const;
+    // The two stopwatch lines as drawn: the time of 10 and of 20 oscillations.
+    std::array<std::string, 2> StopwatchLines() const;
+
     void OnUpdate();
     void OnStart();
     void OnFixTime();

@@ -4,6 +4,8 @@
 
 #include "dravin_dlg.h"
 
+#include "dravin/resources/dravin_resources.h"
+
 #include "shell/format.h"
 
 #include <algorithm>
@@ -13,8 +15,6 @@
 using namespace dravin;
 
 namespace {
-
-enum DrawnControlId { kLoadControl = 1, kCalculatorControl };
 
 // One move of the pointer, in pixels of height: 0.036 rad, about 2°, so that raising the
 // load from rest to its highest takes 27 presses of an arrow. Neither limit (0.3 and 1 rad
@@ -26,12 +26,11 @@ constexpr int kPixelsPerMove = 6;
 constexpr int kMovesPerPage = 5;
 constexpr int kMovesOverTheArc = 30;
 
-// The load's deflection from the vertical in degrees, as a screen reader reads it. The load
-// never goes left of the axle; at rest the float angle lies a hair past the vertical.
-std::string DeflectionText(float angle)
+// The load's deflection from the vertical in degrees. The load never goes left of the axle;
+// at rest the float angle lies a hair past the vertical.
+double Deflection(double angle)
 {
-    const double radians = std::max(0.0, PendulumModel::kBottom - static_cast<double>(angle));
-    return shell::Printf("угол наклона %.1f°", radians * 180 / std::numbers::pi);
+    return std::max(0.0, PendulumModel::kBottom - angle) * 180 / std::numbers::pi;
 }
 
 }  // namespace
@@ -44,9 +43,33 @@ std::vector<shell::DrawnControl> CDravinDlg::DrawnControls() const
          .role = shell::ControlRole::Slider,
          .name = "Груз",
          .available = LoadTakesDrag(),
-         .value = DeflectionText(m_pendulum.m_fAngle)},
+         .value = shell::Printf("угол наклона %.1f°", Deflection(m_pendulum.m_fAngle)),
+         .position = Deflection(m_pendulum.m_fAngle),
+         .minimum = 0,
+         .maximum = Deflection(kHighestAngle),
+         .step = Deflection(PendulumModel::kBottom - kPixelsPerMove * kRadiansPerPixel)},
         {.id = kCalculatorControl, .area = CalculatorRect(), .role = shell::ControlRole::Button, .name = "Калькулятор"},
     };
+}
+
+std::optional<shell::ControlRef> CDravinDlg::StageControl() const
+{
+    switch (m_nStage) {
+    case -2:
+        return shell::ControlRef::Real(IDC_MASS);
+    case -1:
+    case 0:
+    case 1:
+        return shell::ControlRef::Drawn(kLoadControl);
+    case 3:
+        return shell::ControlRef::Real(IDC_START);
+    case 4:
+        return shell::ControlRef::Real(IDC_FIX_TIME);
+    case 10:
+        return shell::ControlRef::Real(kT10Ids[1]);
+    default:
+        return std::nullopt;
+    }
 }
 
 void CDravinDlg::OnControlKey(int id, shell::ControlKey key)

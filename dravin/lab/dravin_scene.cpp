@@ -23,6 +23,8 @@ const shell::Brush kLightGrayBrush = shell::SolidBrush(Rgb(200, 200, 200));
 constexpr shell::Pen kThickPen{shell::PenStyle::Solid, 4, kBlack};
 
 constexpr shell::Point kTableAt{0, 375};
+// Where the program's columns of the results table are drawn: m, L, r, t10, t20, n1, n2.
+constexpr std::array<int, 7> kColumnX{88, 143, 185, 240, 310, 380, 435};
 constexpr shell::Point kCalculatorAt{570, 140};
 
 }  // namespace
@@ -35,6 +37,46 @@ void CDravinDlg::OnPaint(shell::Canvas& surface)
 std::string CDravinDlg::HintText() const
 {
     return shell::JoinHintLines(dravin::HintLines(m_nStage));
+}
+
+std::vector<std::string> CDravinDlg::ShownRow(int row) const
+{
+    const dravin::PendulumModel& p = m_pendulum;
+    if (p.m_bRunning || row > p.m_nRuns)
+        return std::vector<std::string>(kColumnX.size());
+    return {shell::Printf("%.2f", p.m_aMass[row]), shell::Printf("%.2f", p.m_aDistance[row]),
+            shell::Printf("%.2f", p.m_aRadius[row]), shell::Printf("%.2f", p.m_aT1[row]),
+            shell::Printf("%.2f", p.m_aT2[row]), "10", "20"};
+}
+
+std::array<std::string, 2> CDravinDlg::StopwatchLines() const
+{
+    const dravin::PendulumModel& p = m_pendulum;
+    // At rest the stopwatches show nought, in grey.
+    if (!p.m_bRunning)
+        return {"0 мин. 0 сек.", "0 мин. 0 сек."};
+    return {shell::Printf("%d мин. %d сек.", p.m_nMin1, p.m_nSec1), shell::Printf("%d мин. %d сек.", p.m_nMin2, p.m_nSec2)};
+}
+
+std::vector<shell::DrawnTable> CDravinDlg::DrawnTables() const
+{
+    const shell::Size table = m_table.GetSize();
+    shell::DrawnTable results{.name = "Таблица результатов",
+                              .area = {kTableAt.x, kTableAt.y, kTableAt.x + table.width, kTableAt.y + table.height},
+                              .columns = {"m, кг", "L, м", "r, м", "t10, сек", "t20, сек", "n1", "n2"},
+                              .rowHeading = "№ опыта"};
+    for (int row = 1; row <= dravin::PendulumModel::kMaxRuns; ++row) {
+        results.rows.push_back(std::to_string(row));
+        results.cells.push_back(ShownRow(row));
+    }
+    const auto watches = StopwatchLines();
+    shell::DrawnTable stopwatches{.name = "Секундомеры",
+                                  .area = kStopwatchArea,
+                                  .columns = {"Время"},
+                                  .rows = {"10 колебаний", "20 колебаний"},
+                                  .cells = {{watches[0]}, {watches[1]}},
+                                  .recordedRows = 0};
+    return {std::move(results), std::move(stopwatches)};
 }
 
 void CDravinDlg::DrawFrame(shell::Canvas& surface)
@@ -92,30 +134,18 @@ void CDravinDlg::DrawScene(shell::Canvas& dc)
     dc.SelectBrush(kDarkGrayBrush);
     dc.Ellipse(p.m_rcLoad);
 
-    if (p.m_nRuns > 0 && !p.m_bRunning) {
-        dc.SetBkColor(kWhite);
-        for (int row = 1; row <= p.m_nRuns; ++row) {
-            const int y = 435 + 20 * (row - 1);
-            dc.TextOut(88, y, shell::Printf("%.2f", p.m_aMass[row]));
-            dc.TextOut(143, y, shell::Printf("%.2f", p.m_aDistance[row]));
-            dc.TextOut(185, y, shell::Printf("%.2f", p.m_aRadius[row]));
-            dc.TextOut(240, y, shell::Printf("%.2f", p.m_aT1[row]));
-            dc.TextOut(310, y, shell::Printf("%.2f", p.m_aT2[row]));
-            dc.TextOut(380, y, "10");
-            dc.TextOut(435, y, "20");
-        }
+    dc.SetBkColor(kWhite);
+    for (int row = 1; row <= dravin::PendulumModel::kMaxRuns; ++row) {
+        const std::vector<std::string> cells = ShownRow(row);
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            dc.TextOut(kColumnX[column], 435 + 20 * (row - 1), cells[column]);
     }
 
     dc.SetBkColor(kDialogGray);
-    if (p.m_bRunning) {
-        dc.SetTextColor(kBlack);
-        dc.TextOut(300, 275, shell::Printf("Время 10 колебаний %d мин. %d сек.", p.m_nMin1, p.m_nSec1));
-        dc.TextOut(300, 320, shell::Printf("Время 20 колебаний %d мин. %d сек.", p.m_nMin2, p.m_nSec2));
-    } else {
-        dc.SetTextColor(kIdleText);
-        dc.TextOut(300, 275, "Время 10 колебаний 0 мин. 0 сек.");
-        dc.TextOut(300, 320, "Время 20 колебаний 0 мин. 0 сек.");
-    }
+    dc.SetTextColor(p.m_bRunning ? kBlack : kIdleText);
+    const auto watches = StopwatchLines();
+    dc.TextOut(300, 275, "Время 10 колебаний " + watches[0]);
+    dc.TextOut(300, 320, "Время 20 колебаний " + watches[1]);
 
     dc.SetBkColor(kHintBackground);
     dc.SetTextColor(kBlack);

@@ -28,6 +28,16 @@ constexpr shell::Rect kCalculatorFrame{726, 261, 767, 292};
 enum DrawnControlId { kStartControl, kPrepareControl, kChooseControl, kExitControl, kCalculatorControl,
                       kMagnetControl, kMass1Control, kMass2Control };
 
+// An arrow moves a thumb one pixel, 2 g.
+constexpr double kGramsPerKey = 2;
+
+// A cell's text without the spaces it is drawn with.
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // A key's move of a thumb whose left edge is at thumbX, in pixels of a drag: 2 g by an
 // arrow, 20 g by Page Up or Page Down, to 20 g or 400 g by Home or End.
 int ThumbKeyMove(shell::ControlKey key, int thumbX)
@@ -209,6 +219,7 @@ void CKessorView::OnLButtonUp(shell::Point)
 std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
 {
     using shell::ControlRole;
+    const std::pair<float, float> phi1 = m_apparatus.Phi1Travel();
     // Each is available exactly when a click would act on it or a drag would move it.
     const bool free = !m_bLocked;
     return {
@@ -218,12 +229,50 @@ std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
         {kExitControl, m_rcExit, ControlRole::Button, "Выход", true, ""},
         {kCalculatorControl, m_rcCalc, ControlRole::Button, "Калькулятор", true, ""},
         {kMagnetControl, MagnetRect(), ControlRole::Slider, "Электромагнит", free,
-         shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1)},
+         shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1), m_apparatus.m_fPhi1, phi1.first, phi1.second,
+         CollisionModel::kPhi1Step},
         {kMass1Control, m_rcThumb1, ControlRole::Slider, "Правый шар, m1", free,
-         shell::Printf("m1 = %d гр.", m_apparatus.m_nMass1)},
+         shell::Printf("m1 = %d гр.", m_apparatus.m_nMass1), double(m_apparatus.m_nMass1), CollisionModel::kLightest,
+         CollisionModel::kHeaviest, kGramsPerKey},
         {kMass2Control, m_rcThumb2, ControlRole::Slider, "Левый шар, m2", free,
-         shell::Printf("m2 = %d гр.", m_apparatus.m_nMass2)},
+         shell::Printf("m2 = %d гр.", m_apparatus.m_nMass2), double(m_apparatus.m_nMass2), CollisionModel::kLightest,
+         CollisionModel::kHeaviest, kGramsPerKey},
     };
+}
+
+std::vector<shell::DrawnTable> CKessorView::DrawnTables() const
+{
+    const auto table = [this](bool elastic, bool shown) {
+        shell::DrawnTable read{.name = elastic ? "Абсолютно упругий удар" : "Абсолютно неупругий удар",
+                               .area = {320, 255, 780, 520},
+                               .rowHeading = "№",
+                               .recordedRows = static_cast<std::size_t>(FinishedRows())};
+        read.columns = elastic ? std::vector<std::string>{"φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."}
+                               : std::vector<std::string>{"φ1, град", "φ, град", "m1, гр.", "m2, гр."};
+        for (int row = 0; row < CollisionModel::kRuns; ++row) {
+            read.rows.push_back(std::to_string(row + 1));
+            std::vector<std::string>& cells = read.cells.emplace_back(read.columns.size());
+            if (!shown || row > m_apparatus.m_nRun)
+                continue;
+            // The row's number is its header; the cells without the spaces they are drawn with.
+            const std::vector<kessor::PlacedText> drawn = kessor::RowCells(m_apparatus, elastic, row);
+            for (std::size_t column = 0; column < cells.size() && column + 1 < drawn.size(); ++column)
+                cells[column] = Trimmed(drawn[column + 1].text);
+        }
+        return read;
+    };
+    return {table(true, m_bTableElastic), table(false, m_bTableInelastic)};
+}
+
+std::optional<shell::ControlRef> CKessorView::StageControl() const
+{
+    if (m_bStageChoose)
+        return shell::ControlRef::Drawn(kChooseControl);
+    if (m_bStageSetup)
+        return shell::ControlRef::Drawn(kPrepareControl);
+    if (m_bStageStart)
+        return shell::ControlRef::Drawn(kStartControl);
+    return std::nullopt;
 }
 
 void CKessorView::OnControlKey(int id, shell::ControlKey key)

@@ -65,6 +65,10 @@ public:
     // screen readers see them now.
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
+    // The elastic and the inelastic results table, each empty while the other is shown.
+    std::vector<shell::DrawnTable> DrawnTables() const override;
+    // The drawn button the stage's hint asks for: Выбор удара, Подготовить or Пуск.
+    std::optional<shell::ControlRef> StageControl() const override;
 
     // The rows of the table whose runs have ended, and those of them already in the journal.
     int FinishedRows() const;

@@ -11,7 +11,6 @@ constexpr int kPivotsMiddleX = 152;
 
 // One step of the electromagnet: its angle and φ1 move together.
 constexpr double kMagnetStep = 0.01;  // radians
-constexpr double kPhi1Step = 0.46;    // degrees
 // The electromagnet stays between 74° and 80° about the right suspension point.
 constexpr double kMagnetHighest = 1.396263111111111;
 constexpr double kMagnetLowest = 1.2915433777777778;
@@ -81,6 +80,18 @@ shell::Point CollisionModel::MagnetCorner() const
 {
     return {static_cast<int>(std::cos(m_fMagnetAngle) * kMagnetArm + m_ptPivot1.x),
             static_cast<int>(std::sin(m_fMagnetAngle) * kMagnetArm + m_ptPivot1.y)};
+}
+
+std::pair<float, float> CollisionModel::Phi1Travel() const
+{
+    // Stepped to each end on copies, so that the ends are where the steps themselves stop.
+    CollisionModel lowest = *this;
+    while (lowest.StepMagnet(true)) {
+    }
+    CollisionModel highest = *this;
+    while (highest.StepMagnet(false)) {
+    }
+    return {lowest.m_fPhi1, highest.m_fPhi1};
 }
 
 bool CollisionModel::StepMagnet(bool towardsVertical)

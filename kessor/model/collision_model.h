@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace kessor {
 
@@ -41,6 +42,10 @@ public:
     // One step of the electromagnet towards the vertical (φ1 smaller) or away from it, unless
     // it is at that end; true when it moved.
     bool StepMagnet(bool towardsVertical);
+    // The least and the greatest φ1 that steps of the electromagnet reach from where it is now,
+    // and the step, degrees.
+    std::pair<float, float> Phi1Travel() const;
+    static constexpr double kPhi1Step = 0.46;
     // One event of the electromagnet's drag: a step towards the vertical when asked and
     // allowed, otherwise a step away from it when allowed; at most one step.
     void DragMagnet(bool towardsVertical);

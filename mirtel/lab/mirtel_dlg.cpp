@@ -246,6 +246,34 @@ std::vector<shell::DrawnControl> CMirtelDlg::DrawnControls() const
     return {{.id = kCalculatorControl, .area = CalculatorRect(), .role = shell::ControlRole::Button, .name = "Калькулятор"}};
 }
 
+std::vector<shell::DrawnTable> CMirtelDlg::DrawnTables() const
+{
+    const shell::Size picture = m_table.GetSize();
+    shell::DrawnTable table{.name = "Таблица результатов",
+                            .area = {kTableAt.x, kTableAt.y, kTableAt.x + picture.width, kTableAt.y + picture.height},
+                            .columns = {"r, м", "t, с"},
+                            .rowHeading = "Номер опыта"};
+    for (int row = 1; row <= FlywheelModel::kMaxRuns; ++row) {
+        table.rows.push_back(std::to_string(row));
+        table.cells.push_back({GetDlgItem(kRIds[row]).GetWindowText(), GetDlgItem(kTIds[row]).GetWindowText()});
+    }
+    return {std::move(table)};
+}
+
+std::optional<shell::ControlRef> CMirtelDlg::StageControl() const
+{
+    switch (m_nStage) {
+    case -1:
+        return shell::ControlRef::Real(IDC_MASS);
+    case 0:
+        return shell::ControlRef::Real(IDC_START);
+    case 1:
+        return shell::ControlRef::Real(m_model.m_nRun >= FlywheelModel::kMaxRuns ? IDC_SAVE_RESULTS : IDC_PREPARE);
+    default:
+        return std::nullopt;
+    }
+}
+
 void CMirtelDlg::OnControlKey(int, shell::ControlKey key)
 {
     // As a click in the middle of the picture.

@@ -27,6 +27,10 @@ public:
     // The calculator picture, the one control drawn rather than real.
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
+    // The program's columns of the results table, r and t, as their fields show them.
+    std::vector<shell::DrawnTable> DrawnTables() const override;
+    // What the hint asks for: m, Подготовить (or, after the last run, the save), Старт.
+    std::optional<shell::ControlRef> StageControl() const override;
 
     // A run has been recorded, or J or Jср typed, since the last save that succeeded.
     bool HasUnsavedResults() const override;

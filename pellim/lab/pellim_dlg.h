@@ -56,6 +56,10 @@ public:
     // buttons that hang them on their hooks or take them back to the floor.
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
+    // The results table, as drawn.
+    std::vector<shell::DrawnTable> DrawnTables() const override;
+    // The button the pointing triangles point at: Prepare, Run (or Повторить) or From the start.
+    std::optional<shell::ControlRef> StageControl() const override;
 
     // Rows of this series are in the table and not in the log, which could not be written:
     // Exit and Сначала ask before they go.
@@ -102,6 +106,10 @@ public:
     enum Direction { kForward = 0, kBack = 1, kInPlace = 2 };
 
 private:
+    // How high the pulley's disc may go (its top stays below) and how low (its bottom stays
+    // above), in pixels: S1 from 1.850 m to 1.180 m.
+    static constexpr int kPulleyHighestTop = 13;
+    static constexpr int kPulleyLowestBottom = 170;
 
     void OnRun();
     void OnRepeat();

@@ -4,6 +4,7 @@
 
 #include "pellim_dlg.h"
 
+#include "pellim/resources/pellim_resources.h"
 #include "shell/format.h"
 
 #include <cstdlib>
@@ -32,6 +33,25 @@ shell::Point MoveOf(const shell::Rect& rect, shell::Point corner)
 
 }  // namespace
 
+std::vector<shell::DrawnTable> CPellimDlg::DrawnTables() const
+{
+    return {m_table.Readable()};
+}
+
+std::optional<shell::ControlRef> CPellimDlg::StageControl() const
+{
+    switch (m_nStage) {
+    case 1:
+        return shell::ControlRef::Real(IDC_PREPARE);
+    case 2:
+        return shell::ControlRef::Real(IDC_RUN);
+    case 4:
+        return shell::ControlRef::Real(IDC_RESTART);
+    default:
+        return std::nullopt;
+    }
+}
+
 std::vector<shell::DrawnControl> CPellimDlg::DrawnControls() const
 {
     // A drag does nothing once Prepare has moved the loads, nor while a run or Prepare goes on.
@@ -43,7 +63,12 @@ std::vector<shell::DrawnControl> CPellimDlg::DrawnControls() const
          .role = shell::ControlRole::Slider,
          .name = "Блок",
          .available = draggable,
-         .value = "S1 = " + s1 + " м"},
+         .value = "S1 = " + s1 + " м",
+         .position = AtwoodModel::S1At(m_stand.ColumnTop()),
+         // The column moves with the disc; it is highest, and S1 longest, with the disc at its top.
+         .minimum = AtwoodModel::S1At(m_stand.ColumnTop() + (kPulleyLowestBottom - 1 - m_pulley.DiscRect().bottom)),
+         .maximum = AtwoodModel::S1At(m_stand.ColumnTop() - (m_pulley.DiscRect().top - (kPulleyHighestTop + 1))),
+         .step = AtwoodModel::S1At(0) - AtwoodModel::S1At(1)},
         {.id = kLeftLoadControl,
          .area = m_leftLoad.GetRect(),
          .role = shell::ControlRole::Button,

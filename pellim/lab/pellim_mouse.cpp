@@ -11,9 +11,6 @@ using namespace pellim;
 
 namespace {
 
-// The pulley stays between these heights of its disc: S1 from 1.850 m to 1.180 m.
-constexpr int kPulleyHighestTop = 13;
-constexpr int kPulleyLowestBottom = 170;
 constexpr int kFallStep = 2;  // px a tick
 
 // Where a load coming down stops: on the base plate when it lies over it, else on the floor.

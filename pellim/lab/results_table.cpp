@@ -41,11 +41,8 @@ void CResultsTable::Draw()
     for (int x : {450, 540, 630, 720})
         line(x, 10, x, 170);
     m_surface->SetTextColor(shell::Rgb(0, 0, 0));
-    m_surface->TextOut(385, 15, "№ опыта");
-    m_surface->TextOut(455, 15, "Масса m, кг");
-    m_surface->TextOut(545, 15, "Масса M, кг");
-    m_surface->TextOut(635, 15, "Время t, сек");
-    m_surface->TextOut(723, 15, "g, м/сек^2");
+    for (const Heading& heading : kHeadings)
+        m_surface->TextOut(heading.x, 15, heading.text);
     for (int i = 0; i < kRows; ++i) {
         if (m_strNumber[i].empty())
             continue;
@@ -68,6 +65,19 @@ void CResultsTable::Clear()
 std::array<std::string, 4> CResultsTable::Row(int i) const
 {
     return {m_strNumber[i], m_strAddedMass[i], m_strLoadMass[i], m_strTime[i]};
+}
+
+shell::DrawnTable CResultsTable::Readable() const
+{
+    // The number is the row's header; the g column stays empty, as drawn.
+    shell::DrawnTable table{.name = "Таблица результатов", .area = {380, 10, 790, 170}, .rowHeading = kHeadings[0].text};
+    for (std::size_t column = 1; column < kHeadings.size(); ++column)
+        table.columns.emplace_back(kHeadings[column].text);
+    for (int i = 0; i < kRows; ++i) {
+        table.rows.push_back(std::to_string(i + 1));
+        table.cells.push_back({m_strAddedMass[i], m_strLoadMass[i], m_strTime[i], ""});
+    }
+    return table;
 }
 
 }  // namespace pellim

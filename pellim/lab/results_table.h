@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene_surface.h"
+#include "shell/drawn_table.h"
 
 #include <array>
 #include <string>
@@ -25,8 +26,18 @@ public:
 
     // Row i's cells (number, m, M, t), empty where nothing was recorded.
     std::array<std::string, 4> Row(int i) const;
+    // The table as a screen reader reads it: its headings and the cells as drawn.
+    shell::DrawnTable Readable() const;
 
 private:
+    // The headings of the columns, as drawn, and where each column's texts start.
+    struct Heading {
+        int x;
+        const char* text;
+    };
+    static constexpr std::array<Heading, 5> kHeadings{
+        {{385, "№ опыта"}, {455, "Масса m, кг"}, {545, "Масса M, кг"}, {635, "Время t, сек"}, {723, "g, м/сек^2"}}};
+
     using Column = std::array<std::string, kRows>;
     Column m_strTime;
     Column m_strLoadMass;

@@ -9,8 +9,10 @@ namespace shell {
 
 namespace {
 
-// A drawn control as a screen reader sees it, read from the window's table each time.
-class DrawnControlAccessible final : public QAccessibleWidget {
+// A drawn control as a screen reader sees it, read from the window's table each time. A
+// slider's reading is its description too, which the Linux bridge passes on, as it does not
+// pass on the value text.
+class DrawnControlAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit DrawnControlAccessible(DrawnControlProxy* proxy)
         : QAccessibleWidget(proxy, QAccessible::Button), m_proxy(proxy)
@@ -33,6 +35,8 @@ public:
             return ToQString(control->name);
         case QAccessible::Value:
             return ToQString(control->value);
+        case QAccessible::Description:
+            return control->role == ControlRole::Slider ? ToQString(control->value) : QString();
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -58,8 +62,10 @@ public:
 
     void doAction(const QString& action) override
     {
+        // The press comes after the screen reader has its answer: one that opens a modal
+        // dialog would otherwise keep the answer until the dialog closed.
         if (action == pressAction())
-            m_proxy->Act(ControlKey::Press);
+            QMetaObject::invokeMethod(m_proxy, [proxy = m_proxy] { proxy->Act(ControlKey::Press); }, Qt::QueuedConnection);
         else if (action == increaseAction())
             m_proxy->Act(ControlKey::Increase);
         else if (action == decreaseAction())
@@ -68,30 +74,51 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && role() == QAccessible::Slider)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Range(&DrawnControl::position); }
+    // A drawn slider moves as a drag moves it, by keys or actions; a value set from outside
+    // is not taken.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Range(&DrawnControl::maximum); }
+    QVariant minimumValue() const override { return Range(&DrawnControl::minimum); }
+    QVariant minimumStepSize() const override { return Range(&DrawnControl::step); }
+
 private:
+    QVariant Range(double DrawnControl::*field) const
+    {
+        const auto control = m_proxy->Control();
+        return control ? QVariant((*control).*field) : QVariant();
+    }
+
     DrawnControlProxy* m_proxy;
 };
 
-// The window's hint as a static text, named with the hint the window shows now.
-class HintAccessible final : public QAccessibleWidget {
+// A notice as a notification, named with its text now.
+class NoticeAccessible final : public QAccessibleWidget {
 public:
-    explicit HintAccessible(HintText* hint) : QAccessibleWidget(hint, QAccessible::StaticText), m_hint(hint) {}
+    explicit NoticeAccessible(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification), m_notice(notice) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? ToQString(m_hint->Current()) : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? ToQString(m_notice->Current()) : QAccessibleWidget::text(kind);
     }
 
 private:
-    HintText* m_hint;
+    Notice* m_notice;
 };
 
 QAccessibleInterface* DrawnAccessible(const QString&, QObject* object)
 {
     if (auto* proxy = dynamic_cast<DrawnControlProxy*>(object))
         return new DrawnControlAccessible(proxy);
-    if (auto* hint = dynamic_cast<HintText*>(object))
-        return new HintAccessible(hint);
+    if (auto* notice = dynamic_cast<Notice*>(object))
+        return new NoticeAccessible(notice);
     return nullptr;
 }
 

@@ -3,7 +3,7 @@
 namespace shell {
 
 // Lets screen readers see the drawn controls (role, name, state, value, actions) and the
-// hint of each window. Installing it again does nothing.
+// notices of each window. Installing it again does nothing.
 void InstallAccessibleControls();
 
 }  // namespace shell

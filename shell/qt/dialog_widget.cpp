@@ -220,8 +220,11 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
 
 void DialogWidget::Command(int id)
 {
-    if (!m_dialog.Ignores(kDropCommands))
-        m_dialog.OnCommand(id);
+    if (m_dialog.Ignores(kDropCommands))
+        return;
+    m_dialog.OnCommand(id);
+    // A command enables and disables controls without repainting anything.
+    m_host.Keyboard().StateMayHaveChanged();
 }
 
 void DialogWidget::showEvent(QShowEvent* event)
@@ -261,6 +264,14 @@ void DialogWidget::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter presses the focused button, as Space does.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr && button->isEnabled()) {
+            button->click();
+            return;
+        }
+        // In a field of a lab's window it only ends the typing there: the lab goes on.
+        if (m_main && qobject_cast<QLineEdit*>(focusWidget()) != nullptr)
+            return;
         if (m_defaultButton != 0)
             Command(m_defaultButton);
         else if (m_enterIsOk)

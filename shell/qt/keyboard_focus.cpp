@@ -1,6 +1,8 @@
 #include "keyboard_focus.h"
 
 #include "accessible_controls.h"
+#include "dialog_widget.h"
+#include "drawn_tables.h"
 #include "focus_frame.h"
 #include "shell/format.h"
 #include "toolkit_text.h"
@@ -133,7 +135,32 @@ void DrawnControlProxy::keyPressEvent(QKeyEvent* event)
 
 void DrawnControlProxy::focusInEvent(QFocusEvent* event)
 {
+    const bool forward = event->reason() == Qt::TabFocusReason;
+    if ((forward || event->reason() == Qt::BacktabFocusReason) && !Available() && PassOn(forward))
+        return;
+    // The window comes back (after a modal dialog) with the focus on a control that the
+    // dialog's answer has made unavailable: it goes on to what the stage asks for.
+    if (event->reason() == Qt::ActiveWindowFocusReason && !Available())
+        m_focus.StateMayHaveChanged();
     m_focus.FocusChanged(ByTab(event->reason()));
+}
+
+bool DrawnControlProxy::Available() const
+{
+    const auto control = Control();
+    return control && control->available;
+}
+
+bool DrawnControlProxy::PassOn(bool forward)
+{
+    // A round of controls none of which works ends somewhere rather than going on for ever.
+    static int passing = 0;
+    if (passing > 64)
+        return false;
+    ++passing;
+    focusNextPrevChild(forward);
+    --passing;
+    return true;
 }
 
 void DrawnControlProxy::focusOutEvent(QFocusEvent*)
@@ -141,32 +168,70 @@ void DrawnControlProxy::focusOutEvent(QFocusEvent*)
     m_focus.FocusChanged(false);
 }
 
-HintText::HintText(QWidget* parent, const Window& window) : QWidget(parent), m_window(window)
+Notice::Notice(QWidget* parent, std::function<std::string()> text) : QWidget(parent), m_text(std::move(text))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    show();
+    // Shown only while it has something to say, so that it is spoken with its window, and a
+    // window or dialog without a hint brings no empty notification with it.
+    setVisible(!Current().empty());
+}
+
+void Notice::Announce()
+{
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    const bool say = !Current().empty();
+    // Screen readers speak a notification when it is shown; a name change alone they drop.
+    // Shown anew, the toolkit says so itself.
+    if (say && !isHidden()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+    setVisible(say);
 }
 
 void KeyboardFocus::Shown(QWidget* widget)
 {
     if (std::exchange(m_built, true))
-        return;
+        return StartFocus(widget);
     InstallAccessibleControls();
+    InstallAccessibleTables();
     LastInput::Instance();
-    for (const DrawnControl& control : m_window.DrawnControls())
-        new DrawnControlProxy(*this, control.id, widget);
-    m_hint = new HintText(widget, m_window);
+    for (const DrawnControl& control : m_window.DrawnControls()) {
+        m_proxies.emplace_back(new DrawnControlProxy(*this, control.id, widget));
+        m_readings[control.id] = control.value;
+    }
+    const std::vector<DrawnTable> tables = m_window.DrawnTables();
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        new DrawnTableProxy(*this, index, widget);
+        std::vector<std::string>& rows = m_rowsSeen.emplace_back();
+        for (std::size_t row = 0; row < tables[index].cells.size(); ++row)
+            rows.push_back(RowAnnouncement(tables[index], row));
+    }
+    m_hint = new Notice(widget, [this] { return m_window.HintText(); });
     m_hintText = m_hint->Current();
+    m_rowNotice = new Notice(widget, [this] { return m_rowText; });
     OrderTabs(widget);
+    QObject::connect(qApp, &QApplication::focusChanged, widget, [this](QWidget* from, QWidget*) { FocusStranded(from); });
+    StartFocus(widget);
+}
+
+void KeyboardFocus::StartFocus(QWidget* widget)
+{
+    // Each showing starts afresh, as a dialog run again does, not where the last one ended.
+    if (QWidget* focused = widget->focusWidget())
+        focused->clearFocus();
+    FocusStageControl();
 }
 
 namespace {
 
 // Puts places in reading order: rows from the top, each row from the left. A place joins a
-// row when its top lies within half the height of the row's first place, so that fields a
-// pixel out of line still read as one row.
+// row when its top lies within half the height of the row's first place or of itself,
+// whichever is less, so that fields a pixel out of line still read as one row, and a tall
+// group box does not draw in the buttons that stand lower beside it.
 template <typename Item, typename PlaceOf>
 void SortInReadingOrder(std::vector<Item>& items, PlaceOf place)
 {
@@ -175,7 +240,7 @@ void SortInReadingOrder(std::vector<Item>& items, PlaceOf place)
     for (auto row = items.begin(); row != items.end();) {
         const QRect first = place(*row);
         const auto end = std::find_if(row, items.end(), [&](const Item& item) {
-            return place(item).top() > first.top() + first.height() / 2;
+            return place(item).top() > first.top() + std::min(first.height(), place(item).height()) / 2;
         });
         std::stable_sort(row, end, [&place](const Item& a, const Item& b) { return place(a).left() < place(b).left(); });
         row = end;
@@ -243,6 +308,7 @@ void KeyboardFocus::Key(int id, ControlKey key)
     m_host.DeliverControlKey(id, key);
     // The control may have moved.
     Refresh();
+    StateMayHaveChanged();
 }
 
 void KeyboardFocus::FocusChanged(bool byTab)
@@ -292,22 +358,74 @@ void KeyboardFocus::PaintFrame(QPainter& painter)
     }
 }
 
-std::string HintText::Current() const
+std::optional<DrawnTable> KeyboardFocus::Table(std::size_t index) const
 {
-    return m_window.HintText();
+    std::vector<DrawnTable> tables = m_window.DrawnTables();
+    if (index >= tables.size())
+        return std::nullopt;
+    return std::move(tables[index]);
 }
 
-void KeyboardFocus::HintMayHaveChanged()
+void KeyboardFocus::StateMayHaveChanged()
 {
-    if (!m_hint || std::exchange(m_hintCheckPosted, true))
+    if (!m_hint || std::exchange(m_checkPosted, true))
         return;
     QMetaObject::invokeMethod(
         m_hint,
         [this] {
-            m_hintCheckPosted = false;
-            AnnounceHintIfNew();
+            m_checkPosted = false;
+            CheckState();
         },
         Qt::QueuedConnection);
+}
+
+void KeyboardFocus::CheckState()
+{
+    if (const auto* proxy = dynamic_cast<const DrawnControlProxy*>(QApplication::focusWidget());
+        proxy != nullptr && proxy->parentWidget() == m_host.Widget() && !proxy->Available())
+        m_focusStranded = true;
+    AnnounceSliderReadings();
+    AnnounceNewRows();
+    AnnounceHintIfNew();
+    // A control the stage asks for that does not work yet (Запустить while the loads are
+    // being placed) takes the focus once it does, unless the student moves it first.
+    if (m_focusStranded && FocusStageControl())
+        m_focusStranded = false;
+}
+
+void KeyboardFocus::AnnounceSliderReadings()
+{
+    for (const QPointer<DrawnControlProxy>& proxy : m_proxies) {
+        const auto control = proxy ? proxy->Control() : std::nullopt;
+        if (!control || control->role != ControlRole::Slider)
+            continue;
+        std::string& reading = m_readings[control->id];
+        if (std::exchange(reading, control->value) == control->value)
+            continue;
+        QAccessibleValueChangeEvent value(proxy, control->position);
+        QAccessible::updateAccessibility(&value);
+        QAccessibleEvent description(proxy, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    }
+}
+
+void KeyboardFocus::AnnounceNewRows()
+{
+    const std::vector<DrawnTable> tables = m_window.DrawnTables();
+    for (std::size_t index = 0; index < tables.size() && index < m_rowsSeen.size(); ++index) {
+        std::vector<std::string>& seen = m_rowsSeen[index];
+        const std::size_t recorded = std::min({tables[index].cells.size(), seen.size(), tables[index].recordedRows});
+        for (std::size_t row = 0; row < recorded; ++row) {
+            // A row that shows nothing for a while (as a table hides during a run) and then the
+            // same values again is no new row.
+            std::string text = RowAnnouncement(tables[index], row);
+            if (text.empty() || text == seen[row])
+                continue;
+            seen[row] = text;
+            m_rowText = std::move(text);
+            m_rowNotice->Announce();
+        }
+    }
 }
 
 void KeyboardFocus::AnnounceHintIfNew()
@@ -316,10 +434,45 @@ void KeyboardFocus::AnnounceHintIfNew()
     if (text == m_hintText)
         return;
     m_hintText = std::move(text);
-    QAccessibleEvent nameChanged(m_hint, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent announcement(m_hint, QAccessible::Alert);
-    QAccessible::updateAccessibility(&announcement);
+    m_hint->Announce();
+}
+
+QWidget* KeyboardFocus::WidgetOf(ControlRef control) const
+{
+    if (control.kind == ControlRef::Kind::Real) {
+        const auto* dialog = dynamic_cast<const DialogWidget*>(m_host.Widget());
+        return dialog != nullptr ? dialog->Control(control.id) : nullptr;
+    }
+    for (const QPointer<DrawnControlProxy>& proxy : m_proxies)
+        if (proxy && proxy->Id() == control.id)
+            return proxy;
+    return nullptr;
+}
+
+bool KeyboardFocus::FocusStageControl()
+{
+    const auto wanted = m_window.StageControl();
+    if (!wanted)
+        return true;
+    QWidget* target = WidgetOf(*wanted);
+    const auto* proxy = dynamic_cast<const DrawnControlProxy*>(target);
+    if (target == nullptr || !target->isEnabled() || target->isHidden() || (proxy && !proxy->Available()))
+        return false;
+    // After keys the frame shows on it, as after a Tab; after the mouse it does not.
+    if (!target->hasFocus())
+        target->setFocus(LastInput::WasTab() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    return true;
+}
+
+void KeyboardFocus::FocusStranded(QWidget* from)
+{
+    QWidget* widget = m_host.Widget();
+    if (from == nullptr || widget == nullptr || !widget->isAncestorOf(from))
+        return;
+    // The student moved the focus on from a control that works: it stays where it went.
+    m_focusStranded = !from->isEnabled();
+    if (m_focusStranded)
+        StateMayHaveChanged();
 }
 
 }  // namespace shell

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "shell/drawn_control.h"
+#include "shell/drawn_table.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +33,8 @@ public:
     int Id() const { return m_id; }
     // The control as the window's table has it now.
     std::optional<DrawnControl> Control() const;
+    // Whether it works in the present stage.
+    bool Available() const;
     // Where it is drawn now, in the window's pixels and in global screen pixels.
     QRect Area() const;
     QRect ScreenArea() const;
@@ -41,38 +46,49 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Tab passes over a control that does not work now; false when a whole round of such
+    // controls has been passed.
+    bool PassOn(bool forward);
+
     KeyboardFocus& m_focus;
     int m_id;
 };
 
-// The hint a window shows, as a text of the window for screen readers, read from the
-// window's state whenever it is asked for.
-class HintText final : public QWidget {
+// A text for screen readers to announce, read from its source whenever it is asked for: the
+// hint a window shows, or the row it has just recorded. Screen readers see a notification,
+// which they speak each time it is shown anew.
+class Notice final : public QWidget {
 public:
-    HintText(QWidget* parent, const Window& window);
-    std::string Current() const;
+    Notice(QWidget* parent, std::function<std::string()> text);
+    std::string Current() const { return m_text(); }
+    // Tells screen readers that the notice has a new text.
+    void Announce();
 
 private:
-    const Window& m_window;
+    std::function<std::string()> m_text;
 };
 
 // A window's drawn controls on the keyboard: a proxy for each, the tab order in reading
-// order with the real controls, the focus frame, and the hint for screen readers.
+// order with the real controls, the focus frame, the focus the stage asks for; and for screen
+// readers the drawn tables, the hint and the announcements of what has changed.
 class KeyboardFocus {
 public:
     KeyboardFocus(Window& window, WindowHost& host) : m_window(window), m_host(host) {}
 
-    // Builds the proxies and the tab order the first time the widget is shown.
+    // Builds the proxies and the tab order the first time the widget is shown; at each showing
+    // the focus goes to the control the stage asks for, or else to the first control.
     void Shown(QWidget* widget);
     // Paints the frame around the focused control, over the window's own painting.
     void PaintFrame(QPainter& painter);
     // The mouse is in use: the frame goes until the next Tab.
     void MouseUsed();
-    // The window's state may have changed: its hint is read again after the event at hand,
-    // and a new one is announced.
-    void HintMayHaveChanged();
+    // The window's state may have changed: after the event at hand the drawn controls are
+    // made available or not, a slider's new reading, a newly recorded row and a new hint are
+    // announced, and a focus that an action stranded goes to the control the stage asks for.
+    void StateMayHaveChanged();
 
     std::optional<DrawnControl> Control(int id) const;
+    std::optional<DrawnTable> Table(std::size_t index) const;
     QRect WidgetArea(const Rect& area) const;
     // A key on a control, unless the window ignores the mouse or commands now.
     void Key(int id, ControlKey key);
@@ -83,16 +99,34 @@ private:
     void Refresh();
     std::optional<QRect> FocusedArea() const;
     void OrderTabs(QWidget* widget);
+    void StartFocus(QWidget* widget);
+    void CheckState();
+    void AnnounceSliderReadings();
+    void AnnounceNewRows();
     void AnnounceHintIfNew();
+    // The widget of a control of the window, if it has one.
+    QWidget* WidgetOf(ControlRef control) const;
+    // Gives the focus to the control the stage asks for, if it works now; false when it does
+    // not yet.
+    bool FocusStageControl();
+    // The focus left a control that stopped working.
+    void FocusStranded(QWidget* from);
 
     Window& m_window;
     WindowHost& m_host;
     bool m_built = false;
     bool m_frameShown = false;
     QRect m_framePainted;  // widget pixels; none when no frame is on the screen
-    QPointer<HintText> m_hint;
+    std::vector<QPointer<DrawnControlProxy>> m_proxies;
+    QPointer<Notice> m_hint;
     std::string m_hintText;  // as last announced
-    bool m_hintCheckPosted = false;
+    QPointer<Notice> m_rowNotice;
+    std::string m_rowText;  // the row last announced
+    // Per table and row, the text of the row as last seen showing something.
+    std::vector<std::vector<std::string>> m_rowsSeen;
+    std::map<int, std::string> m_readings;  // each slider's reading as last announced
+    bool m_checkPosted = false;
+    bool m_focusStranded = false;
 };
 
 }  // namespace shell

@@ -152,7 +152,7 @@ void WindowHost::Invalidate(const std::optional<Rect>& rect, bool erase)
     const Size client = ClientSize();
     const Rect area = rect.value_or(Rect{0, 0, client.width, client.height});
     m_invalid += ToQRect(area);
-    m_keyboard.HintMayHaveChanged();
+    m_keyboard.StateMayHaveChanged();
     if (erase)
         m_erase += ToQRect(area);
     if (m_widget)

@@ -245,5 +245,49 @@ TEST_F(DravinKeys, TheCalculatorStartsFromTheKeyboardInEveryStage)
     EXPECT_EQ(lab.platform.calculatorStarts, 3);
 }
 
+TEST_F(DravinKeys, TabGoesInReadingOrder)
+{
+    for (int id : {IDC_START, IDC_RESTART, IDC_SAVE_RESULTS, IDC_FIX_TIME})
+        dlg.GetDlgItem(id).EnableWindow(true);
+    dlg.m_nStage = -1;  // the load works
+    ASSERT_TRUE(keys.TabTo("Калькулятор"));
+    std::vector<std::string> order;
+    for (int i = 0; i < 14; ++i, keys.Tab())
+        order.push_back(keys.Focused());
+    EXPECT_EQ(order, (std::vector<std::string>{"Калькулятор", "Начать", "Сначала", "Cохранить результат", "Груз",
+                                               "Зафиксировать время", "масса m груза", "Расстояние между осями, L",
+                                               "радиус r груза", "Обновить", "T10, опыт 1", "T20, опыт 1",
+                                               "Tср, опыт 1", "Jo, опыт 1"}));
+}
+
+TEST_F(DravinKeys, EnterPressesAButtonAndTheFocusGoesWhereTheHintPoints)
+{
+    EXPECT_EQ(keys.Focused(), "масса m груза") << "the constants come first, not the load that does not work yet";
+    ASSERT_TRUE(keys.TabTo("Обновить"));
+    keys.Key(Qt::Key_Return);
+    EXPECT_EQ(dlg.m_nStage, -1) << "Enter pressed Обновить";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Груз") << "Обновить no longer works; the hint speaks of the load";
+    keys.Key(Qt::Key_Up, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Груз");
+    lab.random.Push({10, 20, 1, 40, 7});
+    ASSERT_TRUE(keys.TabTo("Начать"));
+    keys.Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Зафиксировать время");
+    EXPECT_EQ(testing_support::AccessibleTable(dlg, "Секундомеры"),
+              (std::vector<std::vector<std::string>>{
+                  {"", "Время"}, {"10 колебаний", "0 мин. 0 сек."}, {"20 колебаний", "0 мин. 0 сек."}}));
+    keys.Key(Qt::Key_Space, 2);
+    QCoreApplication::processEvents();
+    const auto table = testing_support::AccessibleTable(dlg, "Таблица результатов");
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table[1][0], "№ опыта 1");
+    EXPECT_EQ(table[1][6], "10");
+    EXPECT_EQ(testing_support::AnnouncedRow(dlg).rfind("№ опыта 1: m, кг " + table[1][1] + "; L, м ", 0), 0u);
+    EXPECT_EQ(keys.Focused(), "Груз") << "the next run starts at the load";
+}
+
 }  // namespace
 }  // namespace dravin_testing

@@ -235,6 +235,57 @@ TEST_F(KessorKeys, EachControlIsAvailableExactlyWhenItsStageLetsTheMouseAct)
     EXPECT_EQ(Available(), "00111111") << "after five runs";
 }
 
+TEST_F(KessorKeys, TheFocusFollowsTheStagesAndTheTableIsReadAndAnnouncedOnceARunEnds)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Выбор удара") << "not the Пуск that does not work yet";
+    ChooseByKeys(Answer::Elastic);
+    keys.Activate();  // the window manager gives the window back its activation
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Подготовить");
+    lab.random.Push({0, 0});
+    keys.Key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Пуск");
+    keys.Key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::AnnouncedRow(view), "") << "the row is measured while the balls swing";
+    SwingToTheEnd();
+    QCoreApplication::processEvents();
+    const auto table = testing_support::AccessibleTable(view, "Абсолютно упругий удар");
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table[0], (std::vector<std::string>{"", "φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."}));
+    const kessor::CollisionModel& a = view.m_apparatus;
+    EXPECT_EQ(table[1], (std::vector<std::string>{"№ 1", shell::Printf("%.1f", a.m_aPhi1[0]),
+                                                  shell::Printf("%.2f", a.m_aPhi1After[0]),
+                                                  shell::Printf("%.2f", a.m_aPhi2After[0]), "20", "20"}));
+    EXPECT_EQ(testing_support::AnnouncedRow(view).rfind("№ 1: φ1, град " + table[1][1] + "; φ′1, град ", 0), 0u);
+    EXPECT_EQ(testing_support::AccessibleTable(view, "Абсолютно неупругий удар")[1],
+              (std::vector<std::string>{"№ 1", "", "", "", ""}))
+        << "the table not shown is empty";
+    EXPECT_EQ(keys.Focused(), "Подготовить") << "the next run";
+}
+
+TEST_F(KessorKeys, TheSlidersHaveTheirValuesAndTravel)
+{
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(testing_support::WidgetOf(view));
+    const auto travel = [top](const char* name) {
+        for (int i = 0; i < top->childCount(); ++i)
+            if (QAccessibleValueInterface* value = top->child(i)->valueInterface();
+                value != nullptr && top->child(i)->text(QAccessible::Name) == name)
+                return std::vector<double>{value->currentValue().toDouble(), value->minimumValue().toDouble(),
+                                           value->maximumValue().toDouble(), value->minimumStepSize().toDouble()};
+        return std::vector<double>{};
+    };
+    EXPECT_EQ(travel("Правый шар, m1"), (std::vector<double>{20, 20, 400, 2}));
+    const std::vector<double> magnet = travel("Электромагнит");
+    ASSERT_EQ(magnet.size(), 4u);
+    EXPECT_NEAR(magnet[0], 9.0, 1e-5);
+    EXPECT_NEAR(magnet[1], 5.32, 1e-5);
+    EXPECT_NEAR(magnet[2], 10.38, 1e-5);
+    EXPECT_NEAR(magnet[3], 0.46, 1e-9);
+}
+
 TEST_F(KessorKeys, KeysStepTheSlidersAndTheElectromagnetWithinTheirLimits)
 {
     ChooseByKeys(Answer::Elastic);

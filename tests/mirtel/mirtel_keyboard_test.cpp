@@ -60,3 +60,29 @@ TEST_F(MirtelKeys, TheCalculatorIsAButtonOnTheKeyboard)
 
 }  // namespace
 }  // namespace mirtel_testing
+
+namespace mirtel_testing {
+namespace {
+
+TEST_F(MirtelKeys, TheFocusFollowsTheProcedureAndTabReadsTheButtonsBeforeTheTable)
+{
+    EXPECT_EQ(keys.Focused(), "масса груза m =") << "the first thing the hint asks for";
+    for (int id : {IDC_START, IDC_PREPARE, IDC_RESTART})
+        dlg.GetDlgItem(id).EnableWindow(true);
+    std::vector<std::string> order;
+    for (int i = 0; i < 9; ++i, keys.Tab())
+        order.push_back(keys.Focused());
+    EXPECT_EQ(order, (std::vector<std::string>{"масса груза m =", "Радиус шкива", "Обновить", "Калькулятор", "Старт",
+                                               "Подготовить", "Сначала", "n1, опыт 1", "n2, опыт 1"}));
+    for (int id : {IDC_START, IDC_PREPARE, IDC_RESTART})
+        dlg.GetDlgItem(id).EnableWindow(false);
+
+    Press("Обновить");
+    ASSERT_TRUE(keys.TabTo("Подготовить"));
+    keys.Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Старт") << "never Сначала, where a second key would reset the lab";
+}
+
+}  // namespace
+}  // namespace mirtel_testing

@@ -108,6 +108,8 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     }
     const Rows keyedRows = TableOf(keyed);
     const std::string keyedS1 = keyed.Shown(IDC_S1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keyed.keys.Focused(), "Сначала") << "the series is done";
     keyed.Press("Сначала");
     keyed.lab.time.Advance(10ms);
 
@@ -137,6 +139,57 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     EXPECT_EQ(keyed.LogBytes(), mouse.LogBytes());
     EXPECT_EQ(keyed.Buttons(), "10-") << "a new series";
     EXPECT_TRUE(keyed.lab.platform.messages.empty());
+}
+
+TEST_F(PellimKeysTest, ARunIsReadAndAnnouncedAndAfterRepeatTheFocusGoesToPrepareNotToGravity)
+{
+    EXPECT_EQ(keys.Focused(), "Подготовка") << "the first focus is where the triangles point";
+    Press(kHangLeft);
+    Press(kHangRight);
+    StartAndFinishRun(kRandom[0]);
+    QCoreApplication::processEvents();
+    const auto table = testing_support::AccessibleTable(dlg, "Таблица результатов");
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table[0], (std::vector<std::string>{"", "Масса m, кг", "Масса M, кг", "Время t, сек", "g, м/сек^2"}));
+    const std::array<std::string, 4> recorded = dlg.m_table.Row(0);
+    EXPECT_EQ(table[1], (std::vector<std::string>{"№ опыта 1", recorded[1], recorded[2], recorded[3], ""}));
+    EXPECT_EQ(testing_support::AnnouncedRow(dlg), "№ опыта 1: Масса m, кг " + recorded[1] + "; Масса M, кг " +
+                                                      recorded[2] + "; Время t, сек " + recorded[3]);
+    ASSERT_TRUE(keys.TabTo("Повторить"));
+    keys.Key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Подготовка") << "Space on Гравитация would switch gravity";
+    keys.Key(Qt::Key_Space);
+    Finish(CPellimDlg::kPrepareStep);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Запустить") << "once Prepare has placed the loads";
+}
+
+TEST_F(PellimKeysTest, TabGoesInReadingOrder)
+{
+    ASSERT_TRUE(keys.TabTo(kPulley));
+    std::vector<std::string> order;
+    for (int i = 0; i < 12; ++i, keys.Tab())
+        order.push_back(keys.Focused());
+    EXPECT_EQ(order, (std::vector<std::string>{kPulley, "Гравитация", "Скрыть обозначения", "M=", "m=", "t=", "S1=",
+                                               "S2=", "Подготовка", kHangLeft, kHangRight, "Exit"}))
+        << "Запустить does not work yet and Сначала is hidden";
+}
+
+TEST_F(PellimKeysTest, ThePulleyHasItsTravelInMetresOfS1)
+{
+    QAccessibleValueInterface* pulley = nullptr;
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(Window());
+    for (int i = 0; i < top->childCount(); ++i)
+        if (top->child(i)->text(QAccessible::Name) == kPulley)
+            pulley = top->child(i)->valueInterface();
+    ASSERT_NE(pulley, nullptr);
+    EXPECT_NEAR(pulley->minimumValue().toDouble(), 1.180, 0.0005);
+    EXPECT_NEAR(pulley->maximumValue().toDouble(), 1.850, 0.0005);
+    EXPECT_NEAR(pulley->minimumStepSize().toDouble(), 0.009, 0.0005);
+    Keys(kPulley, Qt::Key_End);
+    EXPECT_NEAR(pulley->currentValue().toDouble(), 1.850, 0.0005);
+    EXPECT_NEAR(pulley->maximumValue().toDouble(), 1.850, 0.0005) << "the travel stays where it was";
 }
 
 TEST_F(PellimKeysTest, ThePulleyKeysAreSmallDragsThatStopAtItsEnds)

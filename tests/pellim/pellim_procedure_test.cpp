@@ -255,18 +255,29 @@ TEST_F(PellimTest, RefusedAddedMassIsExplainedOnceAndTheRunUsesTheLastAccepted)
     }
 }
 
-TEST_F(PellimTest, EscapeIsIgnoredAndEnterClosesUnlessMIsRefused)
+TEST_F(PellimTest, EscapeAndEnterInTheMFieldLeaveTheLabOpenEnterOnExitClosesUnlessMIsRefused)
 {
     QTest::keyClick(Window(), Qt::Key_Escape);
     EXPECT_TRUE(Window()->isVisible());
     Window()->close();
     EXPECT_TRUE(Window()->isVisible()) << "closing by the system does nothing either";
+    QWidget* field = testing_support::ControlOf(dlg, IDC_ADDED_MASS);
+    QWidget* exit = testing_support::ControlOf(dlg, IDC_EXIT);
+    for (const char* typed : {"2", "0.2"}) {
+        Type(IDC_ADDED_MASS, typed);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(Window()->isVisible()) << "Enter in the field, " << typed;
+    }
+    EXPECT_TRUE(lab.platform.messages.empty()) << "nothing was read";
     Type(IDC_ADDED_MASS, "2");
-    QTest::keyClick(Window(), Qt::Key_Return);
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Return);
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(lab.platform.messages.size(), 1u);
     Type(IDC_ADDED_MASS, "0.2");
-    QTest::keyClick(Window(), Qt::Key_Return);
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Return);
     EXPECT_FALSE(Window()->isVisible());
     EXPECT_FALSE(dlg.HasUnsavedResults());
 }

@@ -40,10 +40,26 @@ public:
     {
         return {{kDrawnButton, {10, 10, 60, 30}, shell::ControlRole::Button, "Пуск", buttonWorks, ""},
                 {kDrawnSlider, {thumb, 120, thumb + 10, 140}, shell::ControlRole::Slider, "Масса", true,
-                 "m = " + std::to_string(thumb) + " г"}};
+                 "m = " + std::to_string(thumb) + " г", double(thumb), 20, 200, 20}};
     }
     std::string hint;
     std::string HintText() const override { return hint; }
+    // A table of two rows, the second of which shows a value once `recorded`, and is still
+    // being measured while `measuring`.
+    bool recorded = false;
+    bool measuring = false;
+    std::vector<shell::DrawnTable> DrawnTables() const override
+    {
+        return {{.name = "Опыты",
+                 .area = {10, 150, 200, 190},
+                 .columns = {"t, с", "n"},
+                 .rowHeading = "опыт",
+                 .rows = {"1", "2"},
+                 .cells = {{"1.5", "10"}, {recorded ? "2.5" : "", ""}},
+                 .recordedRows = measuring ? 1u : 2u}};
+    }
+    std::optional<shell::ControlRef> stage;
+    std::optional<shell::ControlRef> StageControl() const override { return stage; }
 
 protected:
     void OnControlKey(int id, shell::ControlKey key) override
@@ -190,6 +206,126 @@ TEST_F(KeyboardTest, AScreenReaderNamesTheControlsAndReadsTheHint)
     EXPECT_EQ(testing_support::AccessibleHint(dialog), "");
     dialog.hint = "Нажмите кнопку";
     EXPECT_EQ(testing_support::AccessibleHint(dialog), "Нажмите кнопку");
+}
+
+TEST_F(KeyboardTest, TabPassesOverADrawnControlThatDoesNotWorkNow)
+{
+    dialog.buttonWorks = false;
+    EXPECT_FALSE(keyboard.TabReaches("Пуск"));
+    ASSERT_TRUE(keyboard.TabTo("Выход"));
+    keyboard.Tab();
+    EXPECT_EQ(keyboard.Focused(), "Масса");
+    keyboard.Tab();
+    EXPECT_EQ(keyboard.Focused(), "Выход");
+    dialog.buttonWorks = true;
+    EXPECT_TRUE(keyboard.TabReaches("Пуск")) << "at once, without a repaint";
+}
+
+TEST_F(KeyboardTest, APressThroughAScreenReaderComesAfterItsAnswer)
+{
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(WidgetOf(dialog))->child(1);
+    ASSERT_EQ(button->text(QAccessible::Name), "Пуск");
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(dialog.keys.empty()) << "a press that opened a modal dialog would keep the answer";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.keys, (std::vector<std::pair<int, shell::ControlKey>>{{kDrawnButton, shell::ControlKey::Press}}));
+}
+
+TEST_F(KeyboardTest, ADrawnSliderHasAValueItsTravelAndItsReadingAsDescription)
+{
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(WidgetOf(dialog))->child(2);
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    const auto value = [slider] {
+        QAccessibleValueInterface* face = slider->valueInterface();
+        return std::vector<double>{face->currentValue().toDouble(), face->minimumValue().toDouble(),
+                                   face->maximumValue().toDouble(), face->minimumStepSize().toDouble()};
+    };
+    EXPECT_EQ(value(), (std::vector<double>{20, 20, 200, 20}));
+    EXPECT_EQ(slider->text(QAccessible::Description), "m = 20 г");
+    ASSERT_TRUE(keyboard.TabTo("Масса"));
+    keyboard.Key(Qt::Key_Right);
+    EXPECT_EQ(value()[0], 40);
+    EXPECT_EQ(slider->text(QAccessible::Description), "m = 40 г");
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(WidgetOf(dialog))->child(1);
+    EXPECT_EQ(button->valueInterface(), nullptr) << "a button has no value";
+}
+
+TEST_F(KeyboardTest, ADrawnTableIsReadCellByCellAndANewRowIsAnnounced)
+{
+    EXPECT_EQ(testing_support::AccessibleTable(dialog, "Опыты"),
+              (std::vector<std::vector<std::string>>{{"", "t, с", "n"}, {"опыт 1", "1.5", "10"}, {"опыт 2", "", ""}}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::AnnouncedRow(dialog), "") << "what shows at first is no news";
+    dialog.recorded = dialog.measuring = true;
+    dialog.InvalidateRect();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::AccessibleTable(dialog, "Опыты")[2], (std::vector<std::string>{"опыт 2", "2.5", ""}));
+    EXPECT_EQ(testing_support::AnnouncedRow(dialog), "") << "a row being measured is no record yet";
+    dialog.measuring = false;
+    dialog.InvalidateRect();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::AnnouncedRow(dialog), "опыт 2: t, с 2.5");
+}
+
+TEST(KeyboardStage, TheFocusGoesWhereTheStageAsksFirstAndWhenAnActionStrandsIt)
+{
+    testing_support::TestServices lab;
+    SketchDialog dialog{Template(), lab.services};
+    dialog.stage = shell::ControlRef::Drawn(kDrawnSlider);
+    dialog.Create();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(dialog)));
+    KeyboardDriver keyboard{dialog};
+    keyboard.Activate();
+    EXPECT_EQ(keyboard.Focused(), "Масса");
+
+    // An action on the focused real button disables it; the stage now asks for the drawn button.
+    ASSERT_TRUE(keyboard.TabTo("Выход"));
+    dialog.stage = shell::ControlRef::Drawn(kDrawnButton);
+    dialog.GetDlgItem(kRealButton).EnableWindow(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keyboard.Focused(), "Пуск");
+
+    // The focused drawn control stops working, and the stage asks for the real button again.
+    dialog.GetDlgItem(kRealButton).EnableWindow(true);
+    dialog.stage = shell::ControlRef::Real(kRealButton);
+    dialog.buttonWorks = false;
+    dialog.InvalidateRect();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keyboard.Focused(), "Выход");
+}
+
+// A main window with a button and a field that records its commands.
+class Commands final : public shell::Dialog {
+public:
+    explicit Commands(shell::Services& services)
+        : shell::Dialog({.cx = 120,
+                         .cy = 60,
+                         .enterIsOk = true,
+                         .controls = {{20, shell::ControlKind::Edit, "", 5, 5, 40, 14},
+                                      {kRealButton, shell::ControlKind::PushButton, "Обновить", 5, 25, 40, 14},
+                                      {shell::IDOK, shell::ControlKind::DefPushButton, "Выход", 60, 25, 40, 14}}},
+                        services)
+    {
+    }
+    std::vector<int> commands;
+
+protected:
+    void OnCommand(int id) override { commands.push_back(id); }
+};
+
+TEST(KeyboardEnter, PressesTheFocusedButtonAndEndsNothingInAField)
+{
+    testing_support::TestServices lab;
+    Commands dialog(lab.services);
+    dialog.MakeMainWindow();
+    dialog.Create();
+    KeyboardDriver keyboard{dialog};
+    ASSERT_TRUE(keyboard.TabTo("Обновить"));
+    keyboard.Key(Qt::Key_Return);
+    EXPECT_EQ(dialog.commands, std::vector<int>{kRealButton});
+    testing_support::ControlOf(dialog, 20)->setFocus();
+    keyboard.Key(Qt::Key_Return);
+    EXPECT_EQ(dialog.commands, std::vector<int>{kRealButton}) << "Enter in a field is no Выход";
 }
 
 TEST(KeyboardFields, AFieldIsNamedByItsOwnNameOrTheLabelJustBeforeIt)

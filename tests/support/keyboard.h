@@ -48,11 +48,41 @@ inline std::vector<AccessibleControl> AccessibleChildren(const shell::Window& wi
     return found;
 }
 
-// The hint the window exposes as its text: the last of its texts, after its labels.
+// The hint the window exposes: the first of its notifications (the second announces rows).
 inline std::string AccessibleHint(const shell::Window& window)
 {
-    const auto texts = AccessibleChildren(window, {QAccessible::StaticText});
-    return texts.empty() ? std::string() : texts.back().name;
+    const auto notices = AccessibleChildren(window, {QAccessible::Notification});
+    return notices.empty() ? std::string() : notices.front().name;
+}
+
+// The row the window last announced as recorded: the second of its notifications.
+inline std::string AnnouncedRow(const shell::Window& window)
+{
+    const auto notices = AccessibleChildren(window, {QAccessible::Notification});
+    return notices.size() < 2 ? std::string() : notices[1].name;
+}
+
+// The drawn table of this name as a screen reader reads it: the column headers, then each row
+// with its header first; nothing when the window has no such table.
+inline std::vector<std::vector<std::string>> AccessibleTable(const shell::Window& window, std::string_view name)
+{
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(WidgetOf(window));
+    for (int i = 0; top != nullptr && i < top->childCount(); ++i) {
+        QAccessibleInterface* child = top->child(i);
+        QAccessibleTableInterface* table = child != nullptr ? child->tableInterface() : nullptr;
+        if (table == nullptr || child->text(QAccessible::Name).toStdString() != name)
+            continue;
+        std::vector<std::vector<std::string>> rows{{""}};
+        for (int column = 0; column < table->columnCount(); ++column)
+            rows[0].push_back(table->columnDescription(column).toStdString());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            std::vector<std::string>& cells = rows.emplace_back(1, table->rowDescription(row).toStdString());
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells.push_back(table->cellAt(row, column)->text(QAccessible::Name).toStdString());
+        }
+        return rows;
+    }
+    return {};
 }
 
 // Keys to a window, sent to whatever has its keyboard focus.
@@ -77,6 +107,8 @@ public:
     // The name of what has the focus.
     std::string Focused() const { return AccessibleOf(QApplication::focusWidget()).name; }
     // Tabs until the control of this name has the focus; false after a whole round without it.
+    // A drawn control that does not work in this stage, which Tab passes over, is focused as a
+    // screen reader focuses it, so that a test can show that its keys do nothing there.
     bool TabTo(std::string_view name) const
     {
         Activate();
@@ -85,10 +117,35 @@ public:
                 return true;
             Tab();
         }
+        return FocusUnavailable(name);
+    }
+    // Whether Tab brings the focus to the control of this name within a round.
+    bool TabReaches(std::string_view name) const
+    {
+        Activate();
+        for (int i = 0; i < 64; ++i) {
+            Tab();
+            if (Focused() == name)
+                return true;
+        }
         return false;
     }
 
 private:
+    bool FocusUnavailable(std::string_view name) const
+    {
+        QAccessibleInterface* top = QAccessible::queryAccessibleInterface(WidgetOf(m_window));
+        for (int i = 0; top != nullptr && i < top->childCount(); ++i) {
+            QAccessibleInterface* child = top->child(i);
+            if (child != nullptr && child->state().disabled && child->text(QAccessible::Name).toStdString() == name &&
+                child->actionInterface() != nullptr) {
+                child->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+                return Focused() == name;
+            }
+        }
+        return false;
+    }
+
     QWidget* Target() const
     {
         QWidget* focus = QApplication::focusWidget();

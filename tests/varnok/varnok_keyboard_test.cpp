@@ -1,3 +1,4 @@
+#include "shell/format.h"
 #include "tests/support/keyboard.h"
 #include "varnok_fixture.h"
 
@@ -158,6 +159,37 @@ TEST_F(VarnokKeys, TheQuestionsOpenAndCloseByKeys)
                                   closedByKey = !WidgetOf(view.m_questions)->isVisible();
                               }));
     EXPECT_TRUE(closedByKey);
+}
+
+TEST_F(VarnokKeys, TheTablesAndTheQuestionsAreReadAndAFinishedExperimentIsAnnounced)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys.Focused(), "Начать") << "the first focus is what the hint asks for";
+    EXPECT_EQ(testing_support::AccessibleTable(view, "Динамические данные"),
+              (std::vector<std::vector<std::string>>{{"", "мм.вод.ст."}, {"h", "0"}, {"h₁", "0"}}));
+    Press("Начать");
+    DoExperiment(kDraws[0].first, kDraws[0].second, [this](varnok::Control c) { Press(varnok::ControlName(c)); });
+    QCoreApplication::processEvents();
+    const auto results = testing_support::AccessibleTable(view, "Итоговые данные");
+    ASSERT_EQ(results.size(), 6u);
+    EXPECT_EQ(results[0][1], "h, мм.вод.ст.");
+    EXPECT_EQ(results[1], (std::vector<std::string>{"№ Эксп-та 1", "600", shell::Printf("%.0f", a().m_aH1[1] * 1000),
+                                                    "", "", ""}));
+    EXPECT_EQ(results[2][1], "") << "no second experiment yet";
+    EXPECT_EQ(testing_support::AnnouncedRow(view), "№ Эксп-та 1: h, мм.вод.ст. 600; h₁, мм.вод.ст. " + results[1][2]);
+    EXPECT_EQ(keys.Focused(), "Продолжить");
+
+    std::vector<std::vector<std::string>> questions;
+    ASSERT_TRUE(WithQuestions([&] { Press("Контрольные вопросы"); },
+                              [&] {
+                                  questions = testing_support::AccessibleTable(view.m_questions, "Контрольные вопросы");
+                                  view.m_questions.EndDialog(shell::IDOK);
+                              }));
+    ASSERT_EQ(questions.size(), 13u);
+    EXPECT_EQ(questions[1], (std::vector<std::string>{"1", "Сформулируйте определение теплоёмкости."}));
+    EXPECT_EQ(questions[3], (std::vector<std::string>{"3", "Сформулируйте первое начало термодинамики и напишите его в "
+                                                           "применении к изопроцессам."}));
+    EXPECT_EQ(questions[12], (std::vector<std::string>{"12", "Приведите вывод рабочей формулы."}));
 }
 
 }  // namespace

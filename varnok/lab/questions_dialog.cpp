@@ -25,6 +25,27 @@ CQuestionsDialog::CQuestionsDialog(shell::Services& services) : shell::Dialog(va
 {
 }
 
+std::vector<shell::DrawnTable> CQuestionsDialog::DrawnTables() const
+{
+    const shell::Size client = GetClientSize();
+    shell::DrawnTable questions{.name = "Контрольные вопросы",
+                                .area = {0, 0, client.width, 15 + 15 * static_cast<int>(kLines.size())},
+                                .columns = {"Вопрос"},
+                                .recordedRows = 0};
+    for (const std::string_view line : kLines) {
+        const std::size_t text = line.find_first_not_of(' ');
+        const std::size_t dot = line.find('.');
+        // A numbered line starts a question; an indented one goes on with it.
+        if (text == 0 && dot != std::string_view::npos) {
+            questions.rows.emplace_back(line.substr(0, dot));
+            questions.cells.push_back({std::string(line.substr(line.find_first_not_of(' ', dot + 1)))});
+        } else if (!questions.cells.empty()) {
+            questions.cells.back()[0] += " " + std::string(line.substr(text));
+        }
+    }
+    return {std::move(questions)};
+}
+
 void CQuestionsDialog::OnPaint(shell::Canvas& surface)
 {
     // The face first, so that text painted again does not thicken.

@@ -14,6 +14,10 @@ public:
 
     explicit CQuestionsDialog(shell::Services& services);
 
+    // The twelve questions as a screen reader reads them: a table of one column, a question a
+    // row, its continuation lines joined to it.
+    std::vector<shell::DrawnTable> DrawnTables() const override;
+
 protected:
     void OnPaint(shell::Canvas& surface) override;
 };

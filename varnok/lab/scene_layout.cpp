@@ -79,6 +79,29 @@ std::vector<PlacedText> TableTexts(const Apparatus& a)
     return texts;
 }
 
+std::vector<shell::DrawnTable> ReadableTables(const Apparatus& a)
+{
+    const std::vector<PlacedText> texts = TableTexts(a);
+    shell::DrawnTable dynamic{.name = "Динамические данные",
+                              .area = {440, 140, 600, 240},
+                              .columns = {"мм.вод.ст."},
+                              .rows = {"h", "h₁"},
+                              .cells = {{texts[0].text}, {texts[1].text}},
+                              .recordedRows = 0};
+    shell::DrawnTable results{.name = "Итоговые данные",
+                            .area = {100, 300, 700, 520},
+                            .columns = {"h, мм.вод.ст.", "h₁, мм.вод.ст.", "Cp, Дж/(Кг*К)", "Cv, Дж/(Кг*К)", "γ = Cp/Cv"},
+                            .rowHeading = "№ Эксп-та"};
+    for (int n = 1; n <= Apparatus::kExperiments; ++n) {
+        // Each finished experiment adds its number, h and h₁ to the texts, row by row.
+        const std::size_t at = 2 + 3 * static_cast<std::size_t>(n - 1);
+        const bool shown = at + 2 < texts.size();
+        results.rows.push_back(shown ? texts[at].text : std::to_string(n));
+        results.cells.push_back({shown ? texts[at + 1].text : "", shown ? texts[at + 2].text : "", "", "", ""});
+    }
+    return {std::move(dynamic), std::move(results)};
+}
+
 void RecordApparatus(const Apparatus& before, const Apparatus& after, const Pictures& pictures,
                      const shell::Canvas& measure, shell::StepChanges& changes)
 {

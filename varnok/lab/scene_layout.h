@@ -2,6 +2,7 @@
 
 #include "hints.h"
 #include "shell/canvas.h"
+#include "shell/drawn_table.h"
 #include "shell/step_changes.h"
 #include "varnok/model/apparatus.h"
 
@@ -33,6 +34,11 @@ struct PlacedText {
 // The readings the tables show: h and h1 of the dynamic table, then the final table's
 // number, h and h1 of each finished experiment.
 std::vector<PlacedText> TableTexts(const Apparatus& apparatus);
+
+// The two tables as a screen reader reads them, from the same texts: the dynamic table (h and
+// h₁ as they run) and the final table (h and h₁ of each finished experiment, and the Cp, Cv and
+// γ columns its heading names and nothing fills).
+std::vector<shell::DrawnTable> ReadableTables(const Apparatus& apparatus);
 
 // The pictures by id, for their sizes.
 using Pictures = std::map<int, shell::Canvas>;

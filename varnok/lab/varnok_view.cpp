@@ -142,6 +142,19 @@ std::vector<shell::DrawnControl> CVarnokView::DrawnControls() const
     return controls;
 }
 
+std::vector<shell::DrawnTable> CVarnokView::DrawnTables() const
+{
+    return varnok::ReadableTables(m_apparatus);
+}
+
+std::optional<shell::ControlRef> CVarnokView::StageControl() const
+{
+    for (Control control : {Control::Start, Control::Continue})
+        if (Acts(control))
+            return shell::ControlRef::Drawn(static_cast<int>(control));
+    return std::nullopt;
+}
+
 void CVarnokView::OnControlKey(int id, shell::ControlKey key)
 {
     if (key != shell::ControlKey::Press)

@@ -41,6 +41,10 @@ public:
     // The five buttons, the pump and the valve, each available while a click on it acts.
     std::vector<shell::DrawnControl> DrawnControls() const override;
     std::string HintText() const override;
+    // The dynamic and the final data table, as drawn.
+    std::vector<shell::DrawnTable> DrawnTables() const override;
+    // Начать, or Продолжить once an experiment has finished; else Tab's order decides.
+    std::optional<shell::ControlRef> StageControl() const override;
 
     // The rows of the final table that the journal does not hold yet make closing ask.
     bool HasUnsavedResults() const override;

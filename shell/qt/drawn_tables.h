@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/drawn_table.h"
+
+#include <QWidget>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace shell {
+
+class KeyboardFocus;
+
+// A drawn table's stand-in among the widgets, which screen readers see as a table with its
+// headers and cells. It has no size, takes no focus and lets the mouse through.
+class DrawnTableProxy final : public QWidget {
+public:
+    DrawnTableProxy(const KeyboardFocus& focus, std::size_t index, QWidget* parent);
+
+    // The table as the window's list has it now.
+    std::optional<DrawnTable> Table() const;
+    // Where it is drawn now, in global screen pixels.
+    QRect ScreenArea() const;
+
+private:
+    const KeyboardFocus& m_focus;
+    std::size_t m_index;
+};
+
+// One row of a table as a screen reader announces it: its header and each shown cell with
+// the header of its column, "№ опыта 2: m, кг 0.50; L, м 0.15". Empty when the row shows nothing.
+std::string RowAnnouncement(const DrawnTable& table, std::size_t row);
+
+// Lets screen readers read the drawn tables; installing it again does nothing.
+void InstallAccessibleTables();
+
+}  // namespace shell
