@@ -23,10 +23,7 @@ void StepClock::Start()
         return;
     m_running = true;
     m_nextDue = m_scheduler.Now() + m_period;
-    m_timer = m_scheduler.Start(m_period, true, [this, generation = m_generation] {
-        if (generation == m_generation)
-            OnTick();
-    });
+    m_timer = m_scheduler.Start(m_period, true, [this] { OnTick(); });
 }
 
 void StepClock::Stop()
@@ -34,7 +31,6 @@ void StepClock::Stop()
     if (m_running)
         m_scheduler.Stop(m_timer);
     m_running = false;
-    ++m_generation;
 }
 
 void StepClock::OnTick()

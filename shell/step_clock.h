@@ -34,7 +34,6 @@ private:
     std::function<void(int)> m_onDue;
     Scheduler::TimerId m_timer = 0;
     bool m_running = false;
-    unsigned m_generation = 0;  // which Start a tick belongs to
     std::chrono::milliseconds m_nextDue{0};  // scheduler time of the next step
 };
 

@@ -1,5 +1,6 @@
 #include "accessible_controls.h"
 
+#include "drawn_tables.h"
 #include "keyboard_focus.h"
 #include "toolkit_text.h"
 
@@ -119,7 +120,7 @@ QAccessibleInterface* DrawnAccessible(const QString&, QObject* object)
         return new DrawnControlAccessible(proxy);
     if (auto* notice = dynamic_cast<Notice*>(object))
         return new NoticeAccessible(notice);
-    return nullptr;
+    return DrawnTableAccessibleFor(object);
 }
 
 }  // namespace

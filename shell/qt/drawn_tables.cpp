@@ -271,22 +271,13 @@ QList<QAccessibleInterface*> DrawnCellAccessible::rowHeaderCells() const
     return {m_table.Cell(Kind::RowHeader, m_row, -1)};
 }
 
-QAccessibleInterface* TableAccessible(const QString&, QObject* object)
+}  // namespace
+
+QAccessibleInterface* DrawnTableAccessibleFor(QObject* object)
 {
     if (auto* proxy = dynamic_cast<DrawnTableProxy*>(object))
         return new DrawnTableAccessible(proxy);
     return nullptr;
-}
-
-}  // namespace
-
-void InstallAccessibleTables()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(TableAccessible);
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace shell

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+class QAccessibleInterface;
+
 namespace shell {
 
 class KeyboardFocus;
@@ -32,7 +34,7 @@ private:
 // the header of its column, "№ опыта 2: m, кг 0.50; L, м 0.15". Empty when the row shows nothing.
 std::string RowAnnouncement(const DrawnTable& table, std::size_t row);
 
-// Lets screen readers read the drawn tables; installing it again does nothing.
-void InstallAccessibleTables();
+// A screen reader's view of a drawn table's proxy; none for any other object.
+QAccessibleInterface* DrawnTableAccessibleFor(QObject* object);
 
 }  // namespace shell

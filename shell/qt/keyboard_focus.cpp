@@ -197,7 +197,6 @@ void KeyboardFocus::Shown(QWidget* widget)
     if (std::exchange(m_built, true))
         return StartFocus(widget);
     InstallAccessibleControls();
-    InstallAccessibleTables();
     LastInput::Instance();
     for (const DrawnControl& control : m_window.DrawnControls()) {
         m_proxies.emplace_back(new DrawnControlProxy(*this, control.id, widget));
