@@ -101,11 +101,13 @@ QFont QtFont(const Font& font)
 
 }  // namespace
 
-QPainter& Canvas::Impl::Painter(const QRect& area)
+QPainter* Canvas::Impl::Painter(const QRect& area)
 {
+    if (Hidden(area))
+        return nullptr;
     touched |= area;
     if (target != nullptr)
-        return *target;
+        return target;
     // Drawing on a picture makes it a plain image of its own.
     Rendered();
     render = nullptr;
@@ -115,7 +117,7 @@ QPainter& Canvas::Impl::Painter(const QRect& area)
         if (clip)
             ClipPainter(painter, *clip);
     }
-    return painter;
+    return &painter;
 }
 
 void Canvas::Impl::Finish()
@@ -169,6 +171,18 @@ void Canvas::Impl::SetFont(const QFont& font)
 {
     qfont = font;
     fontKey = font.key().toStdString() + '\x1f';
+}
+
+void Canvas::Impl::SelectMade(const Font& font)
+{
+    auto made = std::find_if(madeFonts.begin(), madeFonts.end(), [&](const MadeFont& m) { return m.font == font; });
+    if (made == madeFonts.end()) {
+        SetFont(QtFont(font));
+        madeFonts.push_back({font, qfont, fontKey});
+        return;
+    }
+    qfont = made->qfont;
+    fontKey = made->key;
 }
 
 bool Canvas::Impl::Hidden(const QRect& area) const
@@ -258,19 +272,14 @@ const QImage& Canvas::Impl::PixelsAt(double ratio)
 // background colour unless the background is transparent).
 void Canvas::Impl::FillRect(const QRectF& rect)
 {
-    QPainter& p = Painter(rect.toAlignedRect());
-    switch (brush.style) {
-    case BrushStyle::Hollow:
+    if (brush.style == BrushStyle::Hollow)
         return;
-    case BrushStyle::Solid:
-        p.fillRect(rect, ToQColor(brush.color));
+    QPainter* p = Painter(rect.toAlignedRect());
+    if (p == nullptr)
         return;
-    case BrushStyle::BackDiagonalHatch:
-        if (bkMode == BkMode::Opaque)
-            p.fillRect(rect, ToQColor(bkColor));
-        p.fillRect(rect, QtBrush());
-        return;
-    }
+    if (brush.style == BrushStyle::BackDiagonalHatch && bkMode == BkMode::Opaque)
+        p->fillRect(rect, ToQColor(bkColor));
+    p->fillRect(rect, brush.style == BrushStyle::Solid ? QBrush(ToQColor(brush.color)) : QtBrush());
 }
 
 QPen Canvas::Impl::QtPen() const
@@ -313,7 +322,9 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
     if (pen.style == PenStyle::Null || a == b)
         return;
     const int width = std::max(1, pen.width);
-    QPainter& p = Painter(QRect(a, b).normalized().adjusted(-width, -width, width, width));
+    QPainter* p = Painter(QRect(a, b).normalized().adjusted(-width, -width, width, width));
+    if (p == nullptr)
+        return;
     const int before = (width - 1) / 2;
     if (a.y() == b.y() || a.x() == b.x()) {
         // Axis-aligned lines are exact pixel runs: from a up to, not including, b. Widened to
@@ -328,13 +339,13 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
             const int from = a.y() < b.y() ? a.y() : b.y() + 1;
             run = QRectF(a.x() - side, from, thickness, std::abs(b.y() - a.y()));
         }
-        p.fillRect(run, ToQColor(pen.color));
+        p->fillRect(run, ToQColor(pen.color));
         return;
     }
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QtPen());
-    p.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setPen(QtPen());
+    p->drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    p->setRenderHint(QPainter::Antialiasing, false);
 }
 
 Canvas::Canvas(Size size, double devicePixelRatio) : m_impl(std::make_unique<Impl>())
@@ -403,7 +414,7 @@ Brush Canvas::SelectBrush(const Brush& brush)
 
 Font Canvas::SelectFont(const Font& font)
 {
-    m_impl->SetFont(QtFont(font));
+    m_impl->SelectMade(font);
     return std::exchange(m_impl->font, font);
 }
 
@@ -432,10 +443,13 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
         return;
     }
     m_impl->FillRect(QRectF(box));
-    QPainter& p = m_impl->Painter(box);
-    p.setPen(m_impl->QtPen());
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+    const int reach = m_impl->pen.width;  // a wide pen's half that lies outside the box
+    QPainter* p = m_impl->Painter(box.adjusted(-reach, -reach, reach, reach));
+    if (p == nullptr)
+        return;
+    p->setPen(m_impl->QtPen());
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
 }
 
 void Canvas::Impl::EllipseShape(QPainter& p, const QRect& box) const
@@ -494,11 +508,13 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     if (box.isEmpty())
         return;
     const int margin = std::max(1, m_impl->pen.width);
-    QPainter& p = m_impl->Painter(box.adjusted(-margin, -margin, margin, margin));
+    QPainter* p = m_impl->Painter(box.adjusted(-margin, -margin, margin, margin));
+    if (p == nullptr)
+        return;
     if (const QImage* sprite = m_impl->EllipseSprite(box.size(), margin))
-        p.drawImage(QPointF(box.x() - margin, box.y() - margin), *sprite);
+        p->drawImage(QPointF(box.x() - margin, box.y() - margin), *sprite);
     else
-        m_impl->EllipseShape(p, box);
+        m_impl->EllipseShape(*p, box);
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -521,22 +537,19 @@ void Canvas::TextOut(int x, int y, std::string_view text)
     y = Clamp(y);
     const Canvas::Impl::ShapedText& shaped = m_impl->Shaped(text);
     const QRect area(x, y, shaped.width, shaped.height);
-    // A caption outside what this paint may change costs nothing.
-    if (m_impl->Hidden(area))
-        return;
-    const QImage& pixels = m_impl->TextPixels(text, shaped);
     constexpr int margin = Canvas::Impl::kTextMargin;
-    QPainter& p = m_impl->Painter(area.adjusted(-margin, -margin, margin, margin));
+    QPainter* p = m_impl->Painter(area.adjusted(-margin, -margin, margin, margin));
+    if (p == nullptr)
+        return;
     if (m_impl->bkMode == BkMode::Opaque)
-        p.fillRect(area, ToQColor(m_impl->bkColor));
-    p.drawImage(QPointF(x - margin, y - margin), pixels);
+        p->fillRect(area, ToQColor(m_impl->bkColor));
+    p->drawImage(QPointF(x - margin, y - margin), m_impl->TextPixels(text, shaped));
 }
 
 Size Canvas::GetTextExtent(std::string_view text) const
 {
-    const QFontMetrics metrics(m_impl->qfont);
-    const QString line = ToQString(text);
-    return {metrics.horizontalAdvance(line), metrics.height()};
+    const Canvas::Impl::ShapedText& shaped = m_impl->Shaped(text);
+    return {shaped.width, shaped.height};
 }
 
 bool Canvas::FloodFill(int x, int y, Color border)
@@ -606,8 +619,8 @@ bool Canvas::FloodFill(int x, int y, Color border)
         alpha.setDevicePixelRatio(ratio);
         fillPainter.drawImage(QPointF(0, 0), alpha);
     }
-    QPainter& p = m_impl->Painter(area.toAlignedRect());
-    p.drawImage(offset, fill);
+    if (QPainter* p = m_impl->Painter(area.toAlignedRect()))
+        p->drawImage(offset, fill);
     return true;
 }
 
@@ -619,10 +632,9 @@ void Canvas::PatBlt(int x, int y, int width, int height, PatternOp op)
         m_impl->FillRect(rect);
         return;
     case PatternOp::Whiteness:
-        m_impl->Painter(rect.toAlignedRect()).fillRect(rect, Qt::white);
-        return;
     case PatternOp::Blackness:
-        m_impl->Painter(rect.toAlignedRect()).fillRect(rect, Qt::black);
+        if (QPainter* p = m_impl->Painter(rect.toAlignedRect()))
+            p->fillRect(rect, op == PatternOp::Whiteness ? Qt::white : Qt::black);
         return;
     }
 }
@@ -640,15 +652,18 @@ void Canvas::BitBlt(int x, int y, int width, int height, const Canvas& source, i
 void Canvas::StretchBlt(int x, int y, int width, int height, const Canvas& source, int sourceX, int sourceY,
                         int sourceWidth, int sourceHeight)
 {
-    const QImage& pixels = source.m_impl->PixelsAt(m_impl->Ratio());
-    const double ratio = source.DevicePixelRatio();
     x = Clamp(x);
     y = Clamp(y);
     width = Clamp(width);
     height = Clamp(height);
-    QPainter& p = m_impl->Painter(QRect(x, y, width, height).normalized());
-    p.setRenderHint(QPainter::SmoothPixmapTransform, width != sourceWidth || height != sourceHeight);
-    p.drawImage(QRectF(x, y, width, height), pixels,
+    QPainter* p = m_impl->Painter(QRect(x, y, width, height).normalized());
+    if (p == nullptr)
+        return;
+    // A picture is drawn for the first time only where it shows.
+    const QImage& pixels = source.m_impl->PixelsAt(m_impl->Ratio());
+    const double ratio = source.DevicePixelRatio();
+    p->setRenderHint(QPainter::SmoothPixmapTransform, width != sourceWidth || height != sourceHeight);
+    p->drawImage(QRectF(x, y, width, height), pixels,
                 QRectF(sourceX * ratio, sourceY * ratio, sourceWidth * ratio, sourceHeight * ratio));
 }
 

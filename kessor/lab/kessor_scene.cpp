@@ -247,13 +247,14 @@ std::string CKessorView::HintText() const
 void CKessorView::DrawHints(shell::Canvas& dc)
 {
     const std::optional<Hint> hint = ShownHint();
-    if (hint)
+    if (hint && dc.MayShow(kHintPanel))
         shell::DrawHintLines(dc, HintLines(*hint));
 }
 
 void CKessorView::DrawTables(shell::Canvas& dc)
 {
-    if (!m_bTableElastic && !m_bTableInelastic)
+    // A step of the swing repaints a few cells of the current row and nothing else here.
+    if ((!m_bTableElastic && !m_bTableInelastic) || !dc.MayShow(kTablePanel))
         return;
     const CollisionModel& a = m_apparatus;
     const bool elastic = m_bTableElastic;
@@ -278,6 +279,7 @@ void CKessorView::DrawTables(shell::Canvas& dc)
     dc.TextOut(330, elastic ? 305 : 300, "№");
 
     for (int row = 0; row <= a.m_nRun; ++row)
-        for (const PlacedText& cell : RowCells(a, elastic, row))
+        if (dc.MayShow(RowArea(row)))
+            for (const PlacedText& cell : RowCells(a, elastic, row))
             dc.TextOut(cell.at.x, cell.at.y, cell.text);
 }

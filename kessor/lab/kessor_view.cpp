@@ -23,7 +23,6 @@ constexpr int kThumbLast = 735;
 constexpr int kGramsPerPixel = 2;
 
 // The yellow hint panel with its outline, and the raised frame around the calculator.
-constexpr shell::Rect kHintPanel{319, 19, 781, 121};
 constexpr shell::Rect kCalculatorFrame{726, 261, 767, 292};
 
 enum DrawnControlId { kStartControl, kPrepareControl, kChooseControl, kExitControl, kCalculatorControl,

@@ -20,6 +20,9 @@ public:
     // second, as a real pendulum of this length falls from the side to the bottom.
     static constexpr double kStepsPerSecond = 16;
     static constexpr shell::Size kLayout{800, 620};
+    // The yellow panel of hints, and the results table with its raised title.
+    static constexpr shell::Rect kHintPanel{319, 19, 781, 121};
+    static constexpr shell::Rect kTablePanel{319, 255, 781, 521};
 
     explicit CKessorView(shell::Services& services);
 

@@ -47,9 +47,16 @@ void RecordBall(const Swinging& before, const Swinging& after, bool marksBefore,
 
 }  // namespace
 
+namespace {
+
+constexpr int kRowTop = 340;  // of the first row's text
+constexpr int kRowPitch = 30;
+
+}  // namespace
+
 std::vector<PlacedText> RowCells(const CollisionModel& a, bool elastic, int row)
 {
-    const int y = 340 + 30 * row;
+    const int y = kRowTop + kRowPitch * row;
     std::vector<PlacedText> cells{{{330, y}, shell::Printf("%d", row + 1)}};
     if (elastic) {
         cells.push_back({{365, y}, shell::Printf("  %.1f ", a.m_aPhi1[row])});
@@ -64,6 +71,12 @@ std::vector<PlacedText> RowCells(const CollisionModel& a, bool elastic, int row)
         cells.push_back({{720, y}, shell::Printf("%d", a.m_aMass2[row])});
     }
     return cells;
+}
+
+shell::Rect RowArea(int row)
+{
+    const int y = kRowTop + kRowPitch * row;
+    return {320, y - 4, 781, y + kRowPitch - 4};
 }
 
 shell::Point MarkEnd(shell::Point ball, float angle)

@@ -19,6 +19,8 @@ struct PlacedText {
 
 // The cells of a row of the results table, as the elastic or the inelastic table shows them.
 std::vector<PlacedText> RowCells(const CollisionModel& apparatus, bool elastic, int row);
+// What the cells of a row may cover, their glyphs' reach included.
+shell::Rect RowArea(int row);
 
 // The end of the red mark that continues a thread `angle` beyond its ball after a run.
 shell::Point MarkEnd(shell::Point ball, float angle);

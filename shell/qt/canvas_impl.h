@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -55,6 +56,14 @@ struct Canvas::Impl {
     std::map<std::string, ShapedText, std::less<>> shapedTexts;
     std::string fontKey;  // what tells the selected font's layouts from others
     void SetFont(const QFont& font);
+    // The labs select the same few fonts over and over: each is made once per surface.
+    struct MadeFont {
+        Font font;
+        QFont qfont;
+        std::string key;
+    };
+    std::vector<MadeFont> madeFonts;
+    void SelectMade(const Font& font);
     // True when nothing drawn within `area` could be seen: it lies outside the clip.
     bool Hidden(const QRect& area) const;
     const ShapedText& Shaped(std::string_view text);
@@ -65,8 +74,10 @@ struct Canvas::Impl {
     std::map<std::string, QImage, std::less<>> textPixels;
     qsizetype textPixelBytes = 0;
 
-    // The painter for a drawing that reaches no farther than `area`, in client pixels.
-    QPainter& Painter(const QRect& area);
+    // The painter for a drawing that reaches no farther than `area`, in client pixels; none
+    // when nothing drawn there could be seen, so that a paint of a small part of a scene
+    // costs only what meets that part.
+    QPainter* Painter(const QRect& area);
     // Draws an ellipse in its bounding box with the selections.
     void EllipseShape(QPainter& painter, const QRect& box) const;
     // The ellipse of this size drawn once with the selections and kept, with `margin` client
