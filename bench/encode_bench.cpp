@@ -1,7 +1,7 @@
 // Encoding the text of a journal or log into Windows-1251: linear in the text, whatever it
 // holds. Target: 1 MB of any text in well under 100 ms.
 
-#include "shell/cp1251.h"
+#include "shell/core/cp1251.h"
 
 #include <benchmark/benchmark.h>
 

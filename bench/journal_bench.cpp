@@ -2,11 +2,11 @@
 //   journal_bench write FOLDER [groups students saves]   writes the journals (default 20 30 10)
 //   journal_bench read FOLDER                            reads them: time, peak memory, one append
 // bench/measure_journal.sh runs both, beside the floor of iconv and a line count.
-#include "shell/clock.h"
-#include "shell/format.h"
-#include "shell/journal_text.h"
+#include "shell/core/clock.h"
+#include "shell/core/format.h"
+#include "shell/core/journal_text.h"
+#include "shell/core/text_file.h"
 #include "shell/records/journal_folder.h"
-#include "shell/text_file.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "chooser_window.h"
 
 #include "chooser/lab_row_delegate.h"
-#include "shell/suite.h"
-#include "shell/environment.h"
+#include "shell/core/suite.h"
+#include "shell/core/environment.h"
 #include "shell/qt/guide_window.h"
 #include "shell/qt/toolkit_text.h"
 #include "shell/qt/typeface.h"

@@ -1,6 +1,6 @@
 #include "chooser/chooser_window.h"
 #include "shell/qt/first_frame_report.h"
-#include "shell/suite.h"
+#include "shell/core/suite.h"
 #include "shell/qt/open_application.h"
 #include "shell/qt/toolkit_text.h"
 #include "shell/qt/toolkit_translations.h"

@@ -1,9 +1,9 @@
 #include "journal/journal_window.h"
-#include "shell/environment.h"
+#include "shell/core/environment.h"
+#include "shell/core/suite.h"
 #include "shell/qt/open_application.h"
 #include "shell/qt/toolkit_translations.h"
 #include "shell/records/command_line.h"
-#include "shell/suite.h"
 
 #include <QApplication>
 #include <QEvent>

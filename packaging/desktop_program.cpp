@@ -1,6 +1,6 @@
 #include "desktop_program.h"
 
-#include "shell/suite.h"
+#include "shell/core/suite.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "man_page.h"
 
-#include "shell/suite.h"
+#include "shell/core/suite.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "metainfo.h"
 
-#include "shell/suite.h"
+#include "shell/core/suite.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialog.h"
-#include "services.h"
+#include "shell/core/services.h"
 #include "view.h"
 
 #include <functional>

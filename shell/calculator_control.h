@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drawn_control.h"
-#include "geometry.h"
-#include "services.h"
+#include "shell/core/geometry.h"
+#include "shell/core/services.h"
 
 namespace shell {
 

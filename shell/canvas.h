@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing.h"
-#include "geometry.h"
+#include "shell/core/geometry.h"
 
 #include <memory>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry.h"
+#include "shell/core/geometry.h"
 
 #include <string>
 

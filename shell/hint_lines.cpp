@@ -1,8 +1,8 @@
 #include "hint_lines.h"
 
 #include "canvas.h"
-#include "format.h"
-#include "step_changes.h"
+#include "shell/core/format.h"
+#include "shell/core/step_changes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry.h"
+#include "shell/core/geometry.h"
 
 #include <span>
 #include <string>
@@ -32,7 +32,7 @@ void DrawHintLines(Canvas& surface, std::span<const HintLine> lines);
 void RecordHintLines(std::span<const HintLine> before, std::span<const HintLine> after, const Canvas& measure,
                      StepChanges& changes);
 
-// The lines as one text, as a screen reader reads it (see JoinHintLines in format.h).
+// The lines as one text, as a screen reader reads it (see JoinHintLines in core/format.h).
 std::string HintLinesText(std::span<const HintLine> lines);
 
 }  // namespace shell

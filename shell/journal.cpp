@@ -1,6 +1,6 @@
 #include "journal.h"
 
-#include "cp1251.h"
+#include "shell/core/cp1251.h"
 #include "student_dialog.h"
 
 #include <utility>

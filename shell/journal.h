@@ -1,10 +1,10 @@
 #pragma once
 
-#include "append_queue.h"
 #include "dialog.h"
 #include "dialog_resource.h"
-#include "journal_text.h"
-#include "services.h"
+#include "shell/core/append_queue.h"
+#include "shell/core/journal_text.h"
+#include "shell/core/services.h"
 
 #include <filesystem>
 #include <functional>

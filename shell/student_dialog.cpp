@@ -1,7 +1,7 @@
 #include "student_dialog.h"
 
-#include "cp1251.h"
 #include "journal.h"
+#include "shell/core/cp1251.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services.h"
+#include "shell/core/services.h"
 
 #include <functional>
 

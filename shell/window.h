@@ -3,10 +3,10 @@
 #include "canvas.h"
 #include "drawn_control.h"
 #include "drawn_table.h"
-#include "geometry.h"
-#include "sequence.h"
-#include "services.h"
-#include "step_changes.h"
+#include "shell/core/geometry.h"
+#include "shell/core/sequence.h"
+#include "shell/core/services.h"
+#include "shell/core/step_changes.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "dravin/resources/dravin_resources.h"
 #include "shell/calculator_control.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/journal.h"
 #include "shell/picture.h"
 

@@ -7,7 +7,7 @@
 #include "dravin/resources/dravin_resources.h"
 
 #include "shell/calculator_control.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 
 #include "dravin/resources/dravin_resources.h"
 #include "hints.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/hint_lines.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/clock.h"
-#include "shell/geometry.h"
-#include "shell/random_source.h"
+#include "shell/core/clock.h"
+#include "shell/core/geometry.h"
+#include "shell/core/random_source.h"
 
 #include <array>
 

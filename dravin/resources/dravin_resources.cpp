@@ -1,6 +1,6 @@
 #include "dravin_resources.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 namespace dravin {
 

@@ -1,6 +1,6 @@
 #include "hints.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <algorithm>
 #include <vector>

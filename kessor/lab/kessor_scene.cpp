@@ -7,7 +7,7 @@
 #include "hints.h"
 #include "kessor/resources/kessor_resources.h"
 #include "scene_parts.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 #include "kessor/resources/kessor_resources.h"
 #include "scene_parts.h"
 #include "shell/calculator_control.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/picture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "scene_parts.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "kessor/model/collision_model.h"
 #include "shell/canvas.h"
-#include "shell/step_changes.h"
+#include "shell/core/step_changes.h"
 
 #include <string>
 #include <vector>

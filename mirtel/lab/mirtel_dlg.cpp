@@ -2,7 +2,7 @@
 
 #include "mirtel/resources/mirtel_resources.h"
 #include "shell/calculator_control.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/journal.h"
 #include "shell/picture.h"
 

@@ -5,7 +5,7 @@
 
 #include "hints.h"
 #include "mirtel/resources/mirtel_resources.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/hint_lines.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/geometry.h"
-#include "shell/random_source.h"
+#include "shell/core/geometry.h"
+#include "shell/core/random_source.h"
 
 #include <array>
 

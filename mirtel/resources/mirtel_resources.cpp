@@ -1,6 +1,6 @@
 #include "mirtel_resources.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 namespace mirtel {
 

@@ -1,7 +1,7 @@
 #include "experiment_log.h"
 
-#include "shell/format.h"
-#include "shell/journal_text.h"
+#include "shell/core/format.h"
+#include "shell/core/journal_text.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/append_queue.h"
-#include "shell/services.h"
+#include "shell/core/append_queue.h"
+#include "shell/core/services.h"
 
 #include <filesystem>
 #include <functional>

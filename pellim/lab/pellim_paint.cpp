@@ -4,7 +4,7 @@
 #include "pellim_dlg.h"
 
 #include "pellim/resources/pellim_resources.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/hint_lines.h"
 
 #include <array>

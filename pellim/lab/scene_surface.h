@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/canvas.h"
-#include "shell/step_changes.h"
+#include "shell/core/step_changes.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "atwood_model.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <algorithm>
 #include <cstdio>

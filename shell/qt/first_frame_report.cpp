@@ -1,6 +1,6 @@
 #include "first_frame_report.h"
 
-#include "../environment.h"
+#include "shell/core/environment.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "dialog_widget.h"
 #include "drawn_tables.h"
 #include "focus_frame.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "toolkit_text.h"
 #include "window_host.h"
 

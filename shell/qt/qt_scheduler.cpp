@@ -1,6 +1,6 @@
 #include "qt_scheduler.h"
 
-#include "shell/environment.h"
+#include "shell/core/environment.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scheduler.h"
+#include "shell/core/scheduler.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
 #include "window_host.h"
 
-#include "shell/environment.h"
+#include "shell/core/environment.h"
 #include "shell/qt/canvas_impl.h"
 
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/canvas.h"
-#include "shell/sequence.h"
-#include "shell/step_clock.h"
+#include "shell/core/sequence.h"
+#include "shell/core/step_clock.h"
 #include "shell/window.h"
 #include "keyboard_focus.h"
 

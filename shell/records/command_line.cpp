@@ -2,8 +2,8 @@
 
 #include "check_report.h"
 #include "csv_export.h"
-#include "shell/environment.h"
-#include "shell/suite.h"
+#include "shell/core/environment.h"
+#include "shell/core/suite.h"
 
 #include <ostream>
 #include <string>

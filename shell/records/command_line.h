@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/suite.h"
+#include "shell/core/suite.h"
 
 #include <filesystem>
 #include <iosfwd>

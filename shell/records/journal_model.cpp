@@ -1,6 +1,6 @@
 #include "journal_model.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "lab_formats.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <array>
 #include <cctype>

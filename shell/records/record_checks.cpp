@@ -1,7 +1,7 @@
 #include "record_checks.h"
 
 #include "lab_formats.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <cmath>
 #include <cstdlib>

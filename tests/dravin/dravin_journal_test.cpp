@@ -4,7 +4,7 @@
 #include "tests/support/held_lock.h"
 #include "tests/support/student_dialog_answer.h"
 
-#include "shell/append_queue.h"
+#include "shell/core/append_queue.h"
 
 #include <functional>
 #include <optional>

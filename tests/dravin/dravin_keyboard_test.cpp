@@ -3,7 +3,7 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/student_dialog_answer.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 namespace dravin_testing {
 namespace {

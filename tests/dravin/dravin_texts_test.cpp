@@ -4,7 +4,7 @@
 #include "dravin/lab/hints.h"
 #include "dravin/resources/dravin_resources.h"
 #include "shell/canvas.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/qt/typeface.h"
 #include "tests/support/captions.h"
 

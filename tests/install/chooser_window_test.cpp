@@ -2,8 +2,8 @@
 // that say which of them was started.
 
 #include "chooser/chooser_window.h"
+#include "shell/core/suite.h"
 #include "shell/qt/guide_window.h"
-#include "shell/suite.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QFile>

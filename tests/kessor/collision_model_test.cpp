@@ -1,6 +1,6 @@
 #include "kessor/model/collision_model.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>

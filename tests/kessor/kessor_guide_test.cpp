@@ -3,7 +3,7 @@
 
 #include "kessor/model/collision_model.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "tests/support/guide_text.h"
 #include "tests/support/scripted_random.h"
 

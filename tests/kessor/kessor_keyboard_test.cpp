@@ -1,5 +1,5 @@
 #include "kessor_fixture.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "tests/support/keyboard.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "kessor_fixture.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <cstdlib>
 #include <filesystem>

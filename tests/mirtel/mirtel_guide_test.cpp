@@ -5,7 +5,7 @@
 
 #include "mirtel/model/flywheel_model.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "steady_random.h"
 #include "tests/support/guide_text.h"
 #include "tests/support/scripted_random.h"

@@ -3,7 +3,7 @@
 #include "tests/support/start_over.h"
 #include "tests/support/student_dialog_answer.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 
 namespace mirtel_testing {

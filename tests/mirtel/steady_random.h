@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/random_source.h"
+#include "shell/core/random_source.h"
 
 namespace mirtel_testing {
 

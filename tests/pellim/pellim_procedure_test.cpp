@@ -1,6 +1,6 @@
 #include "pellim_fixture.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <QLineEdit>
 

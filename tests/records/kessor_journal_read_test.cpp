@@ -2,7 +2,7 @@
 #include "tests/records/journal_bytes.h"
 #include "tests/support/student_dialog_answer.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/records/record_checks.h"
 
 namespace kessor_testing {

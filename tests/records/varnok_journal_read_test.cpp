@@ -2,7 +2,7 @@
 #include "tests/support/student_dialog_answer.h"
 #include "tests/varnok/varnok_fixture.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/records/record_checks.h"
 
 namespace varnok_testing {

@@ -1,4 +1,4 @@
-#include "shell/cp1251.h"
+#include "shell/core/cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/environment.h"
+#include "shell/core/environment.h"
 
 #include <gtest/gtest.h>
 

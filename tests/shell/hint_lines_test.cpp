@@ -1,6 +1,6 @@
 #include "shell/canvas.h"
+#include "shell/core/step_changes.h"
 #include "shell/hint_lines.h"
-#include "shell/step_changes.h"
 
 #include <gtest/gtest.h>
 

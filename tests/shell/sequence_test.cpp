@@ -1,4 +1,4 @@
-#include "shell/sequence.h"
+#include "shell/core/sequence.h"
 #include "tests/support/manual_time.h"
 #include "tests/support/uneven_time.h"
 

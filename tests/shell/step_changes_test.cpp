@@ -1,4 +1,4 @@
-#include "shell/step_changes.h"
+#include "shell/core/step_changes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/step_clock.h"
+#include "shell/core/step_clock.h"
 #include "tests/support/manual_time.h"
 #include "tests/support/uneven_time.h"
 

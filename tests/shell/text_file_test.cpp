@@ -1,4 +1,4 @@
-#include "shell/text_file.h"
+#include "shell/core/text_file.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/files.h"
 #include "tests/support/full_disk.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/services.h"
+#include "shell/core/services.h"
 #include "temporary_folder.h"
 
 #include <deque>

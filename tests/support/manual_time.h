@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/clock.h"
-#include "shell/scheduler.h"
+#include "shell/core/clock.h"
+#include "shell/core/scheduler.h"
 
 #include <chrono>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/geometry.h"
+#include "shell/core/geometry.h"
 
 #include <array>
 #include <string_view>

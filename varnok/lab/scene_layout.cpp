@@ -1,6 +1,6 @@
 #include "scene_layout.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "varnok/resources/varnok_resources.h"
 
 #include <algorithm>

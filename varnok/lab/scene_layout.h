@@ -2,8 +2,8 @@
 
 #include "hints.h"
 #include "shell/canvas.h"
+#include "shell/core/step_changes.h"
 #include "shell/drawn_table.h"
-#include "shell/step_changes.h"
 #include "varnok/model/apparatus.h"
 
 #include <array>

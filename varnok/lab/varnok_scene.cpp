@@ -6,7 +6,7 @@
 #include "varnok/resources/varnok_resources.h"
 #include "varnok_view.h"
 
-#include "shell/format.h"
+#include "shell/core/format.h"
 
 #include <array>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "hints.h"
 #include "scene_layout.h"
 #include "varnok/resources/varnok_resources.h"
-#include "shell/format.h"
+#include "shell/core/format.h"
 #include "shell/picture.h"
 
 #include <algorithm>

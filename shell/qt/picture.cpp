@@ -1,6 +1,6 @@
-#include "picture.h"
+#include "shell/picture.h"
 
-#include "qt/canvas_impl.h"
+#include "canvas_impl.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "canvas.h"
+#include "shell/canvas.h"
 
-#include "qt/canvas_impl.h"
-#include "qt/toolkit_text.h"
-#include "qt/typeface.h"
+#include "canvas_impl.h"
+#include "toolkit_text.h"
+#include "typeface.h"
 
 #include <QFontMetrics>
 

@@ -1,8 +1,8 @@
-#include "system_services.h"
+#include "shell/system_services.h"
 
-#include "environment.h"
-#include "qt/qt_scheduler.h"
-#include "qt/toolkit_text.h"
+#include "qt_scheduler.h"
+#include "shell/core/environment.h"
+#include "toolkit_text.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
 #include "geometry.h"
+#include "shell/canvas.h"
 
 #include <algorithm>
 #include <string_view>

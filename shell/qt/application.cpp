@@ -1,15 +1,15 @@
-#include "application.h"
+#include "shell/application.h"
 
-#include "qt/first_frame_report.h"
-#include "qt/guide_window.h"
-#include "qt/lab_palette.h"
-#include "qt/open_application.h"
-#include "qt/toolkit_text.h"
-#include "qt/toolkit_translations.h"
-#include "qt/typeface.h"
-#include "qt/window_host.h"
-#include "suite.h"
-#include "system_services.h"
+#include "first_frame_report.h"
+#include "guide_window.h"
+#include "lab_palette.h"
+#include "open_application.h"
+#include "shell/core/suite.h"
+#include "shell/system_services.h"
+#include "toolkit_text.h"
+#include "toolkit_translations.h"
+#include "typeface.h"
+#include "window_host.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -8,7 +8,7 @@
 namespace shell {
 
 // printf-style formatting of the labs' literal formats ("%.2f", "%d мин. %d сек." ...).
-// Numbers have a decimal point: the programs keep the C numeric locale (see application.cpp).
+// Numbers have a decimal point: the programs keep the C numeric locale (see qt/application.cpp).
 std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A float as the dialog fields show it: six significant digits, no trailing zeros (1, 0.02, 0.15).

@@ -1,8 +1,8 @@
-#include "data_exchange.h"
+#include "shell/data_exchange.h"
 
-#include "dialog.h"
-#include "format.h"
-#include "qt/dialog_widget.h"
+#include "dialog_widget.h"
+#include "shell/core/format.h"
+#include "shell/dialog.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

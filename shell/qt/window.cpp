@@ -1,6 +1,6 @@
-#include "window.h"
+#include "shell/window.h"
 
-#include "qt/window_host.h"
+#include "window_host.h"
 
 #include <QCursor>
 

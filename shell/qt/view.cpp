@@ -1,6 +1,6 @@
-#include "view.h"
+#include "shell/view.h"
 
-#include "qt/window_host.h"
+#include "window_host.h"
 
 #include <QWidget>
 

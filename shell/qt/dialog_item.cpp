@@ -1,7 +1,7 @@
-#include "dialog.h"
+#include "shell/dialog.h"
 
-#include "qt/dialog_widget.h"
-#include "qt/toolkit_text.h"
+#include "dialog_widget.h"
+#include "toolkit_text.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
