@@ -13,6 +13,13 @@ inline DrawnControl CalculatorControl(int id, Rect area)
     return {.id = id, .area = area, .role = ControlRole::Button, .name = "Калькулятор"};
 }
 
+// The rectangle a click on the calculator picture takes: the picture of size `picture` drawn
+// with its top left corner at `at`, reaching `margin` pixels further right and down.
+inline Rect CalculatorArea(Point at, Size picture, int margin = 0)
+{
+    return RectAt(at, {picture.width + margin, picture.height + margin});
+}
+
 // Starts the calculator when a click at `point` falls in the picture's rectangle `area`.
 inline void ClickCalculator(Platform& platform, Rect area, Point point)
 {

@@ -26,10 +26,10 @@ std::vector<int> TypedTableIds()
 
 CDravinDlg::CDravinDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
+      m_results(*this, StudentDialogResource(), "Dravin", TypedTableIds()),
       m_aSpokeEnds(PendulumModel::SpokeEnds(m_pendulum.m_fAngle)),
       m_table(shell::LoadBitmap(kTableBitmap, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmap, DevicePixelRatio())),
-      m_journal(*this, StudentDialogResource(), "Dravin", TypedTableIds())
+      m_calculator(shell::LoadBitmap(kCalculatorBitmap, DevicePixelRatio()))
 {
     services.SeedRandom();
 }
@@ -97,8 +97,7 @@ void CDravinDlg::OnUpdate()
 
 shell::Rect CDravinDlg::CalculatorRect() const
 {
-    const shell::Size picture = m_calculator.GetSize();
-    return {570, 140, 575 + picture.width, 145 + picture.height};
+    return shell::CalculatorArea(kCalculatorAt, m_calculator.GetSize(), 5);
 }
 
 bool CDravinDlg::LoadTakesDrag() const
@@ -216,23 +215,21 @@ void CDravinDlg::OnFixTime()
     }
     m_pendulum.SecondFix(GetServices().random);
     StopMotion();
-    m_bUnsaved = true;
+    m_results.RunRecorded();
     m_nStage = lastRun ? Stage::Calculating : Stage::WaitingForNextRun;
     InvalidateRect();
 }
 
 bool CDravinDlg::HasUnsavedResults() const
 {
-    return m_bUnsaved || m_journal.HasUnsavedTyping();
+    return m_results.Unsaved();
 }
 
 void CDravinDlg::OnRestart()
 {
     // Starting over drops the recorded runs from the table: only when the student agrees.
-    if (!shell::MayStartOver(*this))
+    if (!m_results.MayStartOver())
         return;
-    m_bUnsaved = false;
-    m_journal.ForgetTyping();
     StopMotion();
     m_pendulum.Reset();
     m_nStage = Stage::WaitingForConstants;
@@ -245,15 +242,11 @@ void CDravinDlg::OnRestart()
 void CDravinDlg::OnSaveResults()
 {
     ReadTable();
-    const auto makeBlock = [this](const std::string& opening) {
-        const PendulumModel& p = m_pendulum;
-        std::string block = opening;
-        for (int row = 1; row <= p.m_nRuns; ++row)
-            block += "\n" + shell::Printf("N%d | m=%.2f L=%.2f r=%.2f t1=%.2f t2=%.2f n1=10 n2=20 T10=%s T20=%s Tsr=%s J=%s", row,
-                                          p.m_aMass[row], p.m_aDistance[row], p.m_aRadius[row], p.m_aT1[row], p.m_aT2[row],
-                                          shell::OneLine(m_strT10[row]).c_str(), shell::OneLine(m_strT20[row]).c_str(),
-                                          shell::OneLine(m_strTsr[row]).c_str(), shell::OneLine(m_strJ[row]).c_str());
-        return block + "\n";
-    };
-    m_journal.Save(makeBlock, [this] { m_bUnsaved = false; });
+    const PendulumModel& p = m_pendulum;
+    m_results.Save(p.m_nRuns, [this, &p](int row) {
+        return shell::Printf("N%d | m=%.2f L=%.2f r=%.2f t1=%.2f t2=%.2f n1=10 n2=20 T10=%s T20=%s Tsr=%s J=%s", row,
+                             p.m_aMass[row], p.m_aDistance[row], p.m_aRadius[row], p.m_aT1[row], p.m_aT2[row],
+                             shell::OneLine(m_strT10[row]).c_str(), shell::OneLine(m_strT20[row]).c_str(),
+                             shell::OneLine(m_strTsr[row]).c_str(), shell::OneLine(m_strJ[row]).c_str());
+    });
 }

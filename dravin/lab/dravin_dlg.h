@@ -3,7 +3,7 @@
 #include "dravin/lab/hints.h"
 #include "dravin/model/pendulum_model.h"
 #include "shell/dialog.h"
-#include "shell/journal.h"
+#include "shell/recorded_results.h"
 
 #include <array>
 #include <optional>
@@ -39,7 +39,6 @@ public:
     dravin::Stage m_nStage = dravin::Stage::WaitingForConstants;  // selects the hint lines
     bool m_bDragging = false;
     int m_nAnchorY = 0;  // pointer height the drag last moved the load from
-    bool m_bUnsaved = false;  // rows recorded since the last save
     bool m_bTickCue = false;  // a tick sounds at each completed oscillation (F5)
 
     // The typed results table, rows 1..5 (index 0 unused).
@@ -47,6 +46,8 @@ public:
     std::array<std::string, 6> m_strT20;
     std::array<std::string, 6> m_strTsr;
     std::array<std::string, 6> m_strJ;
+    // The journal and what has not gone into it: the recorded runs and the four typed columns.
+    shell::RecordedResults m_results;
 
 protected:
     void OnInitDialog() override;
@@ -62,6 +63,8 @@ protected:
 
 private:
     enum DrawnControlId { kLoadControl = 1, kCalculatorControl };
+    // Where the calculator picture is drawn.
+    static constexpr shell::Point kCalculatorAt{570, 140};
     // The two stopwatch lines, which a step repaints when a second has passed.
     static constexpr shell::Rect kStopwatchArea{298, 272, 528, 345};
     // The drag turns the load by this angle per pixel of pointer height.
@@ -101,5 +104,4 @@ private:
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 130
     std::optional<shell::Canvas> m_stillParts;
-    shell::ResultsJournal m_journal;
 };

@@ -26,7 +26,6 @@ constexpr shell::Pen kThickPen{shell::PenStyle::Solid, 4, kBlack};
 constexpr shell::Point kTableAt{0, 375};
 // Where the program's columns of the results table are drawn: m, L, r, t10, t20, n1, n2.
 constexpr std::array<int, 7> kColumnX{88, 143, 185, 240, 310, 380, 435};
-constexpr shell::Point kCalculatorAt{570, 140};
 
 }  // namespace
 
@@ -61,9 +60,8 @@ std::array<std::string, 2> CDravinDlg::StopwatchLines() const
 
 std::vector<shell::DrawnTable> CDravinDlg::DrawnTables() const
 {
-    const shell::Size table = m_table.GetSize();
     shell::DrawnTable results{.name = "Таблица результатов",
-                              .area = {kTableAt.x, kTableAt.y, kTableAt.x + table.width, kTableAt.y + table.height},
+                              .area = shell::RectAt(kTableAt, m_table.GetSize()),
                               .columns = {"m, кг", "L, м", "r, м", "t10, сек", "t20, сек", "n1", "n2"},
                               .rowHeading = "№ опыта"};
     for (int row = 1; row <= dravin::PendulumModel::kMaxRuns; ++row) {

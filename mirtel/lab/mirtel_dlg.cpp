@@ -25,9 +25,9 @@ std::vector<int> TypedTableIds()
 
 CMirtelDlg::CMirtelDlg(shell::Services& services)
     : shell::Dialog(MainDialogResource(), services, kStepsPerSecond),
+      m_results(*this, StudentDialogResource(), "Mirtel", TypedTableIds()),
       m_table(shell::LoadBitmap(kTableBitmap, DevicePixelRatio())),
-      m_calculator(shell::LoadBitmap(kCalculatorBitmap, DevicePixelRatio())),
-      m_journal(*this, StudentDialogResource(), "Mirtel", TypedTableIds())
+      m_calculator(shell::LoadBitmap(kCalculatorBitmap, DevicePixelRatio()))
 {
     services.SeedRandom();
     m_model.DrawInertia(services.random);
@@ -189,7 +189,7 @@ void CMirtelDlg::OnRunEnded()
 {
     const int run = m_model.m_nRun;
     if (run >= 1 && run <= FlywheelModel::kMaxRuns)
-        m_bUnsaved = true;
+        m_results.RunRecorded();
     m_nStage = Stage::ReadyToPrepare;
     Enable(IDC_START, false);
     if (run == FlywheelModel::kMaxRuns) {
@@ -205,17 +205,15 @@ void CMirtelDlg::OnRunEnded()
 
 bool CMirtelDlg::HasUnsavedResults() const
 {
-    return m_bUnsaved || m_journal.HasUnsavedTyping();
+    return m_results.Unsaved();
 }
 
 void CMirtelDlg::OnRestart()
 {
     // Starting over lets new runs overwrite the recorded ones and closes the save until the
     // fifth: only when the student agrees.
-    if (!shell::MayStartOver(*this))
+    if (!m_results.MayStartOver())
         return;
-    m_bUnsaved = false;
-    m_journal.ForgetTyping();
     StopMotion();
     m_model.Reset();
     // The pulley is the one the slider shows, which the student may now set again with m.
@@ -232,8 +230,7 @@ void CMirtelDlg::OnRestart()
 
 shell::Rect CMirtelDlg::CalculatorRect() const
 {
-    const shell::Size picture = m_calculator.GetSize();
-    return {kCalculatorAt.x, kCalculatorAt.y, kCalculatorAt.x + picture.width, kCalculatorAt.y + picture.height};
+    return shell::CalculatorArea(kCalculatorAt, m_calculator.GetSize());
 }
 
 void CMirtelDlg::OnLButtonDown(shell::Point point)
@@ -248,9 +245,8 @@ std::vector<shell::DrawnControl> CMirtelDlg::DrawnControls() const
 
 std::vector<shell::DrawnTable> CMirtelDlg::DrawnTables() const
 {
-    const shell::Size picture = m_table.GetSize();
     shell::DrawnTable table{.name = "Таблица результатов",
-                            .area = {kTableAt.x, kTableAt.y, kTableAt.x + picture.width, kTableAt.y + picture.height},
+                            .area = shell::RectAt(kTableAt, m_table.GetSize()),
                             .columns = {"r, м", "t, с"},
                             .rowHeading = "Номер опыта"};
     for (int row = 1; row <= FlywheelModel::kMaxRuns; ++row) {
@@ -284,16 +280,12 @@ void CMirtelDlg::OnControlKey(int, shell::ControlKey key)
 
 void CMirtelDlg::OnSaveResults()
 {
-    const auto makeBlock = [this](const std::string& opening) {
-        // The table as it stands: the typed J and Jср, and r and t as the student sees them.
-        UpdateData(true);
-        const FlywheelModel& model = m_model;
-        std::string block = opening;
-        for (int row = 1; row <= FlywheelModel::kMaxRuns; ++row)
-            block += "\n" + shell::Printf("N%d |  r=%f t=%f  N1=%f N2=%f J=%s J_s=%s", row, model.m_aR[row], model.m_aT[row],
-                                          model.m_aN1[row], model.m_aN2[row], shell::OneLine(m_strJ[row]).c_str(),
-                                          shell::OneLine(m_strJs[row]).c_str());
-        return block + "\n";
-    };
-    m_journal.Save(makeBlock, [this] { m_bUnsaved = false; });
+    // The table as it stands: the typed J and Jср, and r and t as the student sees them.
+    UpdateData(true);
+    const FlywheelModel& model = m_model;
+    m_results.Save(FlywheelModel::kMaxRuns, [this, &model](int row) {
+        return shell::Printf("N%d |  r=%f t=%f  N1=%f N2=%f J=%s J_s=%s", row, model.m_aR[row], model.m_aT[row],
+                             model.m_aN1[row], model.m_aN2[row], shell::OneLine(m_strJ[row]).c_str(),
+                             shell::OneLine(m_strJs[row]).c_str());
+    });
 }

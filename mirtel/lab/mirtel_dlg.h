@@ -3,7 +3,7 @@
 #include "mirtel/lab/hints.h"
 #include "mirtel/model/flywheel_model.h"
 #include "shell/dialog.h"
-#include "shell/journal.h"
+#include "shell/recorded_results.h"
 
 #include <array>
 #include <string>
@@ -38,11 +38,12 @@ public:
 
     mirtel::FlywheelModel m_model;
     mirtel::Stage m_nStage = mirtel::Stage::WaitingForConstants;  // selects the hint lines
-    bool m_bUnsaved = false;  // a run recorded since the last save
 
     // The typed results table, rows 1..5 (index 0 unused): J and its mean.
     std::array<std::string, 6> m_strJ;
     std::array<std::string, 6> m_strJs;
+    // The journal and what has not gone into it: the recorded runs and J and Jср.
+    shell::RecordedResults m_results;
 
 protected:
     void OnInitDialog() override;
@@ -70,5 +71,4 @@ private:
 
     shell::Canvas m_table;       // bitmap 129
     shell::Canvas m_calculator;  // bitmap 131
-    shell::ResultsJournal m_journal;
 };

@@ -39,4 +39,10 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+// The rectangle of a size with its top left corner at `at`: where a picture drawn there lies.
+inline Rect RectAt(Point at, Size size)
+{
+    return {at.x, at.y, at.x + size.width, at.y + size.height};
+}
+
 }  // namespace shell

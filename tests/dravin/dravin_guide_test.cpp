@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace dravin_testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -114,3 +115,4 @@ TEST(DravinGuide, StatesTheConstantsItChecks)
 }
 
 }  // namespace
+}  // namespace dravin_testing

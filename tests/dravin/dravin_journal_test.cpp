@@ -37,7 +37,7 @@ struct DravinJournalTest : DravinTest {
     void SaveWhileTheJournalIsHeld()
     {
         RecordTwoRuns();
-        dlg.m_bUnsaved = true;
+        dlg.m_results.RunRecorded();
         std::filesystem::create_directories(Journal().parent_path());
         lock.emplace(Journal());
         ASSERT_TRUE(lock->Held());
@@ -177,8 +177,9 @@ TEST_F(DravinJournalTest, AJournalAnotherProgramHoldsIsWaitedForWithoutFreezingT
     lab.time.Advance(shell::AppendQueue::kRetryEvery);
     EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n") << "written once the other program lets go";
     EXPECT_TRUE(lab.platform.messages.empty());
-    EXPECT_FALSE(dlg.m_bUnsaved);
     EXPECT_TRUE(dlg.HasUnsavedResults()) << "what was typed after the press is not in the block";
+    Type(kT20Ids[2], "");
+    EXPECT_FALSE(dlg.HasUnsavedResults()) << "the runs went into the block";
 }
 
 TEST_F(DravinJournalTest, AJournalHeldTooLongIsReportedBusyAndEverythingStaysForAnotherTry)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace dravin_testing {
 namespace {
 
 TEST(DravinTexts, EveryCaptionFitsItsControl)
@@ -34,3 +35,4 @@ TEST(DravinTexts, HintsAndStopwatchesFitTheirPlaces)
 }
 
 }  // namespace
+}  // namespace dravin_testing

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+namespace dravin_testing {
 namespace {
 
 using dravin::PendulumModel;
@@ -602,3 +603,4 @@ TEST(PendulumExtremes, EveryAcceptedLoadSwingsFinitelyAndEnds)
 }
 
 }  // namespace
+}  // namespace dravin_testing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace kessor_testing {
 namespace {
 
 using kessor::CollisionModel;
@@ -216,3 +217,4 @@ TEST(KessorModel, ElectromagnetTakesTwelveAnglesBetweenItsLimits)
 }
 
 }  // namespace
+}  // namespace kessor_testing

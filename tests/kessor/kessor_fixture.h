@@ -3,6 +3,7 @@
 #include "kessor/lab/kessor_view.h"
 #include "kessor/resources/kessor_resources.h"
 #include "tests/support/lab_fixture.h"
+#include "tests/support/names.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 namespace kessor_testing {
 
 using namespace std::chrono_literals;
+using testing_support::Names;
 using testing_support::WidgetOf;
 
 // Points of the layout where the drawn controls are.
@@ -108,13 +110,21 @@ struct KessorStand {
         Press(magnetAt);
     }
 
-    // Stages as flags: Choose, Setup, Start, Locked.
-    std::string Stage() const
+    // What the stage lets the student work, by the names a screen reader gives: the buttons
+    // Пуск, Подготовить and Выбор удара when they react, and the electromagnet and the two
+    // mass sliders when the stand is not locked. Выход and the calculator always work.
+    Names Controls() const
     {
-        std::string flags;
-        for (bool flag : {view.m_bStageChoose, view.m_bStageSetup, view.m_bStageStart, view.m_bLocked})
-            flags += flag ? '1' : '0';
-        return flags;
+        Names controls;
+        if (view.m_bStageStart)
+            controls.insert("Пуск");
+        if (view.m_bStageSetup)
+            controls.insert("Подготовить");
+        if (view.m_bStageChoose)
+            controls.insert("Выбор удара");
+        if (!view.m_bLocked)
+            controls.insert({"Электромагнит", "Правый шар, m1", "Левый шар, m2"});
+        return controls;
     }
 
     QImage Screen() { return testing_support::ScreenOf(view); }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+namespace kessor_testing {
 namespace {
 
 using kessor::CollisionModel;
@@ -93,3 +94,4 @@ TEST(KessorGuide, StatesTheSharesAndStraysItChecks)
 }
 
 }  // namespace
+}  // namespace kessor_testing

@@ -66,13 +66,14 @@ struct KessorKeys : KessorTest {
                 return control.value;
         return "no " + std::string(name);
     }
-    // '1' for each drawn control available now, in the order of the table.
-    std::string Available() const
+    // The drawn controls a screen reader reads as available now.
+    Names Available() const
     {
-        std::string flags;
+        Names available;
         for (const AccessibleControl& control : Drawn())
-            flags += control.available ? '1' : '0';
-        return flags;
+            if (control.available)
+                available.insert(control.name);
+        return available;
     }
     // The hint a screen reader reads once the view has painted.
     std::string Hint()
@@ -198,33 +199,35 @@ TEST_F(KessorKeys, AScreenReaderNamesEveryDrawnControlWithItsStateAndValue)
 
 TEST_F(KessorKeys, EachControlIsAvailableExactlyWhenItsStageLetsTheMouseAct)
 {
-    // Пуск, Подготовить, Выбор удара, Выход, Калькулятор, electromagnet, m1, m2.
-    EXPECT_EQ(Available(), "00111000") << "first stage";
+    EXPECT_EQ(Available(), (Names{"Выбор удара", "Выход", "Калькулятор"})) << "first stage";
     // Keys on what the stage holds do nothing, as clicks and drags there do nothing.
     Press("Пуск");
     Press("Подготовить");
     Give("Электромагнит", {{Qt::Key_Up, 1}});
     Give("Правый шар, m1", {{Qt::Key_End, 1}});
-    EXPECT_EQ(Stage(), "1001");
+    EXPECT_EQ(Controls(), (Names{"Выбор удара"}));
     EXPECT_EQ(Value("Электромагнит"), "φ1 = 9.0°");
     EXPECT_EQ(Value("Правый шар, m1"), "m1 = 20 гр.");
     EXPECT_EQ(view.m_nThumb1X, 545);
     Press("Калькулятор");
     EXPECT_EQ(lab.platform.calculatorStarts, 1);
     ChooseByKeys(Answer::Cancel);
-    EXPECT_EQ(Stage(), "1001") << "Cancel by keys leaves the first stage";
+    EXPECT_EQ(Controls(), (Names{"Выбор удара"})) << "Cancel by keys leaves the first stage";
 
     ChooseByKeys(Answer::Elastic);
-    EXPECT_EQ(Available(), "01011111") << "setup";
+    EXPECT_EQ(Available(),
+              (Names{"Подготовить", "Выход", "Калькулятор", "Электромагнит", "Правый шар, m1", "Левый шар, m2"}))
+        << "setup";
     lab.random.Push({0, 0});
     Press("Пуск");
     EXPECT_FALSE(view.m_apparatus.m_bRunning) << "Пуск waits for Подготовить";
     Press("Подготовить");
-    EXPECT_EQ(Available(), "10011000") << "ready";
+    EXPECT_EQ(Available(), (Names{"Пуск", "Выход", "Калькулятор"})) << "ready";
     Give("Правый шар, m1", {{Qt::Key_End, 1}});
     EXPECT_EQ(Value("Правый шар, m1"), "m1 = 20 гр.") << "locked while ready";
     Press("Пуск");
-    EXPECT_EQ(Available(), "00011111") << "swinging";
+    EXPECT_EQ(Available(), (Names{"Выход", "Калькулятор", "Электромагнит", "Правый шар, m1", "Левый шар, m2"}))
+        << "swinging";
     SwingToTheEnd();
     for (int run = 1; run < 5; ++run) {
         lab.random.Push({0, 0});
@@ -232,7 +235,9 @@ TEST_F(KessorKeys, EachControlIsAvailableExactlyWhenItsStageLetsTheMouseAct)
         Press("Пуск");
         SwingToTheEnd();
     }
-    EXPECT_EQ(Available(), "00111111") << "after five runs";
+    EXPECT_EQ(Available(),
+              (Names{"Выбор удара", "Выход", "Калькулятор", "Электромагнит", "Правый шар, m1", "Левый шар, m2"}))
+        << "after five runs";
 }
 
 TEST_F(KessorKeys, TheFocusFollowsTheStagesAndTheTableIsReadAndAnnouncedOnceARunEnds)

@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(KessorTest, BeforeTheFirstChoiceOnlyTheChoiceExitAndCalculatorReact)
 {
-    EXPECT_EQ(Stage(), "1001");
+    EXPECT_EQ(Controls(), (Names{"Выбор удара"}));
     GrabMagnet();
     Move(magnetAt + QPoint(0, 5));
     Move(magnetAt + QPoint(0, 10));
@@ -22,19 +22,19 @@ TEST_F(KessorTest, BeforeTheFirstChoiceOnlyTheChoiceExitAndCalculatorReact)
     EXPECT_EQ(view.m_apparatus.m_nMass1, 20);
     EXPECT_EQ(view.m_nThumb1X, 545);
     EXPECT_EQ(view.m_apparatus.m_nRun, -1);
-    EXPECT_EQ(Stage(), "1001");
+    EXPECT_EQ(Controls(), (Names{"Выбор удара"}));
 
     Click(kCalculator);
     EXPECT_EQ(lab.platform.calculatorStarts, 1);
     Choose(Answer::Cancel);
-    EXPECT_EQ(Stage(), "1001") << "Cancel leaves the first stage";
+    EXPECT_EQ(Controls(), (Names{"Выбор удара"})) << "Cancel leaves the first stage";
     EXPECT_FALSE(view.m_bTableElastic || view.m_bTableInelastic);
 }
 
 TEST_F(KessorTest, FiveRunsFillTheTableAndANewChoiceEmptiesIt)
 {
     Choose(Answer::Elastic);
-    EXPECT_EQ(Stage(), "0100");
+    EXPECT_EQ(Controls(), (Names{"Подготовить", "Электромагнит", "Правый шар, m1", "Левый шар, m2"}));
     EXPECT_TRUE(view.m_bTableElastic);
     EXPECT_TRUE(view.m_apparatus.m_bElastic);
     for (int run = 0; run < 5; ++run) {
@@ -42,22 +42,23 @@ TEST_F(KessorTest, FiveRunsFillTheTableAndANewChoiceEmptiesIt)
         Click(kStart);
         EXPECT_FALSE(view.m_apparatus.m_bRunning) << "Пуск waits for Подготовить";
         Click(kPrepare);
-        EXPECT_EQ(Stage(), "0011") << "ready";
+        EXPECT_EQ(Controls(), (Names{"Пуск"})) << "ready";
         EXPECT_EQ(view.m_apparatus.m_nRun, run);
         Click(kStart);
-        EXPECT_EQ(Stage(), "0000") << "swinging";
+        EXPECT_EQ(Controls(), (Names{"Электромагнит", "Правый шар, m1", "Левый шар, m2"})) << "swinging";
         EXPECT_TRUE(view.m_apparatus.m_bRunning);
         Frames(200);
         EXPECT_FALSE(view.m_apparatus.m_bRunning);
         EXPECT_TRUE(view.m_apparatus.m_bMarks);
-        EXPECT_EQ(Stage(), run < 4 ? "0100" : "1000");
+        EXPECT_EQ(Controls(), (Names{run < 4 ? "Подготовить" : "Выбор удара", "Электромагнит", "Правый шар, m1",
+                                     "Левый шар, m2"}));
     }
     EXPECT_FLOAT_EQ(view.m_apparatus.m_aPhi2After[4], 6.3f);
     Click(kPrepare);
     EXPECT_EQ(view.m_apparatus.m_nRun, 4) << "no sixth row";
 
     Choose(Answer::Inelastic);
-    EXPECT_EQ(Stage(), "0100");
+    EXPECT_EQ(Controls(), (Names{"Подготовить", "Электромагнит", "Правый шар, m1", "Левый шар, m2"}));
     EXPECT_EQ(view.m_apparatus.m_nRun, -1);
     EXPECT_TRUE(view.m_bTableInelastic);
     EXPECT_FALSE(view.m_bTableElastic);

@@ -118,7 +118,7 @@ TEST_F(MirtelJournalTest, FiveRunsOfTheRealProcedureAreSavedOnce)
 TEST_F(MirtelJournalTest, UnwritableFolderIsReportedAndTheSaveCanBeTriedAgain)
 {
     RecordTwoRuns();
-    dlg.m_bUnsaved = true;
+    dlg.m_results.RunRecorded();
     std::ofstream(lab.platform.fizikaDir) << "a file where the folder should be";
     AnswerStudentDialog("Иванов", "Ф-11");
     Click(IDC_SAVE_RESULTS);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 
+namespace mirtel_testing {
 namespace {
 
 using namespace mirtel;
@@ -86,3 +87,4 @@ TEST(MirtelTexts, EveryTableFieldLiesInItsCell)
 }
 
 }  // namespace
+}  // namespace mirtel_testing

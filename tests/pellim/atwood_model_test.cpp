@@ -4,6 +4,7 @@
 
 #include <string>
 
+namespace pellim_testing {
 namespace {
 
 using pellim::AtwoodModel;
@@ -141,3 +142,4 @@ TEST(PellimModel, RowCarriesNumberAndMassesInThreeDecimalsAndAnEmptyG)
 }
 
 }  // namespace
+}  // namespace pellim_testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names.h"
 #include "shell/dialog.h"
 #include "widgets.h"
 
@@ -7,15 +8,11 @@
 #include <QTest>
 
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace testing_support {
-
-// Controls by the names a student knows them by, sorted.
-using Names = std::set<std::string>;
 
 // Works a dialog's real controls and its picture as a student would: clicks, typing, and
 // presses, moves and releases at client points. A fixture that holds the dialog derives

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+namespace varnok_testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -302,3 +303,4 @@ TEST_F(VarnokApparatusTest, AResetInTheMiddleOfAWaitEndsTheStep)
 }
 
 }  // namespace
+}  // namespace varnok_testing

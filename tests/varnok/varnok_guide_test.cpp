@@ -11,6 +11,7 @@
 
 #include <string>
 
+namespace varnok_testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -83,3 +84,4 @@ TEST(VarnokGuide, StatesTheConstantsItChecks)
 }
 
 }  // namespace
+}  // namespace varnok_testing
