@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace shell {
 
@@ -16,6 +17,13 @@ long long Area(const Rect& rect)
 Rect Bounds(const Rect& a, const Rect& b)
 {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The first multiple of `step` beyond `at`.
+int NextGridLine(int at, int step)
+{
+    const int below = at / step - (at % step < 0 ? 1 : 0);
+    return (below + 1) * step;
 }
 
 }  // namespace
@@ -34,16 +42,35 @@ void StepChanges::Changed(const Rect& part)
 
 void StepChanges::Line(Point from, Point to, int width)
 {
-    constexpr int kPiece = 40;  // pixels along the line one box covers
-    const int margin = width / 2 + 2;
-    const int length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
-    const int pieces = length / kPiece + 1;
-    Point start = from;
-    for (int piece = 1; piece <= pieces; ++piece) {
-        const Point end{from.x + (to.x - from.x) * piece / pieces, from.y + (to.y - from.y) * piece / pieces};
-        Changed({std::min(start.x, end.x) - margin, std::min(start.y, end.y) - margin,
-                 std::max(start.x, end.x) + margin + 1, std::max(start.y, end.y) + margin + 1});
-        start = end;
+    // The boxes are cut where the line crosses a grid of kPiece pixels along its longer
+    // extent, so that lines that run alike (a thread before and after a step, two threads
+    // side by side) give boxes with the same edges: the toolkit keeps a repaint as bands of
+    // rectangles, and boxes that share their edges break into few.
+    constexpr int kPiece = 40;
+    const bool steep = std::abs(to.y - from.y) >= std::abs(to.x - from.x);
+    // Along: the longer extent; across: the other, where a slanting line's width spreads by
+    // up to 1.5 times its own.
+    const auto along = [steep](Point p) { return steep ? p.y : p.x; };
+    const auto across = [steep](Point p) { return steep ? p.x : p.y; };
+    if (along(from) > along(to))
+        std::swap(from, to);
+    const int start = along(from), end = along(to);
+    const int reach = width / 2 + 2;
+    const int spread = (3 * width + 3) / 4 + 2;
+    const auto acrossAt = [&](int at) {
+        return end == start ? across(from) : across(from) + (across(to) - across(from)) * (at - start) / (end - start);
+    };
+    int first = start;
+    while (first <= end) {
+        const int next = std::min(end, NextGridLine(first, kPiece));
+        const int low = std::min(acrossAt(first), acrossAt(next)) - spread;
+        const int high = std::max(acrossAt(first), acrossAt(next)) + spread + 1;
+        const int begin = first == start ? first - reach : first;
+        const int stop = next == end ? next + reach + 1 : next;
+        Changed(steep ? Rect{low, begin, high, stop} : Rect{begin, low, stop, high});
+        if (next == end)
+            break;
+        first = next;
     }
 }
 

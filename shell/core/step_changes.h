@@ -35,7 +35,8 @@ public:
                  at.y + std::max(was.height, is.height) + kGlyphReach});
     }
     // A straight line `width` pixels wide, smoothed at its edges: covered by a few boxes
-    // along it, so that a slanting line repaints little more than its own strip.
+    // along it, so that a slanting line repaints little more than its own strip, cut on a
+    // grid of 40 pixels so that lines running alike share the boxes' edges.
     void Line(Point from, Point to, int width);
 
     const std::vector<Rect>& Parts() const { return m_parts; }

@@ -38,4 +38,21 @@ TEST(StepChanges, ALineIsCoveredByBoxesAlongItNotByItsBoundingBox)
     EXPECT_TRUE(shell::StepChanges().Joined(4).empty());
 }
 
+TEST(StepChanges, LinesThatRunAlikeAreCutAtTheSameEdgesSoTheirRepaintBreaksIntoFewBands)
+{
+    // A thread before and after a step, and its neighbour: boxes that share their edges.
+    const auto edges = [](shell::Point from, shell::Point to) {
+        shell::StepChanges changes;
+        changes.Line(from, to, 2);
+        std::vector<int> inner;
+        for (std::size_t i = 0; i + 1 < changes.Parts().size(); ++i)
+            inner.push_back(changes.Parts()[i].bottom);
+        return inner;
+    };
+    const std::vector<int> thread = edges({100, 30}, {112, 330});
+    EXPECT_EQ(thread, edges({100, 30}, {106, 330}));
+    EXPECT_EQ(thread, edges({140, 330}, {130, 30})) << "whichever end it is drawn from";
+    EXPECT_EQ(thread, (std::vector<int>{40, 80, 120, 160, 200, 240, 280, 320}));
+}
+
 }  // namespace
