@@ -190,27 +190,24 @@ bool Canvas::Impl::Hidden(const QRect& area) const
     return clip && !clip->intersects(area);
 }
 
-const Canvas::Impl::ShapedText& Canvas::Impl::Shaped(std::string_view text)
+Canvas::Impl::TextExtent Canvas::Impl::Measured(std::string_view text)
 {
-    // The labs draw the same few captions every frame: each is laid out once per font.
+    // The labs measure and draw the same few captions every frame: each is measured once
+    // per font.
     constexpr std::size_t kMostKept = 512;
     std::string key = fontKey;
     key += text;
-    if (const auto it = shapedTexts.find(key); it != shapedTexts.end())
+    if (const auto it = textExtents.find(key); it != textExtents.end())
         return it->second;
-    if (shapedTexts.size() >= kMostKept)
-        shapedTexts.clear();
-    const QString line = ToQString(text);
+    if (textExtents.size() >= kMostKept)
+        textExtents.clear();
     const QFontMetrics metrics(qfont);
-    QStaticText layout(line);
-    layout.setTextFormat(Qt::PlainText);
-    layout.setPerformanceHint(QStaticText::AggressiveCaching);
-    layout.prepare(QTransform(), qfont);
-    return shapedTexts.emplace(std::move(key), ShapedText{std::move(layout), metrics.horizontalAdvance(line), metrics.height()})
-        .first->second;
+    const TextExtent extent{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    textExtents.emplace(std::move(key), extent);
+    return extent;
 }
 
-const QImage& Canvas::Impl::TextPixels(std::string_view text, const ShapedText& shaped)
+const QImage& Canvas::Impl::TextPixels(std::string_view text, TextExtent extent)
 {
     // Large glyphs miss the toolkit's glyph cache and are drawn from their outlines each
     // time: a caption is drawn once per font, colour and ratio, then copied.
@@ -225,7 +222,7 @@ const QImage& Canvas::Impl::TextPixels(std::string_view text, const ShapedText& 
         textPixels.clear();
         textPixelBytes = 0;
     }
-    const QSizeF cell(shaped.width + 2 * kTextMargin, shaped.height + 2 * kTextMargin);
+    const QSizeF cell(extent.width + 2 * kTextMargin, extent.height + 2 * kTextMargin);
     QImage pixels((cell * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     pixels.setDevicePixelRatio(ratio);
     pixels.fill(Qt::transparent);
@@ -234,7 +231,10 @@ const QImage& Canvas::Impl::TextPixels(std::string_view text, const ShapedText& 
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(qfont);
     painter.setPen(ToQColor(textColor));
-    painter.drawStaticText(QPointF(kTextMargin, kTextMargin), shaped.layout);
+    QStaticText layout(ToQString(text));
+    layout.setTextFormat(Qt::PlainText);
+    layout.prepare(QTransform(), qfont);
+    painter.drawStaticText(QPointF(kTextMargin, kTextMargin), layout);
     painter.end();
     textPixelBytes += pixels.sizeInBytes();
     return textPixels.emplace(std::move(key), std::move(pixels)).first->second;
@@ -535,21 +535,21 @@ void Canvas::TextOut(int x, int y, std::string_view text)
         return;
     x = Clamp(x);
     y = Clamp(y);
-    const Canvas::Impl::ShapedText& shaped = m_impl->Shaped(text);
-    const QRect area(x, y, shaped.width, shaped.height);
+    const Canvas::Impl::TextExtent extent = m_impl->Measured(text);
+    const QRect area(x, y, extent.width, extent.height);
     constexpr int margin = Canvas::Impl::kTextMargin;
     QPainter* p = m_impl->Painter(area.adjusted(-margin, -margin, margin, margin));
     if (p == nullptr)
         return;
     if (m_impl->bkMode == BkMode::Opaque)
         p->fillRect(area, ToQColor(m_impl->bkColor));
-    p->drawImage(QPointF(x - margin, y - margin), m_impl->TextPixels(text, shaped));
+    p->drawImage(QPointF(x - margin, y - margin), m_impl->TextPixels(text, extent));
 }
 
 Size Canvas::GetTextExtent(std::string_view text) const
 {
-    const Canvas::Impl::ShapedText& shaped = m_impl->Shaped(text);
-    return {shaped.width, shaped.height};
+    const Canvas::Impl::TextExtent extent = m_impl->Measured(text);
+    return {extent.width, extent.height};
 }
 
 bool Canvas::FloodFill(int x, int y, Color border)

@@ -47,14 +47,13 @@ struct Canvas::Impl {
     BkMode bkMode = BkMode::Opaque;
     QPoint position;
 
-    // A line of text laid out in the selected font, with its advance and cell height.
-    struct ShapedText {
-        QStaticText layout;
+    // A line of text measured in the selected font: its advance and cell height.
+    struct TextExtent {
         int width;
         int height;
     };
-    std::map<std::string, ShapedText, std::less<>> shapedTexts;
-    std::string fontKey;  // what tells the selected font's layouts from others
+    std::map<std::string, TextExtent, std::less<>> textExtents;
+    std::string fontKey;  // what tells the selected font's texts from others
     void SetFont(const QFont& font);
     // The labs select the same few fonts over and over: each is made once per surface.
     struct MadeFont {
@@ -66,11 +65,11 @@ struct Canvas::Impl {
     void SelectMade(const Font& font);
     // True when nothing drawn within `area` could be seen: it lies outside the clip.
     bool Hidden(const QRect& area) const;
-    const ShapedText& Shaped(std::string_view text);
+    TextExtent Measured(std::string_view text);
     // A line of text drawn once in the text colour at the surface's ratio, on a transparent
     // image with kTextMargin client pixels around its cell for the glyphs that reach out.
     static constexpr int kTextMargin = 2;
-    const QImage& TextPixels(std::string_view text, const ShapedText& shaped);
+    const QImage& TextPixels(std::string_view text, TextExtent extent);
     std::map<std::string, QImage, std::less<>> textPixels;
     qsizetype textPixelBytes = 0;
 
