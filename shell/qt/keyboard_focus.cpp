@@ -367,6 +367,12 @@ std::optional<DrawnTable> KeyboardFocus::Table(std::size_t index) const
 
 void KeyboardFocus::StateMayHaveChanged()
 {
+    // While the window moves, every step would ask: a motion is looked at no more often than
+    // a screen reader could say anything of it. The step that ends it is looked at at once.
+    constexpr std::chrono::milliseconds kLookAtMotionEvery{100};
+    const std::chrono::milliseconds now = m_window.GetServices().scheduler.Now();
+    if (m_window.InMotion() && now - m_lastCheck < kLookAtMotionEvery)
+        return;
     if (!m_hint || std::exchange(m_checkPosted, true))
         return;
     QMetaObject::invokeMethod(
@@ -380,6 +386,7 @@ void KeyboardFocus::StateMayHaveChanged()
 
 void KeyboardFocus::CheckState()
 {
+    m_lastCheck = m_window.GetServices().scheduler.Now();
     if (const auto* proxy = dynamic_cast<const DrawnControlProxy*>(QApplication::focusWidget());
         proxy != nullptr && proxy->parentWidget() == m_host.Widget() && !proxy->Available())
         m_focusStranded = true;
@@ -394,9 +401,14 @@ void KeyboardFocus::CheckState()
 
 void KeyboardFocus::AnnounceSliderReadings()
 {
+    // The window's controls are read once for all its sliders.
+    const std::vector<DrawnControl> controls = m_window.DrawnControls();
     for (const QPointer<DrawnControlProxy>& proxy : m_proxies) {
-        const auto control = proxy ? proxy->Control() : std::nullopt;
-        if (!control || control->role != ControlRole::Slider)
+        if (!proxy)
+            continue;
+        const auto control = std::find_if(controls.begin(), controls.end(),
+                                          [&proxy](const DrawnControl& c) { return c.id == proxy->Id(); });
+        if (control == controls.end() || control->role != ControlRole::Slider)
             continue;
         std::string& reading = m_readings[control->id];
         if (std::exchange(reading, control->value) == control->value)

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -126,6 +127,7 @@ private:
     std::vector<std::vector<std::string>> m_rowsSeen;
     std::map<int, std::string> m_readings;  // each slider's reading as last announced
     bool m_checkPosted = false;
+    std::chrono::milliseconds m_lastCheck{std::chrono::milliseconds::min() / 2};  // on the window's clock
     bool m_focusStranded = false;
 };
 

@@ -64,6 +64,7 @@ void Window::StopMotion()
     if (StepClock* steps = m_host->Steps())
         steps->Stop();
     m_host->ReportMotion();
+    m_host->Keyboard().StateMayHaveChanged();
 }
 
 bool Window::InMotion() const
