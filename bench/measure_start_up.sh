@@ -2,14 +2,16 @@
 # Start-up to the first painted frame, against a bare toolkit window (swing_peer) started the
 # same way; peak resident memory; and the CPU an idle program uses; for each program under a
 # virtual X server of 1920 × 1080. A start is timed from its launch to its end right after
-# the first frame (FIZLAB_FIRST_FRAME_REPORT=1); the program's starts take turns with the bare
-# window's, and the best of each counts. Build first
-# (./run or ./test); needs xvfb.
-#   bench/measure_start_up.sh [runs per program, default 5]
+# the first frame (FIZLAB_FIRST_FRAME_REPORT=1); each start of a program follows one of the
+# bare window, and the ratio of the two is taken run by run: the median of the runs, and the
+# middle half of them in brackets. The bare window maximised in a frame with a menu bar
+# (swing_peer --maximised) is what a view's start costs at least. Build first (./run or
+# ./test); needs xvfb.
+#   bench/measure_start_up.sh [runs per program, default 9]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs="${1:-5}"
-programs=(swing_peer fizlab Kessor Varnok Pellim Dravin Mirtel)
+runs="${1:-9}"
+programs=(swing_peer "swing_peer --maximised" fizlab Kessor Varnok Pellim Dravin Mirtel)
 
 source bench/own_display.sh
 start_own_display 1920x1080
@@ -18,22 +20,33 @@ start_own_display 1920x1080
 start_once() {
     local start report
     start=$(date +%s%N)
-    report=$(FIZLAB_FIRST_FRAME_REPORT=1 "build/bin/$1" 2>&1 >/dev/null | grep "first frame" || true)
+    # shellcheck disable=SC2086  # the program's name and its arguments
+    report=$(FIZLAB_FIRST_FRAME_REPORT=1 build/bin/$1 2>&1 >/dev/null | grep "first frame" || true)
     echo "$(( ($(date +%s%N) - start) / 1000000 )) $(sed -E 's/.*memory ([0-9]+) kB.*/\1/' <<<"$report")"
 }
 
-# The program's best start of the runs and the bare window's best, the two taking turns, in
-# ms, and the program's peak memory in kB: "BEST BARE-BEST PEAK".
+# The median of the numbers on standard input and the first and last of their middle half:
+# "MEDIAN LOW HIGH".
+middle() {
+    sort -g | awk 'NF { v[++n] = $1 } END {
+        printf "%s %s %s\n", v[int((n + 1) / 2)], v[int((n + 3) / 4)], v[n + 1 - int((n + 3) / 4)] }'
+}
+
+# The program's starts, each after one of the bare window: "MS RATIO LOW HIGH PEAK-KB", the
+# program's median time, the median ratio to the bare window with its middle half, and its
+# median peak memory.
 start_up() {
-    local best=999999 bare=999999 peak=0 time memory
+    local times="" ratios="" peaks="" bare time memory
     for _ in $(seq "$runs"); do
-        read -r time _ < <(start_once swing_peer)
-        [ "$time" -ge "$bare" ] || bare=$time
+        read -r bare _ < <(start_once swing_peer)
         read -r time memory < <(start_once "$1")
-        [ "$time" -ge "$best" ] || best=$time
-        peak=${memory:-0}
+        times+="$time"$'\n'
+        peaks+="${memory:-0}"$'\n'
+        ratios+="$(awk -v a="$time" -v b="$bare" 'BEGIN { printf "%.3f", b ? a / b : 0 }')"$'\n'
     done
-    echo "$best $bare $peak"
+    read -r time _ < <(middle <<<"$times")
+    read -r memory _ < <(middle <<<"$peaks")
+    echo "$time $(middle <<<"$ratios") $memory"
 }
 
 # CPU time, in ms, a program uses in 5 s while it sits still after start-up.
@@ -48,12 +61,13 @@ idle_cpu() {
     echo $(( (after - before) * 1000 / $(getconf CLK_TCK) ))
 }
 
-printf '%-12s %12s %16s %12s %16s\n' program "first frame" "vs bare window" "peak memory" "idle CPU (5 s)"
+printf '%-16s %11s %24s %12s %15s\n' program "first frame" "vs bare window" "peak memory" "idle CPU (5 s)"
 for program in "${programs[@]}"; do
-    read -r best bare peak < <(start_up "$program")
+    read -r time ratio low high peak < <(start_up "$program")
     idle="-"
-    [ "$program" = swing_peer ] || idle="$(idle_cpu "$program") ms"
-    printf '%-12s %9s ms %16s %9s MB %16s\n' "${program/swing_peer/bare window}" "$best" \
-        "$(awk -v a="$best" -v b="$bare" 'BEGIN { printf "%.2f", b ? a / b : 0 }')" \
+    [[ $program == swing_peer* ]] || idle="$(idle_cpu "$program") ms"
+    label=${program/swing_peer --maximised/bare, maximised}
+    printf '%-16s %8s ms %24s %9s MB %15s\n' "${label/swing_peer/bare window}" "$time" \
+        "$(awk -v r="$ratio" -v l="$low" -v h="$high" 'BEGIN { printf "%.2f (%.2f–%.2f)", r, l, h }')" \
         "$(awk -v kb="$peak" 'BEGIN { printf "%.1f", kb / 1024 }')" "$idle"
 done

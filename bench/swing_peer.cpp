@@ -4,14 +4,20 @@
 //                       rim, four spokes, the load, the two stopwatch lines): the bare peer
 //   swing_peer --load   repaints only the square of a moving 72 px load, its old place and
 //                       its new: the toolkit's floor for a frame that changes little
+//   swing_peer --maximised
+//                       the bare peer in a frame with a File and a Help menu, maximised as
+//                       the views of Kessor and Varnok open: the least a view's start costs
 // With FIZLAB_FIRST_FRAME_REPORT=1 it ends after its first frame, as the labs do: the bare
 // window the start-up measure compares them with.
 
 #include "shell/qt/first_frame_report.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -97,7 +103,22 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    SwingingPeer peer(argc > 1 && std::strcmp(argv[1], "--load") == 0);
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "--maximised") == 0) {
+        QMainWindow frame;
+        frame.menuBar()->addMenu("&File")->addAction("E&xit", &frame, &QWidget::close);
+        frame.menuBar()->addMenu("&Help");
+        auto* peer = new SwingingPeer(false);  // the frame's from here on
+        peer->setMinimumSize(0, 0);
+        peer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        shell::WatchFirstFrame(peer);
+        frame.setCentralWidget(peer);
+        const QRect screen = QApplication::primaryScreen()->geometry();
+        frame.setGeometry(0, 0, screen.width() + 20, screen.height());
+        frame.showMaximized();
+        return QApplication::exec();
+    }
+    SwingingPeer peer(std::strcmp(mode, "--load") == 0);
     shell::WatchFirstFrame(&peer);
     peer.show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "first_frame_report.h"
 #include "guide_window.h"
 #include "lab_palette.h"
+#include "lab_style.h"
 #include "open_application.h"
 #include "shell/core/suite.h"
 #include "shell/system_services.h"
@@ -17,7 +18,6 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStyleFactory>
 
 #include <clocale>
 #include <cstdio>
@@ -37,7 +37,7 @@ void SetUpApplication(const char* name)
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(ToQString(SuiteVersion()));
     QApplication::setDesktopFileName(ToQString(DesktopId(name)));
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(MakeLabStyle());
     UseLabPalette();
     LoadToolkitTranslations();
     QApplication::setFont(DialogFont());

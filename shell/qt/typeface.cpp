@@ -1,6 +1,7 @@
 #include "typeface.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace shell {
@@ -10,13 +11,21 @@ namespace {
 constexpr int kDialogFontPixels = 12;
 constexpr int kSurfaceFontPixels = 14;
 
+// Adds a face built into the program, read where it lies in the program's image (it is stored
+// uncompressed): loading it by name would copy the file once for the font database and again
+// for the face, 1.3 MB in all.
+int AddBuiltInFace(const char* path)
+{
+    return QFontDatabase::addApplicationFontFromData(QResource(path).uncompressedData());
+}
+
 }  // namespace
 
 QString UiFontFamily()
 {
     static const QString family = [] {
-        const int regular = QFontDatabase::addApplicationFont(":/fonts/PTS55F.ttf");
-        QFontDatabase::addApplicationFont(":/fonts/PTS75F.ttf");
+        const int regular = AddBuiltInFace(":/fonts/PTS55F.ttf");
+        AddBuiltInFace(":/fonts/PTS75F.ttf");
         const QStringList families = QFontDatabase::applicationFontFamilies(regular);
         return families.isEmpty() ? QString("Sans Serif") : families.first();
     }();

@@ -13,6 +13,7 @@ set(toolkit_helpers
     first_frame_report.h
     guide_window.h
     lab_palette.h
+    lab_style.h
     open_application.h
     toolkit_text.h
     toolkit_translations.h
