@@ -11,7 +11,8 @@ namespace shell {
 // that comes late brings the steps it missed, a few periods of the wall clock at most, so
 // that the motion keeps the clock's pace evenly even where the timer cannot tick that
 // often (a fast FIZLAB_SPEED); after a longer stall the motion goes on from where it stood.
-// Each period is measured from when the step was due, not from when its work ended.
+// Each period is measured from when the step was due, not from when its work ended, and a
+// period that is no whole number of milliseconds (16 steps a second) is kept on average.
 class StepClock {
 public:
     StepClock(Scheduler& scheduler, double stepsPerSecond, std::function<void(int steps)> onDue);
@@ -29,12 +30,16 @@ public:
 private:
     void OnTick();
 
+    // Scheduler time, in ms, at which the next step is due.
+    double NextDue() const;
+
     Scheduler& m_scheduler;
-    const std::chrono::milliseconds m_period;
+    const double m_periodMs;
     std::function<void(int)> m_onDue;
     Scheduler::TimerId m_timer = 0;
     bool m_running = false;
-    std::chrono::milliseconds m_nextDue{0};  // scheduler time of the next step
+    std::chrono::milliseconds m_start{0};  // scheduler time the steps are counted from
+    long long m_stepsSinceStart = 0;       // steps that have come due since m_start
 };
 
 }  // namespace shell

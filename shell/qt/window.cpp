@@ -63,7 +63,7 @@ void Window::StopMotion()
 {
     if (StepClock* steps = m_host->Steps())
         steps->Stop();
-    m_host->ReportMotion();
+    m_host->Motion().EndRun(MotionReport::Kind::Clock);
 }
 
 bool Window::InMotion() const
@@ -74,13 +74,18 @@ bool Window::InMotion() const
 
 void Window::RunSequence(Sequence sequence, unsigned ignored)
 {
+    m_host->Motion().EndRun(MotionReport::Kind::Sequence);
     m_host->Ignored() = ignored;
-    m_host->Sequences().Start(std::move(sequence), [this] { m_host->Ignored() = kTakeAllInput; });
+    m_host->Sequences().Start(std::move(sequence), [this] {
+        m_host->Ignored() = kTakeAllInput;
+        m_host->Motion().EndRun(MotionReport::Kind::Sequence);
+    });
 }
 
 void Window::StopSequence()
 {
     m_host->Sequences().Stop();
+    m_host->Motion().EndRun(MotionReport::Kind::Sequence);
     m_host->Ignored() = kTakeAllInput;
 }
 

@@ -44,6 +44,19 @@ TEST_F(StepClockTest, ATimerCoarserThanThePeriodStillKeepsThePace)
     EXPECT_NEAR(steps, 1000, 2);
 }
 
+TEST_F(StepClockTest, APeriodOfNoWholeMillisecondsKeepsItsPaceOnAverage)
+{
+    // 62.5 ms a step: a period rounded to 63 ms would give 158 steps in 10 s.
+    for (double pace : {1.0, 20.0}) {
+        testing_support::UnevenTime uneven(time, 1, pace);
+        int steps = 0;
+        shell::StepClock sixteen(uneven, 16, [&](int due) { steps += due; });
+        sixteen.Start();
+        time.Advance(10000ms);
+        EXPECT_NEAR(steps, 160, 1) << "at pace " << pace;
+    }
+}
+
 TEST_F(StepClockTest, AfterAStallTheMotionResumesWithoutRushing)
 {
     clock.Start();
