@@ -24,7 +24,7 @@ void StepClock::Start()
     m_running = true;
     m_start = m_scheduler.Now();
     m_stepsSinceStart = 0;
-    m_timer = m_scheduler.Start(std::chrono::milliseconds(std::lround(m_periodMs)), true, [this] { OnTick(); });
+    WaitForNextStep();
 }
 
 void StepClock::Stop()
@@ -38,6 +38,16 @@ double StepClock::NextDue() const
 {
     // Counted from the start, not added up period by period, so that no rounding piles up.
     return static_cast<double>(m_start.count()) + static_cast<double>(m_stepsSinceStart + 1) * m_periodMs;
+}
+
+void StepClock::WaitForNextStep()
+{
+    // A timer that repeated its period would let its rounding to whole milliseconds of the
+    // wall clock pile up over a short motion (16 ms for Kessor's 15.6 at pace 4); a wait to
+    // each step's own time does not.
+    const double wait = NextDue() - static_cast<double>(m_scheduler.Now().count());
+    const auto ms = std::chrono::milliseconds(std::max(1L, static_cast<long>(std::ceil(wait))));
+    m_timer = m_scheduler.Start(ms, false, [this] { OnTick(); });
 }
 
 void StepClock::OnTick()
@@ -57,6 +67,8 @@ void StepClock::OnTick()
         m_start = now;
         m_stepsSinceStart = 0;
     }
+    // The next wait starts now, before the steps' work: a step may stop the clock.
+    WaitForNextStep();
     if (steps > 0)
         m_onDue(steps);
 }
