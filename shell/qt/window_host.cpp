@@ -46,12 +46,19 @@ WindowHost::~WindowHost()
 
 void WindowHost::TakeSteps(int steps)
 {
-    StepChanges changes;
+    // The parts are joined after each step, the steps before it already joined: a join costs
+    // the cube of the parts it is given, and a late tick at a fast pace brings dozens of
+    // steps, which joined at once would hold up the motion it is to show.
+    std::vector<Rect> joined;
     for (int step = 0; step < steps && m_steps->Running(); ++step) {
         m_motion.Step(MotionReport::Kind::Clock);
+        StepChanges changes;
+        for (const Rect& part : joined)
+            changes.Changed(part);
         m_window.OnStep(changes);
+        joined = changes.Joined(kMostRepaintedParts);
     }
-    for (const Rect& part : changes.Joined(kMostRepaintedParts))
+    for (const Rect& part : joined)
         Invalidate(part, false);
     m_motion.PrintTotalsEverySecond();
 }
