@@ -7,8 +7,8 @@
 # (QT_SCALE_FACTOR). The CPU comes from the kernel (/proc), frames and pixels from the X
 # server (frame_probe); the program's own count of steps (FIZLAB_MOTION_REPORT=1) shows
 # that the motion ran. Then the pace: at FIZLAB_SPEED 4 and 20, the steps each motion takes
-# a second from its first step to its last, as the program reports them, over those it is
-# asked for. Last, what a lab costs standing still and while the pointer sweeps over it.
+# a second, as the program reports them, over those it is asked for. Last, what a lab costs
+# standing still and while the pointer sweeps over it.
 #   bench/measure_motion.sh [rounds, default 4] [seconds a going motion is watched, default 3]
 # Build first (frame_probe needs libxcb-damage0-dev and libxcb-xtest0-dev); needs xvfb and
 # xdotool. A benchmark, not a test: it takes about a quarter of an hour and nothing runs it
@@ -112,14 +112,16 @@ finish() {
 }
 
 # The runs of the step clock and of sequences that the motion report names on lines FROM+1
-# to TO (to the end when none) of the program's standard error: "STEPS RUNS SECONDS", the
-# steps of all of them, how many runs they were and the seconds from each run's first step
-# to its last, summed.
+# to TO (to the end when none) of the program's standard error: "STEPS PERIODS SECONDS", the
+# steps of all of them, the periods they are asked to take (a clock's run as many as its
+# steps, from the clock's start; a sequence's one fewer, from its first step) and the
+# seconds they took, from each run's start or first step to its last step, summed.
 runs_between() {  # FROM [TO]
     awk -v from="$1" -v to="${2:-}" 'NR > from && (to == "" || NR <= to) && /^motion run: / {
-        for (i = 3; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
-        steps += v["steps"]; ++runs; seconds += (v["last_ms"] - v["first_ms"]) / 1000 }
-        END { printf "%d %d %.6f\n", steps, runs, seconds }' "$log"
+        for (i = 4; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+        steps += v["steps"]; periods += v["steps"] - ($3 == "sequence")
+        seconds += (v["last_ms"] - v["from_ms"]) / 1000 }
+        END { printf "%d %d %.6f\n", steps, periods, seconds }' "$log"
 }
 
 # One line of the records, its fields apart by tabs.
@@ -185,20 +187,20 @@ done
 
 # The pace: at FIZLAB_SPEED 4 and 20, how fast each motion takes its steps, as the program
 # itself reports them (FIZLAB_MOTION_REPORT=1): for each run of its step clock or of a
-# sequence, its steps and when the first and the last were taken. A run of S steps that
-# keeps its period P takes its last step (S - 1) P after its first, so the steps less one a
-# run, over the time from each run's first step to its last, summed over the runs watched
-# (Kessor's three swings), is the pace kept; over the steps asked a second it is 1 when every
-# step came on time, and below 1 when steps came late or were lost. Left out are the click's
-# own way to the program, the wait of one period before a step clock's first step and the
-# frame that shows the last step: no part of the pace, but for a motion as short as Kessor's
-# swing (16 steps, 50 ms at pace 20) they would weigh 5 to 15 %. The frames the X server
-# sees, from the click to the last frame (or to the end of the watch, the window then closed
-# at once, for a motion that goes on), show how much of the pace reaches the screen. A lead-in
-# motion (Pellim's placing, Mirtel's winding) is measured in the same start, from the runs
-# before the click that starts the main one. Recorded as
-#   pace SPEED ROUND NAME STEPS RUNS STEP-SECONDS FRAMES SECONDS ASKED-STEPS-A-SECOND
-pace_of() {  # NAME "STEPS RUNS STEP-SECONDS" FRAMES SECONDS RATE
+# sequence, its steps, when it started (a sequence: its first step) and when its last step
+# was taken. A step clock's run of S steps that keeps its period P takes its last step S P
+# after its start, a sequence's (S - 1) P after its first; the periods so asked, over the
+# time the runs took, summed over the runs watched (Kessor's three swings), is the pace kept:
+# 1 when every step came on time, below 1 when steps came late or were lost. Left out are
+# the click's own way to the program and the frame that shows the last step: no part of the
+# pace, yet for a motion as short as Kessor's swing (16 steps, 50 ms at pace 20) they would
+# weigh 5 to 15 %. The frames the X server sees, from the click to the last frame (or to the
+# end of the watch, the window then closed at once, for a motion that goes on), show how
+# much of the pace reaches the screen. A lead-in motion (Pellim's placing, Mirtel's winding)
+# is measured in the same start, from the runs before the click that starts the main one.
+# Recorded as
+#   pace SPEED ROUND NAME STEPS PERIODS SECONDS-TAKEN FRAMES SECONDS-SHOWN ASKED-STEPS-A-SECOND
+pace_of() {  # NAME "STEPS PERIODS SECONDS-TAKEN" FRAMES SECONDS-SHOWN RATE
     local taken
     read -r -a taken <<<"$2"
     record pace "$speed" "$round" "$1" "${taken[@]}" "$3" "$4" "$(awk -v r="$5" -v s="$speed" 'BEGIN { print r * s }')"
@@ -253,7 +255,7 @@ done
 
 echo "# Each watch: lab or peer, scale, round, name, frames, pixels, seconds, CPU ms, X server CPU ms, steps, paints,"
 echo "# threads and peak memory (kB) after the motion;"
-echo "# pace, FIZLAB_SPEED, round, motion, steps, runs, seconds from first step to last, frames, seconds from the click,"
+echo "# pace, FIZLAB_SPEED, round, motion, steps, periods asked, seconds the steps took, frames, seconds from the click,"
 echo "# steps asked a second;"
 echo "# idle or hover, 1, round, lab, frames, pixels, seconds, CPU ms, X server CPU ms, pointer moves"
 cat "$records"

@@ -37,14 +37,14 @@ $1 == "lab" || $1 == "peer" {
     scales[$2] = 1
 }
 
-# The pace kept: the steps less one a run over the seconds from each run's first step to
-# its last; the frames shown over the seconds from the click.
+# The pace kept: the periods the steps were asked to take over the seconds they took; the
+# frames shown over the seconds from the click.
 $1 == "pace" {
     key = $4 SUBSEP $2
     pace_seen[$4] = 1
     if ($6 > 0 && $7 > 0) {
-        add(taken, key, ($5 - $6) / $7 / $10)
-        add(run_steps, key, $5 / $6)
+        add(taken, key, $6 / $7 / $10)
+        add(all_steps, key, $5)
     } else
         unreported[key] = 1
     if ($9 > 0)
@@ -97,7 +97,7 @@ END {
     if ("Kessor" in two_over_one)
         printf "\nKessor's frame at scale 2 over its frame at scale 1: %s\n", spread(two_over_one, "Kessor", "%.2f")
 
-    print "\n| motion | FIZLAB_SPEED | pace kept: steps a second from the first to the last / asked | steps a run | frames shown / steps asked |"
+    print "\n| motion | FIZLAB_SPEED | pace kept: steps a second taken / asked | steps taken | frames shown / steps asked |"
     print "|---|---|---|---|---|"
     m = split("Kessor Varnok Pellim Dravin Mirtel", order, " ")
     for (i = 1; i <= m; ++i)
@@ -108,7 +108,7 @@ END {
                     key = name SUBSEP speed
                     printf "| %s | %s | %s | %s | %s |\n", name, speed,
                            key in unreported ? "steps not reported" : spread(taken, key, "%.3f"),
-                           key in unreported ? "-" : spread(run_steps, key, "%.0f"), spread(shown, key, "%.2f")
+                           key in unreported ? "-" : spread(all_steps, key, "%d"), spread(shown, key, "%.2f")
                 }
 
     print "\n| lab | CPU standing still 2 s (ms) | frames | CPU over a sweep of the pointer (ms) | frames | pixels per frame |"

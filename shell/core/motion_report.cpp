@@ -3,6 +3,7 @@
 #include "environment.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace shell {
 
@@ -22,14 +23,22 @@ std::size_t Index(MotionReport::Kind kind)
 
 MotionReport::MotionReport() : m_wanted(MotionReportWanted()) {}
 
+void MotionReport::ClockStarted()
+{
+    Run& run = m_runs[Index(Kind::Clock)];
+    if (m_wanted && !run.started)
+        run = {0, true, std::chrono::steady_clock::now(), {}};
+}
+
 void MotionReport::Step(Kind kind)
 {
     if (!m_wanted)
         return;
     const Time now = std::chrono::steady_clock::now();
     Run& run = m_runs[Index(kind)];
-    if (run.steps++ == 0)
-        run.first = now;
+    if (!run.started)
+        run = {0, true, now, {}};
+    ++run.steps;
     run.last = now;
     ++m_steps[Index(kind)];
 }
@@ -49,12 +58,11 @@ void MotionReport::EndAll()
 
 bool MotionReport::PrintRun(Kind kind)
 {
-    Run& run = m_runs[Index(kind)];
+    const Run run = std::exchange(m_runs[Index(kind)], Run{});
     if (run.steps == 0)
         return false;
-    std::fprintf(stderr, "motion run: %s steps=%lld first_ms=%.3f last_ms=%.3f\n",
-                 kind == Kind::Clock ? "clock" : "sequence", run.steps, Milliseconds(run.first), Milliseconds(run.last));
-    run = Run{};
+    std::fprintf(stderr, "motion run: %s steps=%lld from_ms=%.3f last_ms=%.3f\n",
+                 kind == Kind::Clock ? "clock" : "sequence", run.steps, Milliseconds(run.from), Milliseconds(run.last));
     return true;
 }
 

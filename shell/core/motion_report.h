@@ -10,15 +10,19 @@ namespace shell {
 //   motion: steps=N paints=M sequence_steps=K
 // (N steps of the step clock, M frames painted, K steps of sequences), and one line for each
 // run of the step clock or of a sequence that took a step, when it ends:
-//   motion run: clock|sequence steps=S first_ms=F last_ms=L
-// F and L are the machine's monotonic clock, in ms, at the start of the run's first and last
-// step, so a run keeps its pace when (S - 1) steps take (L - F) at the period asked.
+//   motion run: clock|sequence steps=S from_ms=F last_ms=L
+// F and L are the machine's monotonic clock, in ms: F when the step clock started (its first
+// step is due one period later) or when a sequence took its first step, L when the run's
+// last step began. A run of the clock keeps its pace when L - F is S periods, a sequence's
+// when it is S - 1.
 class MotionReport {
 public:
     enum class Kind { Clock, Sequence };
 
     MotionReport();
 
+    // The step clock has started a run.
+    void ClockStarted();
     // A step of this kind is being taken now; counted before its work, so that a step
     // which ends its run is in the run's line.
     void Step(Kind kind);
@@ -36,7 +40,8 @@ private:
     using Time = std::chrono::steady_clock::time_point;
     struct Run {
         long long steps = 0;
-        Time first;
+        bool started = false;
+        Time from;
         Time last;
     };
 

@@ -55,8 +55,11 @@ void Window::DrawOutsidePaint(const std::function<void(Canvas& surface, StepChan
 
 void Window::StartMotion()
 {
-    if (StepClock* steps = m_host->Steps())
-        steps->Start();
+    StepClock* steps = m_host->Steps();
+    if (steps == nullptr || steps->Running())
+        return;
+    m_host->Motion().ClockStarted();
+    steps->Start();
 }
 
 void Window::StopMotion()
