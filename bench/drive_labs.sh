@@ -17,8 +17,9 @@
 #               by itself sooner is watched to its end; "measure" stands for the measure's
 #               own watch
 #   pace_watch_L  the same at FIZLAB_SPEED 4 and 20: short enough that a motion which goes
-#               on never comes to its end, which would leave results to be saved
-#   runs_L      motions watched in one start of the lab
+#               on never comes to its end, which would leave results to be saved; a
+#               motion that goes on is closed at the watch's end
+#   runs_L      motions watched in one start of the lab, for its cost and for its pace
 #   least_frames_L  fewer frames than this in a watch means the motion did not run
 #   layout_L    the layout a view lab is scaled from to fill its frame; none for a dialog
 

@@ -7,8 +7,8 @@
 # (QT_SCALE_FACTOR). The CPU comes from the kernel (/proc), frames and pixels from the X
 # server (frame_probe); the program's own count of steps (FIZLAB_MOTION_REPORT=1) shows
 # that the motion ran. Then the pace: at FIZLAB_SPEED 4 and 20, the steps each motion takes
-# a second, over those it is asked for. Last, what a lab costs standing still and while the
-# pointer sweeps over it.
+# a second, as the program reports them, over those it is asked for. Last, what a lab costs
+# standing still and while the pointer sweeps over it.
 #   bench/measure_motion.sh [rounds, default 4] [seconds a going motion is watched, default 3]
 # Build first (frame_probe needs libxcb-damage0-dev and libxcb-xtest0-dev); needs xvfb and
 # xdotool. A benchmark, not a test: it takes about a quarter of an hour and nothing runs it
@@ -85,9 +85,10 @@ watch_from_click() {  # X Y LONGEST-SECONDS [--close]
 field() { sed -nE "s/.*(^| )$1=([0-9.]+).*/\2/p" <<<"$line"; }
 
 # Closes the window as its close box does (or as close_L does), waits for the program to end
-# and sets steps and paints from its motion report: "none" when it printed none (it took no
-# step the report counts, or it has no report), "-" when it did not end. A program busy with
-# its motion may take a while, so the close is asked again each second, five times at most.
+# and sets steps and paints from its motion report: steps are those of the step clock and of
+# sequences together; "none" when it printed none (it took no step), "-" when it did not
+# end. A program busy with its motion may take a while, so the close is asked again each
+# second, five times at most.
 finish() {
     local ended=""
     for _ in 1 2 3 4 5; do
@@ -104,32 +105,52 @@ finish() {
     fi
     wait "$pid" 2>/dev/null || true
     pid=""
-    steps=$(sed -nE 's/^motion: steps=([0-9]+) paints=[0-9]+.*/\1/p' "$log" | tail -1)
-    paints=$(sed -nE 's/^motion: steps=[0-9]+ paints=([0-9]+).*/\1/p' "$log" | tail -1)
-    [ -n "$steps" ] || steps=none paints=none
+    read -r steps paints < <(sed -nE 's/^motion: steps=([0-9]+) paints=([0-9]+)( sequence_steps=([0-9]+))?.*/\1 \2 \4/p' "$log" |
+        awk 'END { if (NR) print $1 + $3, $2 }') || true
+    [ -n "${steps:-}" ] || steps=none paints=none
     [ -n "$ended" ] || steps=- paints=-
+}
+
+# The runs of the step clock and of sequences that the motion report names on lines FROM+1
+# to TO (to the end when none) of the program's standard error: "STEPS PERIODS SECONDS", the
+# steps of all of them, the periods they are asked to take (a clock's run as many as its
+# steps, from the clock's start; a sequence's one fewer, from its first step) and the
+# seconds they took, from each run's start or first step to its last step, summed.
+runs_between() {  # FROM [TO]
+    awk -v from="$1" -v to="${2:-}" 'NR > from && (to == "" || NR <= to) && /^motion run: / {
+        for (i = 4; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+        steps += v["steps"]; periods += v["steps"] - ($3 == "sequence")
+        seconds += (v["last_ms"] - v["from_ms"]) / 1000 }
+        END { printf "%d %d %.6f\n", steps, periods, seconds }' "$log"
 }
 
 # One line of the records, its fields apart by tabs.
 record() { (IFS=$'\t'; echo "$*") >>"$records"; }
 
+# Watches the lab's motion runs_L times, each from the click that starts it (again_L readying
+# the next), and sets frames, pixels, time (seconds), cpu and server_cpu (ms), summed.
+watch_runs() {  # LONGEST-SECONDS [--close]
+    local runs_name="runs_$lab" trigger_name="trigger_$lab"
+    frames=0 pixels=0 time=0 cpu=0 server_cpu=0
+    for run in $(seq "${!runs_name}"); do
+        [ "$run" -eq 1 ] || "again_$lab"
+        watch_from_click ${!trigger_name} "$@"
+        frames=$((frames + $(field frames))) pixels=$((pixels + $(field pixels)))
+        read -r time cpu server_cpu < <(awk -v a="$time $cpu $server_cpu" -v b="$duration $(field cpu_ms) $(field server_cpu_ms)" \
+            'BEGIN { split(a, x); split(b, y); print x[1] + y[1], x[2] + y[2], x[3] + y[3] }')
+    done
+}
+
 # One watch of a lab's motion (runs_L of them, summed), recorded as
 #   lab SCALE ROUND NAME FRAMES PIXELS SECONDS CPU-MS SERVER-MS STEPS PAINTS THREADS PEAK-KB
 measure_lab() {
-    local runs_name="runs_$lab" trigger_name="trigger_$lab" watch_name="watch_$lab"
+    local runs_name="runs_$lab" watch_name="watch_$lab"
     local longest=${!watch_name}
     [ "$longest" != measure ] || longest=$seconds
     display=$lab_display server=$lab_server
     launch "$bin/$lab"
     "prepare_$lab" >/dev/null
-    local frames=0 pixels=0 time=0 cpu=0 server_cpu=0
-    for run in $(seq "${!runs_name}"); do
-        [ "$run" -eq 1 ] || "again_$lab"
-        watch_from_click ${!trigger_name} "$longest"
-        frames=$((frames + $(field frames))) pixels=$((pixels + $(field pixels)))
-        read -r time cpu server_cpu < <(awk -v a="$time $cpu $server_cpu" -v b="$duration $(field cpu_ms) $(field server_cpu_ms)" \
-            'BEGIN { split(a, x); split(b, y); print x[1] + y[1], x[2] + y[2], x[3] + y[3] }')
-    done
+    watch_runs "$longest"
     # Threads the program runs and its peak resident memory, in kB, after its motion.
     local threads peak
     threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
@@ -164,15 +185,25 @@ for round in $(seq "$rounds"); do
     done
 done
 
-# The pace: the steps a motion takes (its start's steps, less those the same start takes
-# before the motion; none reported there is none taken) a second, over those asked for.
+# The pace: at FIZLAB_SPEED 4 and 20, how fast each motion takes its steps, as the program
+# itself reports them (FIZLAB_MOTION_REPORT=1): for each run of its step clock or of a
+# sequence, its steps, when it started (a sequence: its first step) and when its last step
+# was taken. A step clock's run of S steps that keeps its period P takes its last step S P
+# after its start, a sequence's (S - 1) P after its first; the periods so asked, over the
+# time the runs took, summed over the runs watched (Kessor's three swings), is the pace kept:
+# 1 when every step came on time, below 1 when steps came late or were lost. Left out are
+# the click's own way to the program and the frame that shows the last step: no part of the
+# pace, yet for a motion as short as Kessor's swing (16 steps, 50 ms at pace 20) they would
+# weigh 5 to 15 %. The frames the X server sees, from the click to the last frame (or to the
+# end of the watch, the window then closed at once, for a motion that goes on), show how
+# much of the pace reaches the screen. A lead-in motion (Pellim's placing, Mirtel's winding)
+# is measured in the same start, from the runs before the click that starts the main one.
 # Recorded as
-#   pace SPEED ROUND NAME STEPS FRAMES SECONDS ASKED-STEPS-A-SECOND
-pace_of() {  # NAME STEPS-BEFORE RATE
-    local taken="-" before=$2
-    [ "$before" != none ] || before=0
-    if [[ "$steps" =~ ^[0-9]+$ && "$before" =~ ^[0-9]+$ ]]; then taken=$((steps - before)); fi
-    record pace "$speed" "$round" "$1" "$taken" "$(field frames)" "$duration" "$(awk -v r="$3" -v s="$speed" 'BEGIN { print r * s }')"
+#   pace SPEED ROUND NAME STEPS PERIODS SECONDS-TAKEN FRAMES SECONDS-SHOWN ASKED-STEPS-A-SECOND
+pace_of() {  # NAME "STEPS PERIODS SECONDS-TAKEN" FRAMES SECONDS-SHOWN RATE
+    local taken
+    read -r -a taken <<<"$2"
+    record pace "$speed" "$round" "$1" "${taken[@]}" "$3" "$4" "$(awk -v r="$5" -v s="$speed" 'BEGIN { print r * s }')"
 }
 
 scale=1 display=$lab_display server=$lab_server
@@ -180,25 +211,17 @@ for round in $(seq "$pace_rounds"); do
     for speed in 4 20; do
         for lab in "${labs[@]}"; do
             echo "pace $speed, round $round of $pace_rounds: $lab" >&2
-            lead_name="lead_$lab" lead_rate="lead_rate_$lab" trigger_name="trigger_$lab"
-            pace_watch="pace_watch_$lab" rate="rate_$lab" motion="motion_$lab"
-            # The steps of the way to the motion, and the pace of a lead-in motion on it.
+            lead_name="lead_$lab" lead_rate="lead_rate_$lab"
+            pace_watch="pace_watch_$lab" rate="rate_$lab" motion="motion_$lab" goes_on="goes_on_$lab"
             launch "$bin/$lab"
             line=$("prepare_$lab")
-            duration=$(field last_frame)
+            lead_frames=$(field frames) lead_seconds=$(field last_frame)
+            lead_end=$(wc -l <"$log")
+            watch_runs "${!pace_watch}" ${!goes_on:+--close}
             finish "$lab"
-            before=$steps
-            [ -z "${!lead_name:-}" ] || pace_of "$lab ${!lead_name}" 0 "${!lead_rate}"
-            launch "$bin/$lab"
-            "prepare_$lab" >/dev/null
-            goes_on="goes_on_$lab"
-            if [ -n "${!goes_on:-}" ]; then
-                watch_from_click ${!trigger_name} "${!pace_watch}" --close
-            else
-                watch_from_click ${!trigger_name} "${!pace_watch}"
-            fi
-            finish "$lab"
-            pace_of "$lab ${!motion}" "$before" "${!rate}"
+            [ -z "${!lead_name:-}" ] ||
+                pace_of "$lab ${!lead_name}" "$(runs_between 0 "$lead_end")" "$lead_frames" "$lead_seconds" "${!lead_rate}"
+            pace_of "$lab ${!motion}" "$(runs_between "$lead_end")" "$frames" "$time" "${!rate}"
         done
     done
 done
@@ -232,7 +255,8 @@ done
 
 echo "# Each watch: lab or peer, scale, round, name, frames, pixels, seconds, CPU ms, X server CPU ms, steps, paints,"
 echo "# threads and peak memory (kB) after the motion;"
-echo "# pace, FIZLAB_SPEED, round, motion, steps, frames, seconds, steps asked a second;"
+echo "# pace, FIZLAB_SPEED, round, motion, steps, periods asked, seconds the steps took, frames, seconds from the click,"
+echo "# steps asked a second;"
 echo "# idle or hover, 1, round, lab, frames, pixels, seconds, CPU ms, X server CPU ms, pointer moves"
 cat "$records"
 echo

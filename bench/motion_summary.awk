@@ -37,15 +37,18 @@ $1 == "lab" || $1 == "peer" {
     scales[$2] = 1
 }
 
+# The pace kept: the periods the steps were asked to take over the seconds they took; the
+# frames shown over the seconds from the click.
 $1 == "pace" {
     key = $4 SUBSEP $2
     pace_seen[$4] = 1
-    if ($5 ~ /^[0-9]+$/ && $7 > 0)
-        add(taken, key, $5 / $7 / $8)
-    else
+    if ($6 > 0 && $7 > 0) {
+        add(taken, key, $6 / $7 / $10)
+        add(all_steps, key, $5)
+    } else
         unreported[key] = 1
-    if ($7 > 0)
-        add(shown, key, $6 / $7 / $8)
+    if ($9 > 0)
+        add(shown, key, $8 / $9 / $10)
 }
 
 $1 == "idle" || $1 == "hover" {
@@ -94,8 +97,8 @@ END {
     if ("Kessor" in two_over_one)
         printf "\nKessor's frame at scale 2 over its frame at scale 1: %s\n", spread(two_over_one, "Kessor", "%.2f")
 
-    print "\n| motion | FIZLAB_SPEED | steps taken / asked | frames shown / steps asked |"
-    print "|---|---|---|---|"
+    print "\n| motion | FIZLAB_SPEED | pace kept: steps a second taken / asked | steps taken | frames shown / steps asked |"
+    print "|---|---|---|---|---|"
     m = split("Kessor Varnok Pellim Dravin Mirtel", order, " ")
     for (i = 1; i <= m; ++i)
         for (name in pace_seen)
@@ -103,8 +106,9 @@ END {
                 for (j = split("4 20", pace_speeds, " "); j >= 1; --j) {
                     speed = pace_speeds[3 - j]
                     key = name SUBSEP speed
-                    printf "| %s | %s | %s | %s |\n", name, speed,
-                           key in unreported ? "steps not reported" : spread(taken, key, "%.2f"), spread(shown, key, "%.2f")
+                    printf "| %s | %s | %s | %s | %s |\n", name, speed,
+                           key in unreported ? "steps not reported" : spread(taken, key, "%.3f"),
+                           key in unreported ? "-" : spread(all_steps, key, "%d"), spread(shown, key, "%.2f")
                 }
 
     print "\n| lab | CPU standing still 2 s (ms) | frames | CPU over a sweep of the pointer (ms) | frames | pixels per frame |"

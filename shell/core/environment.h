@@ -20,8 +20,9 @@ std::optional<std::uint32_t> FixedSeed();
 // painted, and ends (the start-up measure). Any other value changes nothing.
 bool FirstFrameReportWanted();
 
-// FIZLAB_MOTION_REPORT=1: a window in motion reports on standard error, about once a second
-// and when the motion stops, the steps it has taken and the frames it has painted.
+// FIZLAB_MOTION_REPORT=1: a window in motion reports on standard error the steps it has
+// taken and the frames it has painted, and for each run of its step clock or of a sequence
+// the run's steps and when its first and last were taken (MotionReport).
 bool MotionReportWanted();
 
 // The folder that stands for "c:\fizika", where the journals go: FIZIKA_DIR when set,

@@ -92,6 +92,8 @@ void SequenceRunner::Continue()
         // A step may stop this sequence or start another one.
         const std::function<bool()> step = part.step;
         const std::chrono::milliseconds period = part.period;
+        if (part.kind == Sequence::Kind::Repeat && m_onStep)
+            m_onStep();
         const bool again = step();
         if (generation != m_generation)
             return;

@@ -37,8 +37,11 @@ private:
 // Runs one sequence at a time on a scheduler.
 class SequenceRunner {
 public:
-
-    explicit SequenceRunner(Scheduler& scheduler) : m_scheduler(scheduler) {}
+    // onStep, when given, is told of each step of a Repeat before the step is taken.
+    explicit SequenceRunner(Scheduler& scheduler, std::function<void()> onStep = {})
+        : m_scheduler(scheduler), m_onStep(std::move(onStep))
+    {
+    }
     ~SequenceRunner();
     SequenceRunner(const SequenceRunner&) = delete;
     SequenceRunner& operator=(const SequenceRunner&) = delete;
@@ -59,6 +62,7 @@ private:
     bool Due(int stepsThisWake);
 
     Scheduler& m_scheduler;
+    std::function<void()> m_onStep;
     std::vector<Sequence::Part> m_parts;
     std::function<void()> m_onFinished;
     std::size_t m_next = 0;

@@ -55,15 +55,18 @@ void Window::DrawOutsidePaint(const std::function<void(Canvas& surface, StepChan
 
 void Window::StartMotion()
 {
-    if (StepClock* steps = m_host->Steps())
-        steps->Start();
+    StepClock* steps = m_host->Steps();
+    if (steps == nullptr || steps->Running())
+        return;
+    m_host->Motion().ClockStarted();
+    steps->Start();
 }
 
 void Window::StopMotion()
 {
     if (StepClock* steps = m_host->Steps())
         steps->Stop();
-    m_host->ReportMotion();
+    m_host->Motion().EndRun(MotionReport::Kind::Clock);
     m_host->Keyboard().StateMayHaveChanged();
 }
 
@@ -75,13 +78,18 @@ bool Window::InMotion() const
 
 void Window::RunSequence(Sequence sequence, unsigned ignored)
 {
+    m_host->Motion().EndRun(MotionReport::Kind::Sequence);
     m_host->Ignored() = ignored;
-    m_host->Sequences().Start(std::move(sequence), [this] { m_host->Ignored() = kTakeAllInput; });
+    m_host->Sequences().Start(std::move(sequence), [this] {
+        m_host->Ignored() = kTakeAllInput;
+        m_host->Motion().EndRun(MotionReport::Kind::Sequence);
+    });
 }
 
 void Window::StopSequence()
 {
     m_host->Sequences().Stop();
+    m_host->Motion().EndRun(MotionReport::Kind::Sequence);
     m_host->Ignored() = kTakeAllInput;
 }
 

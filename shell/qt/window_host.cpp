@@ -1,6 +1,5 @@
 #include "window_host.h"
 
-#include "shell/core/environment.h"
 #include "shell/qt/canvas_impl.h"
 
 #include <QMouseEvent>
@@ -9,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace shell {
 
@@ -31,7 +29,8 @@ constexpr std::size_t kMostRepaintedParts = 8;
 }  // namespace
 
 WindowHost::WindowHost(Window& window, double stepsPerSecond)
-    : m_window(window), m_sequences(window.GetServices().scheduler)
+    : m_window(window),
+      m_sequences(window.GetServices().scheduler, [this] { m_motion.Step(MotionReport::Kind::Sequence); })
 {
     if (stepsPerSecond > 0)
         m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this](int steps) { TakeSteps(steps); });
@@ -39,7 +38,7 @@ WindowHost::WindowHost(Window& window, double stepsPerSecond)
 
 WindowHost::~WindowHost()
 {
-    ReportMotion();
+    m_motion.EndAll();
     m_sequences.Stop();
     for (const auto& [id, timer] : m_timers)
         m_window.GetServices().scheduler.Stop(timer);
@@ -47,25 +46,21 @@ WindowHost::~WindowHost()
 
 void WindowHost::TakeSteps(int steps)
 {
-    StepChanges changes;
+    // The parts are joined after each step, the steps before it already joined: a join costs
+    // the cube of the parts it is given, and a late tick at a fast pace brings dozens of
+    // steps, which joined at once would hold up the motion it is to show.
+    std::vector<Rect> joined;
     for (int step = 0; step < steps && m_steps->Running(); ++step) {
+        m_motion.Step(MotionReport::Kind::Clock);
+        StepChanges changes;
+        for (const Rect& part : joined)
+            changes.Changed(part);
         m_window.OnStep(changes);
-        ++m_stepsTaken;
+        joined = changes.Joined(kMostRepaintedParts);
     }
-    for (const Rect& part : changes.Joined(kMostRepaintedParts))
+    for (const Rect& part : joined)
         Invalidate(part, false);
-    const std::chrono::milliseconds now = m_window.GetServices().scheduler.Now();
-    if (now - m_lastReport >= std::chrono::seconds(1)) {
-        m_lastReport = now;
-        ReportMotion();
-    }
-}
-
-void WindowHost::ReportMotion() const
-{
-    static const bool wanted = MotionReportWanted();
-    if (wanted && m_stepsTaken > 0)
-        std::fprintf(stderr, "motion: steps=%lld paints=%lld\n", m_stepsTaken, m_framesPainted);
+    m_motion.PrintTotalsEverySecond();
 }
 
 void WindowHost::Attach(QWidget* widget)
@@ -233,7 +228,7 @@ void WindowHost::PaintOnSurface(Canvas& surface)
 
 void WindowHost::Paint(QPaintEvent* event)
 {
-    ++m_framesPainted;
+    m_motion.Painted();
     QPainter painter(m_widget);
     const Placement place = Place();
     if (m_layout) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/canvas.h"
+#include "shell/core/motion_report.h"
 #include "shell/core/sequence.h"
 #include "shell/core/step_clock.h"
 #include "shell/window.h"
@@ -57,9 +58,8 @@ public:
 
     StepClock* Steps() { return m_steps ? &*m_steps : nullptr; }
     const StepClock* Steps() const { return m_steps ? &*m_steps : nullptr; }
-    // With FIZLAB_MOTION_REPORT=1, one line on standard error with the steps taken and the
-    // frames painted so far, for the motion measures.
-    void ReportMotion() const;
+    // What the motion measures are told of the steps and frames (FIZLAB_MOTION_REPORT=1).
+    MotionReport& Motion() { return m_motion; }
     std::map<int, Scheduler::TimerId>& Timers() { return m_timers; }
     SequenceRunner& Sequences() { return m_sequences; }
     unsigned& Ignored() { return m_ignored; }
@@ -102,14 +102,12 @@ private:
     std::optional<Canvas> m_surface;
     QRegion m_invalid;  // what the next paint draws again, in client pixels
     QRegion m_erase;    // what it fills with the background first
+    MotionReport m_motion;
     std::optional<StepClock> m_steps;
     std::map<int, Scheduler::TimerId> m_timers;
     SequenceRunner m_sequences;
     unsigned m_ignored = kTakeAllInput;
     bool m_inPlace = false;
-    long long m_stepsTaken = 0;
-    long long m_framesPainted = 0;
-    std::chrono::milliseconds m_lastReport{0};
     KeyboardFocus m_keyboard{m_window, *this};
 };
 

@@ -44,6 +44,26 @@ TEST_F(StepClockTest, ATimerCoarserThanThePeriodStillKeepsThePace)
     EXPECT_NEAR(steps, 1000, 2);
 }
 
+TEST_F(StepClockTest, APeriodOfNoWholeMillisecondsIsKeptFromTheFirstSteps)
+{
+    // 62.5 ms a step, with timers that wait in whole milliseconds of the wall clock (at pace
+    // 4, 4 ms of the clock's time): a period rounded to 63 ms, or a repeated wait rounded to
+    // 64, would bring the 16th step 8 or 24 ms late, and 158 or 156 steps in 10 s.
+    for (double pace : {1.0, 4.0, 20.0}) {
+        const long grain = static_cast<long>(pace);
+        testing_support::UnevenTime uneven(time, grain, pace);
+        int steps = 0;
+        shell::StepClock sixteen(uneven, 16, [&](int due) { steps += due; });
+        const std::chrono::milliseconds start = time.Now();
+        sixteen.Start();
+        while (steps < 16)
+            time.Advance(1ms);
+        EXPECT_NEAR(static_cast<double>((time.Now() - start).count()), 1000, static_cast<double>(grain)) << "at pace " << pace;
+        time.Advance(start + 10000ms - time.Now());
+        EXPECT_NEAR(steps, 160, 1) << "at pace " << pace;
+    }
+}
+
 TEST_F(StepClockTest, AfterAStallTheMotionResumesWithoutRushing)
 {
     clock.Start();
