@@ -278,8 +278,10 @@ void CKessorView::DrawTables(shell::Canvas& dc)
         Line(dc, x, 295, x, 520);
     dc.TextOut(330, elastic ? 305 : 300, "№");
 
-    for (int row = 0; row <= a.m_nRun; ++row)
-        if (dc.MayShow(RowArea(row)))
-            for (const PlacedText& cell : RowCells(a, elastic, row))
+    for (int row = 0; row <= a.m_nRun; ++row) {
+        if (!dc.MayShow(RowArea(row)))
+            continue;
+        for (const PlacedText& cell : RowCells(a, elastic, row))
             dc.TextOut(cell.at.x, cell.at.y, cell.text);
+    }
 }

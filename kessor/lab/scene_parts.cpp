@@ -12,6 +12,9 @@ namespace {
 constexpr int kMarkLength = 17;
 // Width of the threads and the marks, in pixels.
 constexpr int kThreadWidth = 2;
+// Where the results table's rows stand: the top of the first row's text, and the pitch.
+constexpr int kRowTop = 340;
+constexpr int kRowPitch = 30;
 
 struct Swinging {
     shell::Point pivot;
@@ -44,13 +47,6 @@ void RecordBall(const Swinging& before, const Swinging& after, bool marksBefore,
     if (marksAfter && (moved || !marksBefore))
         changes.Line(after.ball, MarkEnd(after.ball, after.angle), kThreadWidth);
 }
-
-}  // namespace
-
-namespace {
-
-constexpr int kRowTop = 340;  // of the first row's text
-constexpr int kRowPitch = 30;
 
 }  // namespace
 
