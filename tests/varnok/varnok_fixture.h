@@ -37,6 +37,10 @@ struct VarnokTest : ::testing::Test {
         WidgetOf(view)->resize(850, 650);
         WidgetOf(view)->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(view)));
+        // The toolkit drops a move to where the pointer already is, and a click acts where
+        // the pointer last moved to: each test's pointer starts in a corner, away from where
+        // an earlier test may have left it over a control.
+        MoveTo({0, 0});
     }
 
     void MoveTo(QPoint point) { QTest::mouseMove(WidgetOf(view), point); }
