@@ -85,11 +85,19 @@ void CKessorView::OnLButtonDown(shell::Point point)
 
 void CKessorView::OnStart()
 {
+    const std::vector<Placed> picturesBefore = StagePictures();
+    const std::optional<Hint> hintBefore = ShownHint();
     m_bStageStart = m_bStageSetup = m_bStageChoose = false;
     m_bLocked = false;
     m_apparatus.Release();
     StartMotion();
-    InvalidateRect();
+    // The balls stand where Подготовить hung them: only the stage's pictures, its hint and
+    // the masses' panel, no longer grey, look different.
+    shell::StepChanges changes;
+    RecordStage(picturesBefore, hintBefore, changes);
+    changes.Changed(kMassesPanel);
+    for (const shell::Rect& part : changes.Parts())
+        InvalidateRect(part);
 }
 
 void CKessorView::OnPrepare()
@@ -210,9 +218,13 @@ void CKessorView::DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int m
 
 void CKessorView::OnLButtonUp(shell::Point)
 {
+    // Of what a press grabs, only the electromagnet is drawn otherwise while it is held; a
+    // release that ends no drag of it (a click on Пуск among them) changes nothing shown.
+    const bool magnetReleased = m_bDragMagnet;
     m_bDragMagnet = m_bDragThumb1 = m_bDragThumb2 = false;
     m_ptLast = {0, 0};
-    InvalidateRect();
+    if (magnetReleased)
+        InvalidateRect();
 }
 
 std::vector<shell::DrawnControl> CKessorView::DrawnControls() const

@@ -23,6 +23,8 @@ public:
     // The yellow panel of hints, and the results table with its raised title.
     static constexpr shell::Rect kHintPanel{319, 19, 781, 121};
     static constexpr shell::Rect kTablePanel{319, 255, 781, 521};
+    // The masses' caption, names and values, grey while the stand is locked.
+    static constexpr shell::Rect kMassesPanel{540, 125, 781, 254};
 
     explicit CKessorView(shell::Services& services);
 

@@ -21,7 +21,11 @@ TEST(KessorFrames, EachStepOfTheSwingRepaintsWhatItMovedAndLittleElse)
         for (int run = 0; run < 2; ++run) {
             stand.lab.random.Push({7, 11});
             stand.Click(kPrepare);
-            stand.Click(kStart);
+            // Пуск repaints its own picture, the hint and the masses' panel, not the stand.
+            StepRepaints start;
+            testing_support::RecordRepaints(stand.view, CKessorView::kLayout, start, [&] { stand.Click(kStart); });
+            EXPECT_EQ(start.uncovered, 0) << "the click on Пуск, run " << run + 1;
+            EXPECT_LT(start.repainted, 60000) << "the click on Пуск, of 496000 pixels";
             StepRepaints wholeRun;
             while (stand.view.m_apparatus.m_bRunning && wholeRun.steps < 40) {
                 StepRepaints step;

@@ -40,17 +40,14 @@ struct StepRepaints {
     long long mostRepainted = 0;  // by one step
 };
 
-// Paints what is pending, moves the clock on a millisecond at a time until the window asks
-// for a repaint (a step, or the end of a wait; `longestMs` at most), and adds what changed
-// to `record`.
-template <typename Lab>
-void TakeStep(Lab& lab, shell::Size size, ManualTime& time, StepRepaints& record, int longestMs = 3000)
+// Paints what is pending, does `act`, and adds to `record` what that changed on the picture
+// against what it asked to repaint.
+template <typename Lab, typename Act>
+void RecordRepaints(Lab& lab, shell::Size size, StepRepaints& record, Act act)
 {
-    using namespace std::chrono_literals;
     lab.UpdateWindow();
     const QImage before = PictureOf(lab, size);
-    for (int ms = 0; ms < longestMs && InvalidRegion(lab).isEmpty(); ++ms)
-        time.Advance(1ms);
+    act();
     const QRegion invalid = InvalidRegion(lab);
     const QImage after = PictureOf(lab, size);
     ++record.steps;
@@ -62,6 +59,18 @@ void TakeStep(Lab& lab, shell::Size size, ManualTime& time, StepRepaints& record
                 ++record.changed;
                 record.uncovered += invalid.contains(QPoint(x, y)) ? 0 : 1;
             }
+}
+
+// Moves the clock on a millisecond at a time until the window asks for a repaint (a step, or
+// the end of a wait; `longestMs` at most), and adds what changed to `record`.
+template <typename Lab>
+void TakeStep(Lab& lab, shell::Size size, ManualTime& time, StepRepaints& record, int longestMs = 3000)
+{
+    using namespace std::chrono_literals;
+    RecordRepaints(lab, size, record, [&] {
+        for (int ms = 0; ms < longestMs && InvalidRegion(lab).isEmpty(); ++ms)
+            time.Advance(1ms);
+    });
 }
 
 }  // namespace testing_support
