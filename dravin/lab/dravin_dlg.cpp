@@ -151,7 +151,10 @@ void CDravinDlg::OnStart()
     m_nStage = Stage::FixingTimes;
     m_aSpokeEnds = PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
     StartMotion();
-    InvalidateRect();
+    // The swing starts where the load hangs: only the hint, the stopwatches (black now) and
+    // the rows (hidden during a run) look different, and no field is repainted.
+    for (const shell::Rect& part : {kHintPanel, kStopwatchArea, kRowCells})
+        InvalidateRect(part);
 }
 
 void CDravinDlg::OnStep(shell::StepChanges& changes)

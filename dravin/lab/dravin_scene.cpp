@@ -100,7 +100,7 @@ const shell::Canvas& CDravinDlg::StillParts(shell::Size client, double ratio)
 
     // Hint panel, outlined with the thin black pen every frame ends with.
     dc.SelectBrush(kHintBrush);
-    dc.Rectangle(355, 2, 790, 130);
+    dc.Rectangle(kHintPanel);
 
     dc.SelectPen(kThickPen);
     dc.SelectBrush(kLightGrayBrush);

@@ -21,6 +21,51 @@ std::vector<int> TypedTableIds()
     return ids;
 }
 
+// What a step may move: the spokes, the wheel, the load and the thread.
+struct Apparatus {
+    std::array<shell::Point, 3> spokes;
+    shell::Rect wheel;
+    shell::Rect load;
+    bool threadHidden;
+    int threadX;
+    int threadEnd;
+
+    explicit Apparatus(const FlywheelModel& model)
+        : spokes(FlywheelModel::SpokeEnds(model.m_aAngle)), wheel(model.m_rcWheel), load(model.m_rcLoad),
+          threadHidden(model.m_bThreadHidden), threadX(model.m_nThreadX), threadEnd(model.m_nThreadEnd)
+    {
+    }
+};
+
+// The apparatus pen is 2 pixels wide; smoothed, it reaches this far beyond a shape's box.
+constexpr int kOutline = 2;
+
+shell::Rect Outlined(shell::Rect box)
+{
+    return {box.left - kOutline, box.top - kOutline, box.right + kOutline, box.bottom + kOutline};
+}
+
+// The parts of the picture that differ between two states of the apparatus.
+void RecordChanges(const Apparatus& before, const Apparatus& after, shell::StepChanges& changes)
+{
+    for (std::size_t spoke = 0; spoke < before.spokes.size(); ++spoke)
+        if (before.spokes[spoke] != after.spokes[spoke]) {
+            changes.Line(FlywheelModel::kAxle, before.spokes[spoke], 2);
+            changes.Line(FlywheelModel::kAxle, after.spokes[spoke], 2);
+        }
+    if (before.wheel != after.wheel)
+        changes.Moved(Outlined(before.wheel), Outlined(after.wheel));
+    if (before.load != after.load)
+        changes.Moved(Outlined(before.load), Outlined(after.load));
+    const bool threadMoved = before.threadHidden != after.threadHidden || before.threadX != after.threadX;
+    if (threadMoved) {
+        changes.Line({before.threadX, FlywheelModel::kThreadTop}, {before.threadX, before.threadEnd}, 1);
+        changes.Line({after.threadX, FlywheelModel::kThreadTop}, {after.threadX, after.threadEnd}, 1);
+    } else if (!after.threadHidden && before.threadEnd != after.threadEnd) {
+        changes.Line({after.threadX, before.threadEnd}, {after.threadX, after.threadEnd}, 1);
+    }
+}
+
 }  // namespace
 
 CMirtelDlg::CMirtelDlg(shell::Services& services)
@@ -99,13 +144,20 @@ void CMirtelDlg::OnUpdate()
 
 void CMirtelDlg::OnPrepare()
 {
+    const Apparatus before(m_model);
     m_model.Prepare();
     m_nStage = Stage::ReadyToStart;
     UpdateData(false);
     Enable(IDC_START, true);
     Enable(IDC_PREPARE, false);
     StartMotion();
-    InvalidateRect();
+    // The load goes to where the winding starts and the wheel turns back to its first angle;
+    // the hint is the next stage's. No field is repainted.
+    shell::StepChanges changes;
+    RecordChanges(before, Apparatus(m_model), changes);
+    changes.Changed(kHintPanel);
+    for (const shell::Rect& part : changes.Parts())
+        InvalidateRect(part);
 }
 
 void CMirtelDlg::OnStart()
@@ -118,57 +170,10 @@ void CMirtelDlg::OnStart()
     m_model.Arm();
     m_nStage = Stage::Running;
     StartMotion();
-    InvalidateRect();
+    // The load waits at the top already: only the hint changes.
+    InvalidateRect(kHintPanel);
 }
 
-namespace {
-
-// What a step may move: the spokes, the wheel, the load and the thread.
-struct Apparatus {
-    std::array<shell::Point, 3> spokes;
-    shell::Rect wheel;
-    shell::Rect load;
-    bool threadHidden;
-    int threadX;
-    int threadEnd;
-
-    explicit Apparatus(const FlywheelModel& model)
-        : spokes(FlywheelModel::SpokeEnds(model.m_aAngle)), wheel(model.m_rcWheel), load(model.m_rcLoad),
-          threadHidden(model.m_bThreadHidden), threadX(model.m_nThreadX), threadEnd(model.m_nThreadEnd)
-    {
-    }
-};
-
-// The apparatus pen is 2 pixels wide; smoothed, it reaches this far beyond a shape's box.
-constexpr int kOutline = 2;
-
-shell::Rect Outlined(shell::Rect box)
-{
-    return {box.left - kOutline, box.top - kOutline, box.right + kOutline, box.bottom + kOutline};
-}
-
-// The parts of the picture that differ between two states of the apparatus.
-void RecordChanges(const Apparatus& before, const Apparatus& after, shell::StepChanges& changes)
-{
-    for (std::size_t spoke = 0; spoke < before.spokes.size(); ++spoke)
-        if (before.spokes[spoke] != after.spokes[spoke]) {
-            changes.Line(FlywheelModel::kAxle, before.spokes[spoke], 2);
-            changes.Line(FlywheelModel::kAxle, after.spokes[spoke], 2);
-        }
-    if (before.wheel != after.wheel)
-        changes.Moved(Outlined(before.wheel), Outlined(after.wheel));
-    if (before.load != after.load)
-        changes.Moved(Outlined(before.load), Outlined(after.load));
-    const bool threadMoved = before.threadHidden != after.threadHidden || before.threadX != after.threadX;
-    if (threadMoved) {
-        changes.Line({before.threadX, FlywheelModel::kThreadTop}, {before.threadX, before.threadEnd}, 1);
-        changes.Line({after.threadX, FlywheelModel::kThreadTop}, {after.threadX, after.threadEnd}, 1);
-    } else if (!after.threadHidden && before.threadEnd != after.threadEnd) {
-        changes.Line({after.threadX, before.threadEnd}, {after.threadX, after.threadEnd}, 1);
-    }
-}
-
-}  // namespace
 
 void CMirtelDlg::OnStep(shell::StepChanges& changes)
 {
@@ -200,7 +205,7 @@ void CMirtelDlg::OnRunEnded()
         Enable(IDC_PREPARE, true);
     }
     UpdateData(false);
-    InvalidateRect();  // the hint of the next stage
+    InvalidateRect(kHintPanel);  // the hint of the next stage
 }
 
 bool CMirtelDlg::HasUnsavedResults() const

@@ -49,7 +49,7 @@ void CMirtelDlg::DrawScene(shell::Canvas& dc)
 
     dc.SelectBrush(kHintBrush);
     dc.SelectPen(shell::stock::kBlackPen);
-    dc.Rectangle(350, 10, 790, 155);
+    dc.Rectangle(mirtel::kHintPanel);
 
     dc.SelectBrush(shell::stock::kWhiteBrush);
     dc.Rectangle(10, 10, 200, 570);

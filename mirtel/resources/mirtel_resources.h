@@ -33,6 +33,8 @@ inline constexpr int kLargestPulley = 30;
 // Where the pictures are drawn; a click on the calculator starts the calculator.
 inline constexpr shell::Point kTableAt{250, 360};
 inline constexpr shell::Point kCalculatorAt{485, 170};
+// The hint panel, which a change of stage repaints.
+inline constexpr shell::Rect kHintPanel{350, 10, 790, 155};
 
 inline constexpr int kIconId = 128;
 inline constexpr int kTableBitmap = 129;

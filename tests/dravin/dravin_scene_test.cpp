@@ -1,6 +1,7 @@
 #include "dravin_fixture.h"
 #include "tests/support/dark_desktop.h"
 #include "tests/support/screen_samples.h"
+#include "tests/support/step_repaints.h"
 
 #include "shell/picture.h"
 
@@ -69,6 +70,25 @@ TEST_F(DravinTest, AStepRepaintsTheLoadAndSpokesAndAfterTheRunNothingTicks)
     Click(IDC_FIX_TIME);
     EXPECT_FALSE(dlg.InMotion());
     EXPECT_EQ(lab.time.ActiveTimers(), 0u) << "a pendulum at rest after its run asks for no step";
+}
+
+TEST_F(DravinTest, StartingASwingRepaintsTheHintWatchesAndRowsAndNoField)
+{
+    Click(IDC_UPDATE);
+    for (int run = 1; run <= 2; ++run) {
+        lab.random.Push({0, 0, 0, 0, 0});
+        DragLoadUp(95);
+        testing_support::StepRepaints start;
+        testing_support::RecordRepaints(dlg, dlg.GetClientSize(), start, [&] { Click(IDC_START); });
+        EXPECT_EQ(start.uncovered, 0) << "run " << run;
+        EXPECT_GT(start.changed, 0) << "run " << run;
+        EXPECT_LT(start.repainted, 120000) << "run " << run << ", of 463200 pixels";
+        EXPECT_FALSE(testing_support::InvalidRegion(dlg).intersects(QRect(460, 375, 340, 200))) << "the typed fields";
+        Frames(50);
+        Click(IDC_FIX_TIME);
+        Frames(100);
+        Click(IDC_FIX_TIME);
+    }
 }
 
 TEST_F(DravinTest, SceneIsSharpOnHighDensityScreens)

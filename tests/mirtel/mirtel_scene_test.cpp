@@ -1,6 +1,7 @@
 #include "mirtel_fixture.h"
 #include "tests/support/dark_desktop.h"
 #include "tests/support/screen_samples.h"
+#include "tests/support/step_repaints.h"
 
 namespace mirtel_testing {
 namespace {
@@ -50,6 +51,27 @@ TEST_F(MirtelTest, AStepOfTheFallRepaintsTheSpokesLoadAndThreadAndNoControl)
     ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); }));
     EXPECT_FALSE(dlg.InMotion());
     EXPECT_EQ(lab.time.ActiveTimers(), 0u) << "a wheel at rest asks for no step";
+}
+
+TEST_F(MirtelTest, PreparingStartingAndARunsEndRepaintTheApparatusAndHintAndNoControl)
+{
+    Click(IDC_UPDATE);
+    const shell::Size client = dlg.GetClientSize();
+    const QRect controls(200, 156, 600, 444);  // below the hint panel, right of the apparatus
+    for (int run = 1; run <= 2; ++run) {
+        for (const int button : {IDC_PREPARE, IDC_START}) {
+            testing_support::StepRepaints click;
+            testing_support::RecordRepaints(dlg, client, click, [&] { Click(button); });
+            EXPECT_EQ(click.uncovered, 0) << "button " << button << ", run " << run;
+            EXPECT_GT(click.changed, 0) << "button " << button << ", run " << run;
+            EXPECT_FALSE(testing_support::InvalidRegion(dlg).intersects(controls)) << "button " << button;
+            ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.m_bWinding; }));
+        }
+        ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); }));
+        // The screen shows the next stage's hint, as a picture drawn afresh does.
+        const QRect hint(350, 10, 440, 145);
+        EXPECT_TRUE(Screen().copy(hint) == testing_support::PictureOf(dlg, client).copy(hint)) << "run " << run;
+    }
 }
 
 TEST_F(MirtelTest, PulleyThreadAndLoadFollowTheSlider)
