@@ -42,5 +42,33 @@ TEST_F(VarnokFrames, EachStepRepaintsWhatItMovedAndLittleElse)
     EXPECT_LT(valveAndWarming.mostRepainted, 30000) << "the step that ends the experiment, with its hint, row and hand";
 }
 
+TEST_F(VarnokFrames, EachClickRepaintsWhatItChangedAndNotTheView)
+{
+    // The press of a click on `at`, recorded: the move to it is made first, as the lab acts
+    // where the pointer last moved to, and it may show or take away an explanation itself.
+    // The valve shows nothing at once: it moves from the next step.
+    const auto click = [&](QPoint at, const char* what, bool showsAtOnce = true) {
+        MoveTo(at);
+        StepRepaints record;
+        testing_support::RecordRepaints(view, CVarnokView::kLayout, record, [&] { ClickHere(at); });
+        EXPECT_EQ(record.uncovered, 0) << what;
+        EXPECT_EQ(record.changed > 0, showsAtOnce) << what;
+        EXPECT_LT(record.repainted, 100000) << what << ", of " << CVarnokView::kLayout.width * CVarnokView::kLayout.height;
+        view.UpdateWindow();
+    };
+    click(Centre(Button::Start), "Начать");
+    for (int experiment = 1; experiment <= 2; ++experiment) {
+        click(Centre(varnok::kPumpArea), "the pump");
+        ASSERT_TRUE(RunUntil([&] { return !a().m_bRunning; }));
+        lab.random.Push({0, 12});
+        click(Centre(varnok::kValveArea), "the valve", false);
+        ASSERT_TRUE(RunUntil([&] { return a().m_bFinished; }));
+        view.UpdateWindow();
+        if (experiment == 1)
+            click(Centre(Button::Continue), "Продолжить");
+    }
+    click(Centre(Button::Restart), "Сначала");
+}
+
 }  // namespace
 }  // namespace varnok_testing

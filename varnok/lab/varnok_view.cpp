@@ -64,14 +64,9 @@ void CVarnokView::OnLButtonDown(shell::Point)
     for (Control control : varnok::kControls)
         if (Inside(varnok::ControlArea(control), pointer)) {
             if (Acts(control))
-                Click(control);
+                RepaintChangesOf([this, control] { Click(control); });
             break;
         }
-    // The pump's hint asks for one more repaint when it first shows in an experiment; the
-    // click that brings it repaints the view anyway.
-    if (varnok::PumpIdle(m_apparatus))
-        m_bPumpTipRepainted = true;
-    InvalidateRect();
 }
 
 bool CVarnokView::Acts(Control control) const
@@ -106,7 +101,6 @@ void CVarnokView::Click(Control control)
         break;
     case Control::Continue:
         a.ResetExperiment();
-        m_bPumpTipRepainted = false;
         break;
     case Control::Questions:
         m_questions.DoModal();
@@ -177,7 +171,6 @@ void CVarnokView::OnRestart()
     m_nRowsSaved = 0;
     m_apparatus.m_bStarted = false;
     m_apparatus.m_nHandY = 60;
-    m_bPumpTipRepainted = false;
 }
 
 bool CVarnokView::HasUnsavedResults() const

@@ -35,7 +35,6 @@ public:
     // A button's explanation shows: the pointer has come over it, and no event has come since.
     bool m_bTipStart = false, m_bTipContinue = false, m_bTipQuestions = false, m_bTipRestart = false,
          m_bTipExit = false;
-    bool m_bPumpTipRepainted = false;  // the pump hint's one extra repaint has been asked for
     CQuestionsDialog m_questions;
 
     // The five buttons, the pump and the valve, each available while a click on it acts.
