@@ -174,7 +174,6 @@ void CMirtelDlg::OnStart()
     InvalidateRect(kHintPanel);
 }
 
-
 void CMirtelDlg::OnStep(shell::StepChanges& changes)
 {
     const Apparatus before(m_model);
