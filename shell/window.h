@@ -60,6 +60,8 @@ public:
     void InvalidateRect(bool erase = false);
     // Repaints one rectangle of the client area in the same way.
     void InvalidateRect(const Rect& rect, bool erase = false);
+    // Repaints each part that an action outside a step (a click, a drag) recorded as changed.
+    void InvalidateChanges(const StepChanges& changes);
     // Paints what is invalid now.
     void UpdateWindow();
     // The client area in the lab's pixels (for a view with a layout, the layout's size).

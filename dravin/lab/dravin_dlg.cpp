@@ -13,6 +13,24 @@ namespace {
 // How far the load's thick outline, smoothed, reaches beyond its bounding square.
 constexpr int kLoadOutline = 3;
 
+using Spokes = std::array<shell::Point, 4>;
+
+// Records the load's square and the spokes that moved between two states of the pendulum.
+void RecordPendulum(const shell::Rect& loadBefore, const shell::Rect& loadAfter, const Spokes& spokesBefore,
+                    const Spokes& spokesAfter, shell::StepChanges& changes)
+{
+    const auto outlined = [](shell::Rect load) {
+        return shell::Rect{load.left - kLoadOutline, load.top - kLoadOutline, load.right + kLoadOutline,
+                           load.bottom + kLoadOutline};
+    };
+    changes.Moved(outlined(loadBefore), outlined(loadAfter));
+    for (std::size_t spoke = 0; spoke < spokesAfter.size(); ++spoke)
+        if (spokesBefore[spoke] != spokesAfter[spoke]) {
+            changes.Line(PendulumModel::kAxle, spokesBefore[spoke], 1);
+            changes.Line(PendulumModel::kAxle, spokesAfter[spoke], 1);
+        }
+}
+
 // The table's fields the student types into, all of which go into the journal.
 std::vector<int> TypedTableIds()
 {
@@ -112,6 +130,7 @@ void CDravinDlg::OnLButtonDown(shell::Point point)
         m_nAnchorY = point.y;
         m_nStage = Stage::RaisingLoad;
         m_bDragging = true;
+        InvalidateRect(kHintPanel);
     }
 }
 
@@ -125,9 +144,14 @@ void CDravinDlg::OnMouseMove(shell::Point point)
     const bool accepted = turned < angle ? turned > kHighestAngle : turned > angle && turned < kLowestAngle;
     if (!accepted)
         return;
+    // At rest the spokes follow the load: only they and the load are repainted, no field.
+    const shell::Rect loadBefore = m_pendulum.m_rcLoad;
     m_pendulum.SetAngle(turned);
     m_nAnchorY = point.y;
-    InvalidateRect();
+    shell::StepChanges changes;
+    RecordPendulum(loadBefore, m_pendulum.m_rcLoad, PendulumModel::SpokeEnds(angle), PendulumModel::SpokeEnds(turned),
+                   changes);
+    InvalidateChanges(changes);
 }
 
 void CDravinDlg::OnLButtonUp(shell::Point)
@@ -137,7 +161,7 @@ void CDravinDlg::OnLButtonUp(shell::Point)
         Enable(IDC_START, true);
     }
     m_bDragging = false;
-    InvalidateRect();
+    InvalidateRect(kHintPanel);
 }
 
 void CDravinDlg::OnStart()
@@ -161,7 +185,7 @@ void CDravinDlg::OnStep(shell::StepChanges& changes)
 {
     const PendulumModel& p = m_pendulum;
     const std::array<int, 4> shown{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2};
-    const std::array<shell::Point, 4> spokesBefore = m_aSpokeEnds;
+    const Spokes spokesBefore = m_aSpokeEnds;
     const shell::Rect loadBefore = p.m_rcLoad;
     const bool returning = p.m_bBackward;
     // The spokes show the angle from before the step, the load the angle after it.
@@ -171,16 +195,7 @@ void CDravinDlg::OnStep(shell::StepChanges& changes)
     if (m_bTickCue && returning && p.m_bForward)
         GetServices().platform.PlayTick();
 
-    const auto outlined = [](shell::Rect load) {
-        return shell::Rect{load.left - kLoadOutline, load.top - kLoadOutline, load.right + kLoadOutline,
-                           load.bottom + kLoadOutline};
-    };
-    changes.Moved(outlined(loadBefore), outlined(p.m_rcLoad));
-    for (std::size_t spoke = 0; spoke < m_aSpokeEnds.size(); ++spoke)
-        if (spokesBefore[spoke] != m_aSpokeEnds[spoke]) {
-            changes.Line(PendulumModel::kAxle, spokesBefore[spoke], 1);
-            changes.Line(PendulumModel::kAxle, m_aSpokeEnds[spoke], 1);
-        }
+    RecordPendulum(loadBefore, p.m_rcLoad, spokesBefore, m_aSpokeEnds, changes);
     if (shown != std::array<int, 4>{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2})
         changes.Changed(kStopwatchArea);
     if (result == PendulumModel::StepResult::StoppedByItself) {

@@ -96,8 +96,7 @@ void CKessorView::OnStart()
     shell::StepChanges changes;
     RecordStage(picturesBefore, hintBefore, changes);
     changes.Changed(kMassesPanel);
-    for (const shell::Rect& part : changes.Parts())
-        InvalidateRect(part);
+    InvalidateChanges(changes);
 }
 
 void CKessorView::OnPrepare()

@@ -21,18 +21,21 @@ std::vector<int> TypedTableIds()
     return ids;
 }
 
-// What a step may move: the spokes, the wheel, the load and the thread.
+// What a step may move (the spokes, the wheel, the load and the thread), and the pulley, which
+// the slider sets.
 struct Apparatus {
     std::array<shell::Point, 3> spokes;
     shell::Rect wheel;
     shell::Rect load;
+    shell::Rect pulley;
     bool threadHidden;
     int threadX;
     int threadEnd;
 
     explicit Apparatus(const FlywheelModel& model)
         : spokes(FlywheelModel::SpokeEnds(model.m_aAngle)), wheel(model.m_rcWheel), load(model.m_rcLoad),
-          threadHidden(model.m_bThreadHidden), threadX(model.m_nThreadX), threadEnd(model.m_nThreadEnd)
+          pulley(model.m_rcPulley), threadHidden(model.m_bThreadHidden), threadX(model.m_nThreadX),
+          threadEnd(model.m_nThreadEnd)
     {
     }
 };
@@ -57,6 +60,8 @@ void RecordChanges(const Apparatus& before, const Apparatus& after, shell::StepC
         changes.Moved(Outlined(before.wheel), Outlined(after.wheel));
     if (before.load != after.load)
         changes.Moved(Outlined(before.load), Outlined(after.load));
+    if (before.pulley != after.pulley)
+        changes.Moved(Outlined(before.pulley), Outlined(after.pulley));
     const bool threadMoved = before.threadHidden != after.threadHidden || before.threadX != after.threadX;
     if (threadMoved) {
         changes.Line({before.threadX, FlywheelModel::kThreadTop}, {before.threadX, before.threadEnd}, 1);
@@ -127,8 +132,12 @@ void CMirtelDlg::EnableConstants(bool enable)
 
 void CMirtelDlg::OnHScroll(int, int position)
 {
+    // The pulley, the thread and the load follow the slider; the slider repaints itself.
+    const Apparatus before(m_model);
     m_model.SetPulley(static_cast<float>(position));
-    InvalidateRect();
+    shell::StepChanges changes;
+    RecordChanges(before, Apparatus(m_model), changes);
+    InvalidateChanges(changes);
 }
 
 void CMirtelDlg::OnUpdate()
@@ -156,8 +165,7 @@ void CMirtelDlg::OnPrepare()
     shell::StepChanges changes;
     RecordChanges(before, Apparatus(m_model), changes);
     changes.Changed(kHintPanel);
-    for (const shell::Rect& part : changes.Parts())
-        InvalidateRect(part);
+    InvalidateChanges(changes);
 }
 
 void CMirtelDlg::OnStart()

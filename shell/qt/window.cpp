@@ -23,6 +23,12 @@ void Window::InvalidateRect(const Rect& rect, bool erase)
     m_host->Invalidate(rect, erase);
 }
 
+void Window::InvalidateChanges(const StepChanges& changes)
+{
+    for (const Rect& part : changes.Parts())
+        m_host->Invalidate(part, false);
+}
+
 void Window::UpdateWindow()
 {
     m_host->Update();

@@ -91,6 +91,24 @@ TEST_F(DravinTest, StartingASwingRepaintsTheHintWatchesAndRowsAndNoField)
     }
 }
 
+TEST_F(DravinTest, ADragRepaintsTheLoadSpokesAndHintAndNoField)
+{
+    Click(IDC_UPDATE);
+    const shell::Rect load = dlg.m_pendulum.m_rcLoad;
+    const QPoint centre((load.left + load.right) / 2, (load.top + load.bottom) / 2);
+    const auto record = [&](const char* what, const std::function<void()>& act) {
+        testing_support::StepRepaints repaints;
+        testing_support::RecordRepaints(dlg, dlg.GetClientSize(), repaints, act);
+        EXPECT_EQ(repaints.uncovered, 0) << what;
+        EXPECT_GT(repaints.changed, 0) << what;
+        EXPECT_FALSE(testing_support::InvalidRegion(dlg).intersects(QRect(460, 375, 340, 200))) << what;
+    };
+    record("the press, with the hint of the drag", [&] { Press(centre); });
+    for (int up = 10; up <= 60; up += 10)
+        record("a move of the drag", [&] { Move(centre - QPoint(0, up)); });
+    record("the release, with the hint of Начать", [&] { Release(centre - QPoint(0, 60)); });
+}
+
 TEST_F(DravinTest, SceneIsSharpOnHighDensityScreens)
 {
     shell::Canvas surface(shell::Size{800, 579}, 2.0);

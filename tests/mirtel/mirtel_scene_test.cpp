@@ -81,7 +81,10 @@ TEST_F(MirtelTest, PulleyThreadAndLoadFollowTheSlider)
         int threadX;
     };
     for (const Case& c : {Case{10, 114}, Case{17, 121}, Case{30, 134}}) {
-        Slider()->setValue(c.pulley);
+        testing_support::StepRepaints move;
+        testing_support::RecordRepaints(dlg, dlg.GetClientSize(), move, [&] { Slider()->setValue(c.pulley); });
+        EXPECT_EQ(move.uncovered, 0) << c.pulley;
+        EXPECT_FALSE(testing_support::InvalidRegion(dlg).intersects(QRect(200, 0, 600, 600))) << "no control " << c.pulley;
         const QImage screen = Screen();
         EXPECT_EQ(At(screen, 105 - c.pulley / 2, 69), kPulley) << c.pulley;
         EXPECT_EQ(At(screen, 105 - c.pulley + 2, 67), kPulley) << c.pulley;

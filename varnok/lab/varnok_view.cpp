@@ -216,8 +216,7 @@ void CVarnokView::RepaintChangesOf(const std::function<void()>& change)
 {
     shell::StepChanges changes;
     RecordChangesOf(change, changes);
-    for (const shell::Rect& part : changes.Parts())
-        InvalidateRect(part);
+    InvalidateChanges(changes);
 }
 
 void CVarnokView::GoOn(std::chrono::milliseconds wait)
