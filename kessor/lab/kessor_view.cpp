@@ -21,6 +21,8 @@ constexpr shell::Color kInelasticBall = shell::Rgb(0, 0, 0);
 constexpr int kThumbFirst = 545;
 constexpr int kThumbLast = 735;
 constexpr int kGramsPerPixel = 2;
+// The electromagnet's rod, drawn with a 2 px pen (1 px while the electromagnet is held).
+constexpr int kRodWidth = 2;
 
 // The yellow hint panel with its outline, and the raised frame around the calculator.
 constexpr shell::Rect kCalculatorFrame{726, 261, 767, 292};
@@ -177,9 +179,8 @@ void CKessorView::OnMouseMove(shell::Point point)
             m_ptLast = point;
         } else {
             // Any event that does not move the pointer to the left lowers the electromagnet.
-            m_apparatus.DragMagnet(point.x < m_ptLast.x);
+            RepaintDragOf([&] { m_apparatus.DragMagnet(point.x < m_ptLast.x); });
             m_ptLast = point;
-            InvalidateRect();
         }
     }
     if (m_bDragThumb1)
@@ -207,23 +208,48 @@ void CKessorView::DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int m
     int dx = pointerX - m_ptLast.x;
     if ((thumbX + dx < kThumbFirst && dx < 0) || (thumbX + dx > kThumbLast && dx > 0))
         dx = 0;
-    thumbX += dx;
-    thumb.left += dx;
-    thumb.right += dx;
     m_ptLast.x = pointerX;
-    (m_apparatus.*setMass)(mass + kGramsPerPixel * dx);
-    InvalidateRect();
+    RepaintDragOf([&] {
+        thumbX += dx;
+        thumb.left += dx;
+        thumb.right += dx;
+        (m_apparatus.*setMass)(mass + kGramsPerPixel * dx);
+    });
+}
+
+void CKessorView::RepaintDragOf(const std::function<void()>& change)
+{
+    const CollisionModel before = m_apparatus;
+    const shell::Rect thumb1 = m_rcThumb1, thumb2 = m_rcThumb2, magnet = MagnetRect();
+    const bool held = m_bDragMagnet;
+    change();
+    shell::StepChanges changes;
+    RecordSwing(before, m_apparatus, m_bTableElastic, m_measure, changes);
+    for (const auto& [was, is] : {std::pair{thumb1, m_rcThumb1}, std::pair{thumb2, m_rcThumb2}})
+        if (was != is)
+            changes.Moved(was, is);
+    if (before.m_nMass1 != m_apparatus.m_nMass1 || before.m_nMass2 != m_apparatus.m_nMass2)
+        changes.Changed(kMassesPanel);
+    // The rod runs from the right ball's suspension, which a mass moves, to the electromagnet.
+    if (magnet != MagnetRect() || held != m_bDragMagnet || before.m_ptPivot1 != m_apparatus.m_ptPivot1) {
+        const auto outlined = [](shell::Rect box) {
+            return shell::Rect{box.left - kRodWidth, box.top - kRodWidth, box.right + kRodWidth, box.bottom + kRodWidth};
+        };
+        changes.Moved(outlined(magnet), outlined(MagnetRect()));
+        changes.Line(before.m_ptPivot1, before.MagnetCorner(), kRodWidth);
+        changes.Line(m_apparatus.m_ptPivot1, m_apparatus.MagnetCorner(), kRodWidth);
+    }
+    if (held || m_bDragMagnet)
+        changes.Changed(kMagnetReading);
+    InvalidateChanges(changes);
 }
 
 void CKessorView::OnLButtonUp(shell::Point)
 {
     // Of what a press grabs, only the electromagnet is drawn otherwise while it is held; a
-    // release that ends no drag of it (a click on Пуск among them) changes nothing shown.
-    const bool magnetReleased = m_bDragMagnet;
-    m_bDragMagnet = m_bDragThumb1 = m_bDragThumb2 = false;
+    // release that ends no drag of it (a click on Пуск among them) repaints nothing.
+    RepaintDragOf([this] { m_bDragMagnet = m_bDragThumb1 = m_bDragThumb2 = false; });
     m_ptLast = {0, 0};
-    if (magnetReleased)
-        InvalidateRect();
 }
 
 std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
@@ -300,7 +326,7 @@ void CKessorView::OnControlKey(int id, shell::ControlKey key)
     // Up and Right raise φ1, moving the electromagnet away from the vertical; each key is
     // one step, and none at the end it goes towards.
     if (m_bDragMagnet && (key == shell::ControlKey::Increase || key == shell::ControlKey::Decrease))
-        m_apparatus.StepMagnet(key == shell::ControlKey::Decrease);
+        RepaintDragOf([&] { m_apparatus.StepMagnet(key == shell::ControlKey::Decrease); });
     if (m_bDragThumb1)
         DragThumb(at.x + ThumbKeyMove(key, m_nThumb1X), m_nThumb1X, m_rcThumb1, m_apparatus.m_nMass1, &CollisionModel::SetMass1);
     if (m_bDragThumb2)

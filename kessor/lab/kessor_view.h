@@ -25,6 +25,8 @@ public:
     static constexpr shell::Rect kTablePanel{319, 255, 781, 521};
     // The masses' caption, names and values, grey while the stand is locked.
     static constexpr shell::Rect kMassesPanel{540, 125, 781, 254};
+    // The box with φ1 that the held electromagnet shows.
+    static constexpr shell::Rect kMagnetReading{250, 378, 302, 402};
 
     explicit CKessorView(shell::Services& services);
 
@@ -102,6 +104,10 @@ private:
     // One drag event of a thumb: moves it, its rectangle and its ball's mass by the
     // pointer's horizontal move, unless that would cross the slider's end.
     void DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (kessor::CollisionModel::*setMass)(int));
+    // Does `change` (a drag event, a key on a slider, a release) and repaints what it
+    // changed: the balls and threads, the thumbs, the masses' values, the electromagnet with
+    // its rod and, while it is held, its reading.
+    void RepaintDragOf(const std::function<void()>& change);
     // The hint of the stage; none during the swing.
     std::optional<kessor::Hint> ShownHint() const;
     // A picture and where it goes.

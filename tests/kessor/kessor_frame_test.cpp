@@ -1,6 +1,8 @@
 #include "kessor_fixture.h"
 #include "tests/support/step_repaints.h"
 
+#include <functional>
+
 namespace kessor_testing {
 namespace {
 
@@ -46,6 +48,32 @@ TEST(KessorFrames, EachStepOfTheSwingRepaintsWhatItMovedAndLittleElse)
             EXPECT_FALSE(stand.view.m_apparatus.m_bRunning);
             EXPECT_LE(wholeRun.repainted, 4 * wholeRun.changed) << "over the run";
         }
+    }
+}
+
+TEST(KessorFrames, DragsOfTheElectromagnetAndThumbsRepaintWhatTheyChange)
+{
+    KessorStand stand;
+    const auto record = [&](const char* what, const std::function<void()>& act) {
+        StepRepaints repaints;
+        testing_support::RecordRepaints(stand.view, CKessorView::kLayout, repaints, act);
+        EXPECT_EQ(repaints.uncovered, 0) << what;
+        EXPECT_LT(repaints.repainted, 60000) << what << ", of 496000 pixels";
+    };
+    for (const Answer impact : {Answer::Elastic, Answer::Inelastic}) {
+        stand.Choose(impact);
+        stand.GrabMagnet();
+        for (int move = 1; move <= 4; ++move)
+            record("a drag of the electromagnet", [&] { stand.Move(stand.magnetAt + QPoint(move * 3, move * 3)); });
+        record("its release", [&] { stand.Release(stand.magnetAt); });
+        for (const QPoint thumb : {kThumb1, kThumb2}) {
+            stand.Press(thumb);
+            stand.Move(thumb);
+            for (const int dx : {40, 100, -30})
+                record("a drag of a thumb", [&] { stand.Move(thumb + QPoint(dx, 0)); });
+            record("its release", [&] { stand.Release(thumb + QPoint(-30, 0)); });
+        }
+        stand.DoRun();
     }
 }
 

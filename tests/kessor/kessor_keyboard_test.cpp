@@ -1,6 +1,7 @@
 #include "kessor_fixture.h"
 #include "shell/core/format.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/step_repaints.h"
 
 #include <array>
 #include <cstdlib>
@@ -291,7 +292,7 @@ TEST_F(KessorKeys, TheSlidersHaveTheirValuesAndTravel)
     EXPECT_NEAR(magnet[3], 0.46, 1e-9);
 }
 
-TEST_F(KessorKeys, KeysStepTheSlidersAndTheElectromagnetWithinTheirLimits)
+TEST_F(KessorKeys, KeysStepTheSlidersAndTheElectromagnetWithinTheirLimitsAndRepaintWhatTheyMove)
 {
     ChooseByKeys(Answer::Elastic);
     struct Case {
@@ -317,7 +318,9 @@ TEST_F(KessorKeys, KeysStepTheSlidersAndTheElectromagnetWithinTheirLimits)
         {"Электромагнит", {{Qt::Key_PageDown, 1}, {Qt::Key_Home, 1}, {Qt::Key_Space, 1}}, "φ1 = 9.0°"},
     };
     for (const Case& c : cases) {
-        Give(c.control, c.given);
+        testing_support::StepRepaints repaints;
+        testing_support::RecordRepaints(view, CKessorView::kLayout, repaints, [&] { Give(c.control, c.given); });
+        EXPECT_EQ(repaints.uncovered, 0) << c.control << ": every pixel the keys change is repainted";
         EXPECT_EQ(Value(c.control), c.value) << c.control;
         const kessor::CollisionModel& a = view.m_apparatus;
         EXPECT_EQ(view.m_nThumb1X, 545 + (a.m_nMass1 - 20) / 2) << "thumbs stand at their masses";
