@@ -177,10 +177,15 @@ Canvas& WindowHost::SurfaceOutsidePaint()
     return FittedSurface();
 }
 
+QRect WindowHost::ShownArea(const QRect& part) const
+{
+    return m_layout ? WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1}) : part;
+}
+
 void WindowHost::ShowDrawn(const QRect& part)
 {
     if (m_widget && !part.isEmpty())
-        m_widget->update(m_layout ? WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1}) : part);
+        m_widget->update(ShownArea(part));
 }
 
 void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
@@ -197,8 +202,14 @@ void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&, StepChanges&
 {
     StepChanges shown;
     draw(SurfaceOutsidePaint(), shown);
+    // One request for all the parts: each request adds to the region the widget waits to
+    // repaint at a cost that grows with that region, and a fast sequence makes dozens of
+    // drawings before a paint.
+    QRegion parts;
     for (const Rect& part : shown.Parts())
-        ShowDrawn(ToQRect(part));
+        parts += ShownArea(ToQRect(part));
+    if (m_widget && !parts.isEmpty())
+        m_widget->update(parts);
 }
 
 void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)
