@@ -43,7 +43,9 @@ void QtScheduler::Stop(TimerId id)
 
 std::chrono::milliseconds QtScheduler::Now() const
 {
-    return std::chrono::milliseconds(std::llround(static_cast<double>(m_elapsed.elapsed()) * m_pace));
+    // Read to the nanosecond: at a fast pace a millisecond of the wall clock is many of the
+    // lab's, and a clock read in whole ones would take steps in pairs and late.
+    return std::chrono::milliseconds(std::llround(static_cast<double>(m_elapsed.nsecsElapsed()) * m_pace / 1e6));
 }
 
 void QtScheduler::Release(TimerId id)
