@@ -21,8 +21,8 @@ constexpr shell::Color kInelasticBall = shell::Rgb(0, 0, 0);
 constexpr int kThumbFirst = 545;
 constexpr int kThumbLast = 735;
 constexpr int kGramsPerPixel = 2;
-// The electromagnet's rod, drawn with a 2 px pen (1 px while the electromagnet is held).
-constexpr int kRodWidth = 2;
+// The electromagnet and its rod are drawn with a 2 px pen (1 px while it is held).
+constexpr int kMagnetPenWidth = 2;
 
 // The yellow hint panel with its outline, and the raised frame around the calculator.
 constexpr shell::Rect kCalculatorFrame{726, 261, 767, 292};
@@ -233,11 +233,12 @@ void CKessorView::RepaintDragOf(const std::function<void()>& change)
     // The rod runs from the right ball's suspension, which a mass moves, to the electromagnet.
     if (magnet != MagnetRect() || held != m_bDragMagnet || before.m_ptPivot1 != m_apparatus.m_ptPivot1) {
         const auto outlined = [](shell::Rect box) {
-            return shell::Rect{box.left - kRodWidth, box.top - kRodWidth, box.right + kRodWidth, box.bottom + kRodWidth};
+            constexpr int reach = kMagnetPenWidth;
+            return shell::Rect{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
         };
         changes.Moved(outlined(magnet), outlined(MagnetRect()));
-        changes.Line(before.m_ptPivot1, before.MagnetCorner(), kRodWidth);
-        changes.Line(m_apparatus.m_ptPivot1, m_apparatus.MagnetCorner(), kRodWidth);
+        changes.Line(before.m_ptPivot1, before.MagnetCorner(), kMagnetPenWidth);
+        changes.Line(m_apparatus.m_ptPivot1, m_apparatus.MagnetCorner(), kMagnetPenWidth);
     }
     if (held || m_bDragMagnet)
         changes.Changed(kMagnetReading);
