@@ -67,7 +67,7 @@ private:
     static constexpr shell::Point kCalculatorAt{570, 140};
     // The two stopwatch lines, which a step repaints when a second has passed.
     static constexpr shell::Rect kStopwatchArea{298, 272, 528, 345};
-    // The hint panel, and the recorded rows' cells (left of the typed fields), shown only at rest.
+    // The hint panel; the cells of the recorded rows, left of the typed fields, shown only at rest.
     static constexpr shell::Rect kHintPanel{355, 2, 790, 130};
     static constexpr shell::Rect kRowCells{80, 430, 460, 540};
     // The drag turns the load by this angle per pixel of pointer height.
