@@ -19,11 +19,7 @@ using Spokes = std::array<shell::Point, 4>;
 void RecordPendulum(const shell::Rect& loadBefore, const shell::Rect& loadAfter, const Spokes& spokesBefore,
                     const Spokes& spokesAfter, shell::StepChanges& changes)
 {
-    const auto outlined = [](shell::Rect load) {
-        return shell::Rect{load.left - kLoadOutline, load.top - kLoadOutline, load.right + kLoadOutline,
-                           load.bottom + kLoadOutline};
-    };
-    changes.Moved(outlined(loadBefore), outlined(loadAfter));
+    changes.Moved(shell::Inflated(loadBefore, kLoadOutline), shell::Inflated(loadAfter, kLoadOutline));
     for (std::size_t spoke = 0; spoke < spokesAfter.size(); ++spoke)
         if (spokesBefore[spoke] != spokesAfter[spoke]) {
             changes.Line(PendulumModel::kAxle, spokesBefore[spoke], 1);

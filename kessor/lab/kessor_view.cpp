@@ -232,11 +232,7 @@ void CKessorView::RepaintDragOf(const std::function<void()>& change)
         changes.Changed(kMassesPanel);
     // The rod runs from the right ball's suspension, which a mass moves, to the electromagnet.
     if (magnet != MagnetRect() || held != m_bDragMagnet || before.m_ptPivot1 != m_apparatus.m_ptPivot1) {
-        const auto outlined = [](shell::Rect box) {
-            constexpr int reach = kMagnetPenWidth;
-            return shell::Rect{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
-        };
-        changes.Moved(outlined(magnet), outlined(MagnetRect()));
+        changes.Moved(shell::Inflated(magnet, kMagnetPenWidth), shell::Inflated(MagnetRect(), kMagnetPenWidth));
         changes.Line(before.m_ptPivot1, before.MagnetCorner(), kMagnetPenWidth);
         changes.Line(m_apparatus.m_ptPivot1, m_apparatus.MagnetCorner(), kMagnetPenWidth);
     }

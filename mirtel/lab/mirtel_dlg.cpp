@@ -43,9 +43,9 @@ struct Apparatus {
 // The apparatus pen is 2 pixels wide; smoothed, it reaches this far beyond a shape's box.
 constexpr int kOutline = 2;
 
-shell::Rect Outlined(shell::Rect box)
+shell::Rect Outlined(const shell::Rect& box)
 {
-    return {box.left - kOutline, box.top - kOutline, box.right + kOutline, box.bottom + kOutline};
+    return shell::Inflated(box, kOutline);
 }
 
 // The parts of the picture that differ between two states of the apparatus.

@@ -157,10 +157,8 @@ bool CPellimDlg::PrepareStep()
         m_rightCord.Draw();
         m_scene.Record(nullptr);
         if (first) {
-            for (const CWeight* load : {&m_rightLoad, &m_addedLoad}) {
-                const shell::Rect& rect = load->GetRect();
-                shown.Changed({rect.left - 2, rect.top - 2, rect.right + 2, rect.bottom + 2});
-            }
+            for (const CWeight* load : {&m_rightLoad, &m_addedLoad})
+                shown.Changed(shell::Inflated(load->GetRect(), 2));
         } else {
             for (const shell::Rect& part : m_prepareTrail->Parts())
                 shown.Changed(part);

@@ -41,8 +41,7 @@ void SceneSurface::RecordBox(const shell::Rect& box, int penWidth)
 {
     if (m_recorded == nullptr || m_onlyAgain)
         return;
-    const int margin = penWidth / 2 + 1;
-    m_recorded->Changed({box.left - margin, box.top - margin, box.right + margin, box.bottom + margin});
+    m_recorded->Changed(shell::Inflated(box, penWidth / 2 + 1));
 }
 
 void SceneSurface::Rectangle(const shell::Rect& rect)

@@ -67,7 +67,7 @@ void CWeight::MoveTo(int left, int top)
     m_rcPrevious = m_rect;
     m_rect = {left, top, left + m_rect.Width(), top + m_rect.Height()};
     const shell::Rect both = UnionRect(m_rcPrevious, m_rect);
-    m_rcInvalid = {both.left - 2, both.top - 2, both.right + 2, both.bottom + 2};
+    m_rcInvalid = shell::Inflated(both, 2);
     Draw();
 }
 

@@ -33,6 +33,13 @@ inline Point CentreOf(const Rect& rect)
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// The rectangle grown by `by` pixels on every side: what a shape's outline or smoothed edge
+// may reach beyond its box.
+inline Rect Inflated(const Rect& rect, int by)
+{
+    return {rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
+}
+
 struct Size {
     int width = 0;
     int height = 0;
