@@ -3,7 +3,8 @@
 # virtual X server of its own and driven into its motion by synthetic mouse input, beside
 # two peers on identical servers: a bare toolkit window that repaints only the square of a
 # moving 72 px load (the floor) and one that repaints a wheel, four spokes and a load in full,
-# both 100 times a second. Lab and peers take turns, round after round, at scale 1 and 2
+# both 100 times a second; for a lab that steps less often (Kessor, Pellim), a third, the
+# floor peer at the lab's own pace. Lab and peers take turns, round after round, at scale 1 and 2
 # (QT_SCALE_FACTOR). The CPU comes from the kernel (/proc), frames and pixels from the X
 # server (frame_probe); the program's own count of steps (FIZLAB_MOTION_REPORT=1) shows
 # that the motion ran. Then the pace: at FIZLAB_SPEED 4 and 20, the steps each motion takes
@@ -165,7 +166,7 @@ measure_lab() {
     record lab "$scale" "$round" "$lab" "$frames" "$pixels" "$time" "$cpu" "$server_cpu" "$steps" "$paints" "$threads" "$peak"
 }
 
-measure_peer() {  # NAME DISPLAY SERVER [--load]
+measure_peer() {  # NAME DISPLAY SERVER [--load [STEPS-A-SECOND]]
     display=$2 server=$3
     launch "$bin/swing_peer" "${@:4}"
     line=$(watch_motion --seconds "$seconds")
@@ -181,6 +182,8 @@ for round in $(seq "$rounds"); do
             measure_lab
             measure_peer floor "$floor_display" "$floor_server" --load
             measure_peer bare "$bare_display" "$bare_server"
+            rate="rate_$lab"
+            [ "${!rate}" = 100 ] || measure_peer "floor_at_$lab" "$floor_display" "$floor_server" --load "${!rate}"
         done
     done
 done

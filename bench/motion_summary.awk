@@ -67,15 +67,17 @@ END {
             for (lab in lab_seen) {
                 if (peer_ms[scale, round, "floor"] > 0)
                     add(vs_floor, scale SUBSEP lab, round_ms[scale, round, lab] / peer_ms[scale, round, "floor"])
+                if (peer_ms[scale, round, "floor_at_" lab] > 0)
+                    add(vs_paced, scale SUBSEP lab, round_ms[scale, round, lab] / peer_ms[scale, round, "floor_at_" lab])
                 if (peer_ms[scale, round, "bare"] > 0)
                     add(vs_bare, scale SUBSEP lab, round_ms[scale, round, lab] / peer_ms[scale, round, "bare"])
                 if (scale == 2 && round_ms[1, round, lab] > 0)
                     add(two_over_one, lab, round_ms[2, round, lab] / round_ms[1, round, lab])
             }
 
-    print "| lab | scale | CPU per frame vs the floor peer | vs the bare peer | ms per frame | frames/s | pixels per frame | X server ms per frame | steps / paints the program counts | threads, peak MB after it |"
-    print "|---|---|---|---|---|---|---|---|---|---|"
-    n = split("Kessor Varnok Pellim Dravin Mirtel floor bare", names, " ")
+    print "| lab | scale | CPU per frame vs the floor peer | vs the floor peer at the lab's pace | vs the bare peer | ms per frame | frames/s | pixels per frame | X server ms per frame | steps / paints the program counts | threads, peak MB after it |"
+    print "|---|---|---|---|---|---|---|---|---|---|---|"
+    n = split("Kessor Varnok Pellim Dravin Mirtel floor bare floor_at_Kessor floor_at_Pellim", names, " ")
     for (scale = 1; scale <= 2; ++scale)
         for (i = 1; i <= n; ++i) {
             key = scale SUBSEP names[i]
@@ -84,13 +86,16 @@ END {
             split(steps[key], s, " ")
             peer = i > 5
             name = peer ? names[i] " peer" : names[i]
+            if (names[i] ~ /^floor_at_/)
+                name = "floor peer at " substr(names[i], 10) "'s pace"
             floor_ratio = peer ? "" : spread(vs_floor, key, "%.2f")
+            paced_ratio = peer || !(key in vs_paced) ? "" : spread(vs_paced, key, "%.2f")
             bare_ratio = peer ? "" : spread(vs_bare, key, "%.2f")
             step_count = s[1] !~ /^[0-9]+$/ ? "steps not reported" : spread(steps, key, "%d") " / " spread(paints, key, "%d")
             process = spread(threads, key, "%d") ", " spread(peak_mb, key, "%.1f")
             if (peer)
                 step_count = process = ""
-            printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", name, scale, floor_ratio, bare_ratio,
+            printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", name, scale, floor_ratio, paced_ratio, bare_ratio,
                    spread(frame_ms, key, "%.2f"), spread(rate, key, "%.0f"), spread(pixels, key, "%.0f"),
                    spread(server_ms, key, "%.2f"), step_count, process
         }

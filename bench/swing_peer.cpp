@@ -2,8 +2,11 @@
 // nothing of the suite in between, stepping 100 times a second.
 //   swing_peer          repaints in full the shapes Dravin animates (the disc with its thick
 //                       rim, four spokes, the load, the two stopwatch lines): the bare peer
-//   swing_peer --load   repaints only the square of a moving 72 px load, its old place and
-//                       its new: the toolkit's floor for a frame that changes little
+//   swing_peer --load [STEPS-A-SECOND]
+//                       repaints only the square of a moving 72 px load, its old place and
+//                       its new: the toolkit's floor for a frame that changes little; with a
+//                       rate, at a lab's own pace, where each frame starts from a program
+//                       that has stood still since the last one
 //   swing_peer --maximised
 //                       the bare peer in a frame with a File and a Help menu, maximised as
 //                       the views of Kessor and Varnok open: the least a view's start costs
@@ -22,6 +25,8 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -37,7 +42,7 @@ QPointF LoadCentre(double phase)
 
 class SwingingPeer final : public QWidget {
 public:
-    explicit SwingingPeer(bool loadOnly) : m_loadOnly(loadOnly)
+    SwingingPeer(bool loadOnly, double stepsASecond) : m_loadOnly(loadOnly)
     {
         setFixedSize(800, 580);
         setWindowTitle(loadOnly ? "load peer" : "swing peer");
@@ -50,7 +55,7 @@ public:
             else
                 update();
         });
-        m_timer.start(10);
+        m_timer.start(static_cast<int>(std::lround(1000 / stepsASecond)));
     }
 
 protected:
@@ -102,13 +107,19 @@ private:
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
     const char* mode = argc > 1 ? argv[1] : "";
+    const bool loadOnly = std::strcmp(mode, "--load") == 0;
+    const double stepsASecond = loadOnly && argc > 2 ? std::atof(argv[2]) : 100;
+    if (!(stepsASecond >= 1 && stepsASecond <= 1000)) {
+        std::fprintf(stderr, "swing_peer: steps a second from 1 to 1000, not %s\n", argv[2]);
+        return 2;
+    }
+    QApplication application(argc, argv);
     if (std::strcmp(mode, "--maximised") == 0) {
         QMainWindow frame;
         frame.menuBar()->addMenu("&File")->addAction("E&xit", &frame, &QWidget::close);
         frame.menuBar()->addMenu("&Help");
-        auto* peer = new SwingingPeer(false);  // the frame's from here on
+        auto* peer = new SwingingPeer(false, 100);  // the frame's from here on
         peer->setMinimumSize(0, 0);
         peer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         shell::WatchFirstFrame(peer);
@@ -118,7 +129,7 @@ int main(int argc, char** argv)
         frame.showMaximized();
         return QApplication::exec();
     }
-    SwingingPeer peer(std::strcmp(mode, "--load") == 0);
+    SwingingPeer peer(loadOnly, stepsASecond);
     shell::WatchFirstFrame(&peer);
     peer.show();
     return QApplication::exec();
