@@ -230,8 +230,10 @@ for round in $(seq "$pace_rounds"); do
 done
 
 # Standing still and hovering: a lab just started, watched for 2 s with no input, then for
-# a sweep of the pointer over its window, 200 moves 10 ms apart, row by row. Recorded as
-#   idle|hover 1 ROUND NAME FRAMES PIXELS SECONDS CPU-MS SERVER-MS MOVES
+# a sweep of the pointer over its window, 200 moves 10 ms apart, row by row, and for 2 s
+# more from 12 s after its start, when the caret of a focused field has come to rest.
+# Recorded as
+#   idle|hover|rest 1 ROUND NAME FRAMES PIXELS SECONDS CPU-MS SERVER-MS MOVES
 hover_moves=200
 sweep() {  # moves the pointer over the whole window, row by row
     local geometry
@@ -244,6 +246,7 @@ sweep() {  # moves the pointer over the whole window, row by row
 for round in $(seq "$pace_rounds"); do
     for lab in "${labs[@]}"; do
         echo "idle and hover, round $round of $pace_rounds: $lab" >&2
+        started=$SECONDS
         launch "$bin/$lab"
         line=$(watch_motion --seconds 2)
         record idle 1 "$round" "$lab" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" 0
@@ -252,6 +255,9 @@ for round in $(seq "$pace_rounds"); do
         wait $!
         line=$(cat "$work/hover")
         record hover 1 "$round" "$lab" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" "$hover_moves"
+        sleep $((12 - SECONDS + started))
+        line=$(watch_motion --seconds 2)
+        record rest 1 "$round" "$lab" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" 0
         finish "$lab"
     done
 done
@@ -260,7 +266,7 @@ echo "# Each watch: lab or peer, scale, round, name, frames, pixels, seconds, CP
 echo "# threads and peak memory (kB) after the motion;"
 echo "# pace, FIZLAB_SPEED, round, motion, steps, periods asked, seconds the steps took, frames, seconds from the click,"
 echo "# steps asked a second;"
-echo "# idle or hover, 1, round, lab, frames, pixels, seconds, CPU ms, X server CPU ms, pointer moves"
+echo "# idle, hover or rest, 1, round, lab, frames, pixels, seconds, CPU ms, X server CPU ms, pointer moves"
 cat "$records"
 echo
 awk -F '\t' -f "$root/bench/motion_summary.awk" "$records"

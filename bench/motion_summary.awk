@@ -51,7 +51,7 @@ $1 == "pace" {
         add(shown, key, $8 / $9 / $10)
 }
 
-$1 == "idle" || $1 == "hover" {
+$1 == "idle" || $1 == "hover" || $1 == "rest" {
     key = $1 SUBSEP $4
     add(still_cpu, key, $8)
     add(still_frames, key, $5)
@@ -116,13 +116,14 @@ END {
                            key in unreported ? "-" : spread(all_steps, key, "%d"), spread(shown, key, "%.2f")
                 }
 
-    print "\n| lab | CPU standing still 2 s (ms) | frames | CPU over a sweep of the pointer (ms) | frames | pixels per frame |"
-    print "|---|---|---|---|---|---|"
+    print "\n| lab | CPU standing still 2 s just started (ms) | frames | 2 s from 12 s after the start (ms) | frames | CPU over a sweep of the pointer (ms) | frames | pixels per frame |"
+    print "|---|---|---|---|---|---|---|---|"
     for (i = 1; i <= m; ++i) {
         if (!(("idle" SUBSEP order[i]) in still_cpu))
             continue
-        printf "| %s | %s | %s | %s | %s | %s |\n", order[i], spread(still_cpu, "idle" SUBSEP order[i], "%.1f"),
-               spread(still_frames, "idle" SUBSEP order[i], "%d"), spread(still_cpu, "hover" SUBSEP order[i], "%.0f"),
+        printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", order[i], spread(still_cpu, "idle" SUBSEP order[i], "%.1f"),
+               spread(still_frames, "idle" SUBSEP order[i], "%d"), spread(still_cpu, "rest" SUBSEP order[i], "%.1f"),
+               spread(still_frames, "rest" SUBSEP order[i], "%d"), spread(still_cpu, "hover" SUBSEP order[i], "%.0f"),
                spread(still_frames, "hover" SUBSEP order[i], "%d"), spread(still_pixels, "hover" SUBSEP order[i], "%.0f")
     }
 }

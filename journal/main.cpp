@@ -1,6 +1,7 @@
 #include "journal/journal_window.h"
 #include "shell/core/environment.h"
 #include "shell/core/suite.h"
+#include "shell/qt/caret_rest.h"
 #include "shell/qt/open_application.h"
 #include "shell/qt/toolkit_translations.h"
 #include "shell/records/command_line.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // The teachers' program keeps the desktop's colours; only the labs have their own.
     shell::LoadToolkitTranslations();
+    new shell::CaretRest(*application);  // the application's from here on
 
     journal::JournalWindow window(outcome.folder);
     FirstPaintReport report(start);

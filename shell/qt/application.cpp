@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "caret_rest.h"
 #include "first_frame_report.h"
 #include "guide_window.h"
 #include "lab_palette.h"
@@ -31,7 +32,7 @@ namespace {
 // The program's name, version, look, language and numeric format, common to both shapes.
 // The toolkit takes the user's locale at start-up; numbers stay with a decimal point, as
 // files expect. The lab keeps its own colours whatever the desktop's theme.
-void SetUpApplication(const char* name)
+void SetUpApplication(QApplication& application, const char* name)
 {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(name);
@@ -42,6 +43,7 @@ void SetUpApplication(const char* name)
     LoadToolkitTranslations();
     QApplication::setFont(DialogFont());
     QApplication::setWindowIcon(ProgramIcon(128));
+    new CaretRest(application);  // the application's from here on
 }
 
 // The about box: the program's icon, its name and version, its licence, and OK.
@@ -118,7 +120,7 @@ int RunDialogProgram(int argc, char** argv, const char* name,
     if (AnsweredCommandLine(name, argc, argv))
         return 0;
     const std::unique_ptr<QApplication> application = OpenApplication(argc, argv, name);
-    SetUpApplication(name);
+    SetUpApplication(*application, name);
     Services& services = SystemServices();
     const std::unique_ptr<Dialog> dialog = makeMainDialog(services);
     dialog->MakeMainWindow();
@@ -134,7 +136,7 @@ int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
     if (AnsweredCommandLine(program.name, argc, argv))
         return 0;
     const std::unique_ptr<QApplication> application = OpenApplication(argc, argv, program.name);
-    SetUpApplication(program.name);
+    SetUpApplication(*application, program.name);
     Services& services = SystemServices();
     const std::unique_ptr<View> view = program.makeView(services);
     MainFrame frame(program, *view, services);

@@ -10,6 +10,7 @@
 
 # What a toolkit program of the suite uses to start, look and speak like the labs.
 set(toolkit_helpers
+    caret_rest.h
     first_frame_report.h
     guide_window.h
     lab_palette.h
