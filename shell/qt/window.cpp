@@ -25,8 +25,7 @@ void Window::InvalidateRect(const Rect& rect, bool erase)
 
 void Window::InvalidateChanges(const StepChanges& changes)
 {
-    for (const Rect& part : changes.Parts())
-        m_host->Invalidate(part, false);
+    m_host->InvalidateParts(changes.Parts());
 }
 
 void Window::UpdateWindow()

@@ -58,8 +58,7 @@ void WindowHost::TakeSteps(int steps)
         m_window.OnStep(changes);
         joined = changes.Joined(kMostRepaintedParts);
     }
-    for (const Rect& part : joined)
-        Invalidate(part, false);
+    InvalidateParts(joined);
     m_motion.PrintTotalsEverySecond();
 }
 
@@ -152,6 +151,22 @@ void WindowHost::Invalidate(const std::optional<Rect>& rect, bool erase)
         m_erase += ToQRect(area);
     if (m_widget)
         m_widget->update(m_layout ? WidgetRect(area) : ToQRect(area));
+}
+
+void WindowHost::InvalidateParts(const std::vector<Rect>& parts)
+{
+    if (parts.empty())
+        return;
+    // One request of the widget for all the parts: each request adds to the region it waits
+    // to repaint at a cost that grows with that region.
+    QRegion shown;
+    for (const Rect& part : parts) {
+        m_invalid += ToQRect(part);
+        shown += m_layout ? WidgetRect(part) : ToQRect(part);
+    }
+    m_keyboard.StateMayHaveChanged();
+    if (m_widget)
+        m_widget->update(shown);
 }
 
 void WindowHost::Update()

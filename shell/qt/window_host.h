@@ -48,6 +48,8 @@ public:
 
     // A rectangle of the layout (all of it when none) to paint again, erased first or not.
     void Invalidate(const std::optional<Rect>& rect, bool erase);
+    // Rectangles of the layout to paint again, not erased, asked of the widget at once.
+    void InvalidateParts(const std::vector<Rect>& parts);
     void Update();
     // What the next paint draws again, in client pixels.
     const QRegion& Invalid() const { return m_invalid; }
