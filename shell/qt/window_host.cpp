@@ -269,17 +269,15 @@ void WindowHost::Paint(QPaintEvent* event)
     } else {
         Canvas& surface = FittedSurface();
         PaintOnSurface(surface);
-        // The surface's pixels are the screen's, one for one, copied a rectangle at a time:
-        // the whole pixels under each exposed part, and no more.
+        // The surface's pixels are the screen's, one for one, copied a rectangle at a time.
         const QImage& pixels = surface.Internal().Pixels();
         const double ratio = Ratio();
         for (const QRect& exposed : event->region()) {
-            const QRectF onSurface((QPointF(exposed.topLeft()) - place.origin) * ratio, QSizeF(exposed.size()) * ratio);
-            const QRect source = onSurface.toAlignedRect().intersected(pixels.rect());
-            if (!source.isEmpty())
-                painter.drawImage(QRectF(place.origin + QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio),
-                                  pixels, source);
+            painter.setClipRect(exposed);
+            painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
+                              QRectF(0, 0, pixels.width(), pixels.height()));
         }
+        painter.setClipping(false);
     }
     m_keyboard.PaintFrame(painter);
 }
