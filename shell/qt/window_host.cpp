@@ -269,7 +269,9 @@ void WindowHost::Paint(QPaintEvent* event)
     } else {
         Canvas& surface = FittedSurface();
         PaintOnSurface(surface);
-        // The surface's pixels are the screen's, one for one, copied a rectangle at a time.
+        // The surface's pixels are the screen's, one for one, copied a rectangle at a time,
+        // each under a clip of that rectangle alone: under the paint's own region of several
+        // rectangles the toolkit would blend the copy span by span, over its pool of threads.
         const QImage& pixels = surface.Internal().Pixels();
         const double ratio = Ratio();
         for (const QRect& exposed : event->region()) {
