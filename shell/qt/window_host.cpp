@@ -157,15 +157,21 @@ void WindowHost::InvalidateParts(const std::vector<Rect>& parts)
 {
     if (parts.empty())
         return;
-    // One request of the widget for all the parts: each request adds to the region it waits
-    // to repaint at a cost that grows with that region.
-    QRegion shown;
-    for (const Rect& part : parts) {
+    for (const Rect& part : parts)
         m_invalid += ToQRect(part);
-        shown += m_layout ? WidgetRect(part) : ToQRect(part);
-    }
     m_keyboard.StateMayHaveChanged();
-    if (m_widget)
+    ShowParts(parts);
+}
+
+void WindowHost::ShowParts(const std::vector<Rect>& parts)
+{
+    // One request of the widget for all the parts: each request adds to the region it waits
+    // to repaint at a cost that grows with that region, and a fast sequence makes dozens of
+    // drawings, or a late tick dozens of steps, before a paint.
+    QRegion shown;
+    for (const Rect& part : parts)
+        shown += m_layout ? WidgetRect(part) : ToQRect(part);
+    if (m_widget && !shown.isEmpty())
         m_widget->update(shown);
 }
 
@@ -192,15 +198,10 @@ Canvas& WindowHost::SurfaceOutsidePaint()
     return FittedSurface();
 }
 
-QRect WindowHost::ShownArea(const QRect& part) const
-{
-    return m_layout ? WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1}) : part;
-}
-
 void WindowHost::ShowDrawn(const QRect& part)
 {
     if (m_widget && !part.isEmpty())
-        m_widget->update(ShownArea(part));
+        m_widget->update(m_layout ? WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1}) : part);
 }
 
 void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
@@ -217,14 +218,7 @@ void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&, StepChanges&
 {
     StepChanges shown;
     draw(SurfaceOutsidePaint(), shown);
-    // One request for all the parts: each request adds to the region the widget waits to
-    // repaint at a cost that grows with that region, and a fast sequence makes dozens of
-    // drawings before a paint.
-    QRegion parts;
-    for (const Rect& part : shown.Parts())
-        parts += ShownArea(ToQRect(part));
-    if (m_widget && !parts.isEmpty())
-        m_widget->update(parts);
+    ShowParts(shown.Parts());
 }
 
 void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)

@@ -91,8 +91,8 @@ private:
     Canvas& SurfaceOutsidePaint();
     // Shows a part of the surface drawn outside a paint, in client pixels.
     void ShowDrawn(const QRect& part);
-    // Where such a part lies in the widget.
-    QRect ShownArea(const QRect& part) const;
+    // Shows parts of the layout, drawn outside a paint or to be painted, in one request.
+    void ShowParts(const std::vector<Rect>& parts);
     // Brings the surface up to date with what was invalidated.
     void PaintOnSurface(Canvas& surface);
     // Paints the exposed parts of the widget in place.
