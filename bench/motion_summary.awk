@@ -31,8 +31,8 @@ $1 == "lab" || $1 == "peer" {
     add(paints, key, $11)
     add(threads, key, $12)
     add(peak_mb, key, $13 / 1024)
-    if ($1 == "lab") { lab_seen[$4] = 1; round_ms[$2, $3, $4] = $5 > 0 ? $8 / $5 : 0 }
-    else peer_ms[$2, $3, $4] = $5 > 0 ? $8 / $5 : 0
+    if ($1 == "lab") { lab_seen[$4] = 1; round_ms[$2, $3, $4] = $5 > 0 ? $8 / $5 : 0; lab_cps[$2, $3, $4] = $8 / $7 }
+    else { peer_ms[$2, $3, $4] = $5 > 0 ? $8 / $5 : 0; peer_cps[$2, $3, $4] = $8 / $7 }
     rounds[$3] = 1
     scales[$2] = 1
 }
@@ -69,14 +69,19 @@ END {
                     add(vs_floor, scale SUBSEP lab, round_ms[scale, round, lab] / peer_ms[scale, round, "floor"])
                 if (peer_ms[scale, round, "floor_at_" lab] > 0)
                     add(vs_paced, scale SUBSEP lab, round_ms[scale, round, lab] / peer_ms[scale, round, "floor_at_" lab])
+                # A second of the lab's motion against a second of the floor peer stepping as
+                # often: the one at the lab's pace, or the one of 100 steps a second.
+                paced_peer = (scale SUBSEP round SUBSEP "floor_at_" lab) in peer_cps ? "floor_at_" lab : "floor"
+                if (peer_cps[scale, round, paced_peer] > 0)
+                    add(vs_paced_second, scale SUBSEP lab, lab_cps[scale, round, lab] / peer_cps[scale, round, paced_peer])
                 if (peer_ms[scale, round, "bare"] > 0)
                     add(vs_bare, scale SUBSEP lab, round_ms[scale, round, lab] / peer_ms[scale, round, "bare"])
                 if (scale == 2 && round_ms[1, round, lab] > 0)
                     add(two_over_one, lab, round_ms[2, round, lab] / round_ms[1, round, lab])
             }
 
-    print "| lab | scale | CPU per frame vs the floor peer | vs the floor peer at the lab's pace | vs the bare peer | ms per frame | frames/s | pixels per frame | X server ms per frame | steps / paints the program counts | threads, peak MB after it |"
-    print "|---|---|---|---|---|---|---|---|---|---|---|"
+    print "| lab | scale | CPU per frame vs the floor peer | vs the floor peer at the lab's pace | CPU a second vs the floor peer stepping as often | vs the bare peer | ms per frame | frames/s | pixels per frame | X server ms per frame | steps / paints the program counts | threads, peak MB after it |"
+    print "|---|---|---|---|---|---|---|---|---|---|---|---|"
     n = split("Kessor Varnok Pellim Dravin Mirtel floor bare floor_at_Kessor floor_at_Pellim", names, " ")
     for (scale = 1; scale <= 2; ++scale)
         for (i = 1; i <= n; ++i) {
@@ -90,12 +95,14 @@ END {
                 name = "floor peer at " substr(names[i], 10) "'s pace"
             floor_ratio = peer ? "" : spread(vs_floor, key, "%.2f")
             paced_ratio = peer || !(key in vs_paced) ? "" : spread(vs_paced, key, "%.2f")
+            second_ratio = peer ? "" : spread(vs_paced_second, key, "%.2f")
             bare_ratio = peer ? "" : spread(vs_bare, key, "%.2f")
             step_count = s[1] !~ /^[0-9]+$/ ? "steps not reported" : spread(steps, key, "%d") " / " spread(paints, key, "%d")
             process = spread(threads, key, "%d") ", " spread(peak_mb, key, "%.1f")
             if (peer)
                 step_count = process = ""
-            printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", name, scale, floor_ratio, paced_ratio, bare_ratio,
+            printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", name, scale, floor_ratio, paced_ratio,
+                   second_ratio, bare_ratio,
                    spread(frame_ms, key, "%.2f"), spread(rate, key, "%.0f"), spread(pixels, key, "%.0f"),
                    spread(server_ms, key, "%.2f"), step_count, process
         }

@@ -171,6 +171,7 @@ void Canvas::Impl::SetFont(const QFont& font)
 {
     qfont = font;
     fontKey = font.key().toStdString() + '\x1f';
+    fontHeight = QFontMetrics(font).height();
 }
 
 void Canvas::Impl::SelectMade(const Font& font)
@@ -178,11 +179,12 @@ void Canvas::Impl::SelectMade(const Font& font)
     auto made = std::find_if(madeFonts.begin(), madeFonts.end(), [&](const MadeFont& m) { return m.font == font; });
     if (made == madeFonts.end()) {
         SetFont(QtFont(font));
-        madeFonts.push_back({font, qfont, fontKey});
+        madeFonts.push_back({font, qfont, fontKey, fontHeight});
         return;
     }
     qfont = made->qfont;
     fontKey = made->key;
+    fontHeight = made->height;
 }
 
 bool Canvas::Impl::Hidden(const QRect& area) const
@@ -535,9 +537,14 @@ void Canvas::TextOut(int x, int y, std::string_view text)
         return;
     x = Clamp(x);
     y = Clamp(y);
+    constexpr int margin = Canvas::Impl::kTextMargin;
+    // A line takes the rows of its font's cell from its start rightwards: where none of that
+    // can be seen, it is not even measured.
+    const QRect rows(QPoint(x - margin, y - margin), QPoint(kFarthest, y + m_impl->fontHeight + margin - 1));
+    if (m_impl->Hidden(rows))
+        return;
     const Canvas::Impl::TextExtent extent = m_impl->Measured(text);
     const QRect area(x, y, extent.width, extent.height);
-    constexpr int margin = Canvas::Impl::kTextMargin;
     QPainter* p = m_impl->Painter(area.adjusted(-margin, -margin, margin, margin));
     if (p == nullptr)
         return;

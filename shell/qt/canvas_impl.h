@@ -54,12 +54,14 @@ struct Canvas::Impl {
     };
     std::map<std::string, TextExtent, std::less<>> textExtents;
     std::string fontKey;  // what tells the selected font's texts from others
+    int fontHeight = 0;   // the cell height of every line in the selected font
     void SetFont(const QFont& font);
     // The labs select the same few fonts over and over: each is made once per surface.
     struct MadeFont {
         Font font;
         QFont qfont;
         std::string key;
+        int height;
     };
     std::vector<MadeFont> madeFonts;
     void SelectMade(const Font& font);
