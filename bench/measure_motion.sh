@@ -255,7 +255,8 @@ for round in $(seq "$pace_rounds"); do
         wait $!
         line=$(cat "$work/hover")
         record hover 1 "$round" "$lab" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" "$hover_moves"
-        sleep $((12 - SECONDS + started))
+        wait_s=$((12 - SECONDS + started))
+        [ "$wait_s" -le 0 ] || sleep "$wait_s"
         line=$(watch_motion --seconds 2)
         record rest 1 "$round" "$lab" "$(field frames)" "$(field pixels)" "$(field seconds)" "$(field cpu_ms)" "$(field server_cpu_ms)" 0
         finish "$lab"

@@ -198,12 +198,6 @@ Canvas& WindowHost::SurfaceOutsidePaint()
     return FittedSurface();
 }
 
-void WindowHost::ShowDrawn(const QRect& part)
-{
-    if (m_widget && !part.isEmpty())
-        m_widget->update(m_layout ? WidgetRect({part.left(), part.top(), part.right() + 1, part.bottom() + 1}) : part);
-}
-
 void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
 {
     Canvas& surface = SurfaceOutsidePaint();
@@ -211,7 +205,8 @@ void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&)>& draw)
     touched = QRect();
     draw(surface);
     // Only what was drawn goes to the screen, so that the controls elsewhere stay as they are.
-    ShowDrawn(touched);
+    if (!touched.isEmpty())
+        ShowParts({Rect{touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1}});
 }
 
 void WindowHost::DrawOutsidePaint(const std::function<void(Canvas&, StepChanges&)>& draw)

@@ -89,8 +89,6 @@ private:
     void RunOnPaint(Canvas& surface, const QRegion& invalid);
     // The surface to draw on outside a paint; the first time, it begins with the whole picture.
     Canvas& SurfaceOutsidePaint();
-    // Shows a part of the surface drawn outside a paint, in client pixels.
-    void ShowDrawn(const QRect& part);
     // Shows parts of the layout, drawn outside a paint or to be painted, in one request.
     void ShowParts(const std::vector<Rect>& parts);
     // Brings the surface up to date with what was invalidated.
