@@ -81,7 +81,8 @@ void CKessorView::OnLButtonDown(shell::Point point)
     if (shell::PtInRect(m_rcChoose, point) && m_bStageChoose)
         OnChooseImpact();
     shell::ClickCalculator(GetServices().platform, m_rcCalc, point);
-    if (shell::PtInRect(m_rcExit, point))
+    // Выход ends the program at once, once the student has agreed to lose unsaved runs.
+    if (shell::PtInRect(m_rcExit, point) && MayClose())
         GetServices().platform.ExitProcess(1);
 }
 
@@ -112,6 +113,9 @@ void CKessorView::OnPrepare()
 
 void CKessorView::OnChooseImpact()
 {
+    // A new choice empties the table: over unsaved runs only when the student agrees.
+    if (!shell::MayStartOver(*this))
+        return;
     // The elastic impact is offered first every time.
     m_dlgImpact.m_nImpact = 0;
     if (m_dlgImpact.DoModal() != shell::IDOK)

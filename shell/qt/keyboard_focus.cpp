@@ -480,8 +480,9 @@ void KeyboardFocus::FocusStranded(QWidget* from)
     QWidget* widget = m_host.Widget();
     if (from == nullptr || widget == nullptr || !widget->isAncestorOf(from))
         return;
-    // The student moved the focus on from a control that works: it stays where it went.
-    m_focusStranded = !from->isEnabled();
+    // The student moved the focus on from a control that works: it stays where it went. A
+    // control that an action disabled or hid (Pellim's Сначала) strands it.
+    m_focusStranded = !from->isEnabled() || from->isHidden();
     if (m_focusStranded)
         StateMayHaveChanged();
 }

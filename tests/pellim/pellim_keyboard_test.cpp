@@ -112,8 +112,12 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     EXPECT_EQ(keyed.keys.Focused(), "Сначала") << "the series is done";
     keyed.Press("Сначала");
     keyed.lab.time.Advance(10ms);
+    QCoreApplication::processEvents();
+    // Сначала hides itself: the focus goes to what the new series asks for, not on to Exit.
+    EXPECT_EQ(keyed.keys.Focused(), "Подготовка");
 
-    PellimLab mouse;
+    // Worked by the mouse, in a window that has the keyboard.
+    PellimKeys mouse;
     mouse.Drag({100, 60}, {0, -20});
     mouse.Click(IDC_GRAVITY);
     mouse.Drag({230, 500}, {50 - 220, 450 - 490});
@@ -136,6 +140,8 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     EXPECT_EQ(keyedS1, "1.796") << "the pulley 20 px up";
     mouse.Click(IDC_RESTART);
     mouse.lab.time.Advance(10ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mouse.keys.Focused(), "Подготовка") << "after a click on Сначала too";
     EXPECT_EQ(keyed.LogBytes(), mouse.LogBytes());
     EXPECT_EQ(keyed.Buttons(), (Names{"Подготовка"})) << "a new series";
     EXPECT_TRUE(keyed.lab.platform.messages.empty());
