@@ -239,8 +239,20 @@ def check_mirtel(app, window, notices):
     expect(float(rows[1][2]) > 0, "t of run 1 is " + rows[1][2])
 
 
+def answers_at_once(node, action):
+    """Carries out an action that opens a modal window: the answer comes before it opens."""
+    started = time.monotonic()
+    act(node, action)
+    took = time.monotonic() - started
+    expect(took < 1.0, "%r answered %s after %.1f s" % (node.get_name(), action, took))
+
+
 def check_kessor(app, window, notices):
     slider_reads(find(window, Atspi.Role.SLIDER, "Правый шар, m1"), 20, 20, 400, 2, "m1 = 20 гр.")
+    # A menu item whose command opens a modal window (here the message that there is nothing
+    # to save) answers first.
+    answers_at_once(find(window, Atspi.Role.MENU_ITEM, "Сохранить результаты…"), "Press")
+    close_dialog(app, opened_dialog(app))
     # A drawn button that opens a modal dialog: the press answers first, then the dialog opens.
     press(find(window, Atspi.Role.PUSH_BUTTON, "Выбор удара"))
     close_dialog(app, opened_dialog(app))
