@@ -55,6 +55,12 @@ std::optional<ControlKey> ControlKeyOf(const QKeyEvent& event)
 class LastInput final : public QObject {
 public:
     static bool WasTab() { return Instance().m_tab; }
+    // Called before the toolkit moves the focus by each Tab, whatever window has it.
+    static void BeforeEachTab(QObject* owner, std::function<void()> hook)
+    {
+        LastInput& watch = Instance();
+        watch.m_beforeTab.emplace_back(owner, std::move(hook));
+    }
 
     static LastInput& Instance()
     {
@@ -71,8 +77,12 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
                 m_tab = true;
+                std::erase_if(m_beforeTab, [](const auto& hook) { return hook.first.isNull(); });
+                for (const auto& hook : m_beforeTab)
+                    hook.second();
+            }
         } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
             m_tab = false;
         }
@@ -82,6 +92,7 @@ protected:
 private:
     LastInput() : QObject(QCoreApplication::instance()) {}
     bool m_tab = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_beforeTab;
 };
 
 bool ByTab(Qt::FocusReason reason)
@@ -133,11 +144,13 @@ void DrawnControlProxy::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+void DrawnControlProxy::UpdateTabStop()
+{
+    setFocusPolicy(Available() ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void DrawnControlProxy::focusInEvent(QFocusEvent* event)
 {
-    const bool forward = event->reason() == Qt::TabFocusReason;
-    if ((forward || event->reason() == Qt::BacktabFocusReason) && !Available() && PassOn(forward))
-        return;
     // The window comes back (after a modal dialog) with the focus on a control that the
     // dialog's answer has made unavailable: it goes on to what the stage asks for.
     if (event->reason() == Qt::ActiveWindowFocusReason && !Available())
@@ -149,18 +162,6 @@ bool DrawnControlProxy::Available() const
 {
     const auto control = Control();
     return control && control->available;
-}
-
-bool DrawnControlProxy::PassOn(bool forward)
-{
-    // A round of controls none of which works ends somewhere rather than going on for ever.
-    static int passing = 0;
-    if (passing > 64)
-        return false;
-    ++passing;
-    focusNextPrevChild(forward);
-    --passing;
-    return true;
 }
 
 void DrawnControlProxy::focusOutEvent(QFocusEvent*)
@@ -213,6 +214,8 @@ void KeyboardFocus::Shown(QWidget* widget)
     m_hintText = m_hint->Current();
     m_rowNotice = new Notice(widget, [this] { return m_rowText; });
     OrderTabs(widget);
+    UpdateTabStops();
+    LastInput::BeforeEachTab(widget, [this] { UpdateTabStops(); });
     QObject::connect(qApp, &QApplication::focusChanged, widget, [this](QWidget* from, QWidget*) { FocusStranded(from); });
     StartFocus(widget);
 }
@@ -260,7 +263,7 @@ void KeyboardFocus::OrderTabs(QWidget* widget)
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QGroupBox*>(child) != nullptr)
             groups.push_back(child->geometry());
-        else if ((child->focusPolicy() & Qt::TabFocus) != 0)
+        else if ((child->focusPolicy() & Qt::TabFocus) != 0 || dynamic_cast<DrawnControlProxy*>(child) != nullptr)
             controls.push_back(child);
     }
     // Each control with the innermost group around it, or alone.
@@ -315,6 +318,13 @@ void KeyboardFocus::FocusChanged(bool byTab)
     if (byTab)
         m_frameShown = true;
     Refresh();
+}
+
+void KeyboardFocus::UpdateTabStops()
+{
+    for (const QPointer<DrawnControlProxy>& proxy : m_proxies)
+        if (proxy)
+            proxy->UpdateTabStop();
 }
 
 void KeyboardFocus::MouseUsed()
@@ -387,9 +397,12 @@ void KeyboardFocus::StateMayHaveChanged()
 void KeyboardFocus::CheckState()
 {
     m_lastCheck = m_window.GetServices().scheduler.Now();
-    if (const auto* proxy = dynamic_cast<const DrawnControlProxy*>(QApplication::focusWidget());
+    // The window's own focus, also while a dialog over it has the keyboard: it comes back
+    // to the control the stage asks for, not to one the dialog's answer made unavailable.
+    if (const auto* proxy = dynamic_cast<const DrawnControlProxy*>(m_host.Widget()->focusWidget());
         proxy != nullptr && proxy->parentWidget() == m_host.Widget() && !proxy->Available())
         m_focusStranded = true;
+    UpdateTabStops();
     AnnounceSliderReadings();
     AnnounceNewRows();
     AnnounceHintIfNew();

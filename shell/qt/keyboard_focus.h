@@ -40,6 +40,9 @@ public:
     QRect Area() const;
     QRect ScreenArea() const;
     void Act(ControlKey key);
+    // Tab stops on it only while it works, as it passes over a disabled button: the focus
+    // never rests on it on the way, so screen readers hear of none but the control it reaches.
+    void UpdateTabStop();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,10 +50,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Tab passes over a control that does not work now; false when a whole round of such
-    // controls has been passed.
-    bool PassOn(bool forward);
-
     KeyboardFocus& m_focus;
     int m_id;
 };
@@ -94,6 +93,8 @@ public:
     // A key on a control, unless the window ignores the mouse or commands now.
     void Key(int id, ControlKey key);
     void FocusChanged(bool byTab);
+    // Each drawn control is a tab stop only while it works; done before every Tab.
+    void UpdateTabStops();
 
 private:
     // Repaints where the frame was and where it is now.

@@ -22,6 +22,8 @@ RUN = 120.0  # seconds a whole run of the apparatus may take at most, under the 
 
 # Every notification heard so far, in order, which a failure reports.
 HEARD = []
+# The process id of the lab under check, whose window keys go to.
+LAB_PID = []
 
 
 class CheckFailed(Exception):
@@ -247,6 +249,53 @@ def answers_at_once(node, action):
     expect(took < 1.0, "%r answered %s after %.1f s" % (node.get_name(), action, took))
 
 
+class FocusEvents:
+    """The names of the controls that screen readers are told have taken the focus."""
+
+    def __init__(self):
+        self.names = []
+        self.listener = Atspi.EventListener.new(self.on_event)
+        self.listener.register("object:state-changed:focused")
+
+    def on_event(self, event):
+        try:
+            if event.detail1 == 1:
+                self.names.append(event.source.get_name())
+        except GLib.Error:
+            pass
+
+
+def give_keyboard():
+    """Gives the lab's window the keyboard, as a click on it would."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(LAB_PID[0])], check=True,
+                           capture_output=True, text=True, timeout=WAIT)
+    subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], check=True, timeout=WAIT)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", *names], check=True, timeout=WAIT)
+
+
+def tabbing_names_each_control_alone(rounds):
+    """Tab after Tab through the window: each Tab tells of one control taking the focus, the
+    one it reached, and never of one it passed over."""
+    focus = FocusEvents()
+    give_keyboard()
+    wait_for("the window to take the keyboard", lambda: focus.names)
+    expect(len(focus.names) == 1, "the window came back with the focus on %r" % focus.names)
+    time.sleep(0.2)
+    reached = []
+    for _ in range(rounds):
+        focus.names.clear()
+        keys("Tab")
+        wait_for("a control to take the focus", lambda: focus.names)
+        time.sleep(0.2)
+        pump()
+        expect(len(focus.names) == 1, "one Tab told of %r" % focus.names)
+        reached.append(focus.names[0])
+    return reached
+
+
 def check_kessor(app, window, notices):
     slider_reads(find(window, Atspi.Role.SLIDER, "Правый шар, m1"), 20, 20, 400, 2, "m1 = 20 гр.")
     # A menu item whose command opens a modal window (here the message that there is nothing
@@ -257,6 +306,8 @@ def check_kessor(app, window, notices):
     press(find(window, Atspi.Role.PUSH_BUTTON, "Выбор удара"))
     close_dialog(app, opened_dialog(app))
     notices.wait_for_containing("Установите")
+    reached = tabbing_names_each_control_alone(8)
+    expect(not {"Пуск", "Выбор удара"} & set(reached), "Tab stopped on controls that do not work: %r" % reached)
     press(find(window, Atspi.Role.PUSH_BUTTON, "Подготовить"))
     start = find(window, Atspi.Role.PUSH_BUTTON, "Пуск")
     wait_for("Пуск to work", lambda: start.get_state_set().contains(Atspi.StateType.SENSITIVE))
@@ -321,6 +372,7 @@ def main():
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            FIZLAB_SPEED="1", FIZLAB_SEED="7")
         lab = subprocess.Popen([program], env=environment)
+        LAB_PID.append(lab.pid)
         desktop = Atspi.get_desktop(0)
         app = wait_for("the program on the accessibility bus", lambda: next(
             (a for a in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
