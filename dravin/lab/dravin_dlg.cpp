@@ -208,6 +208,8 @@ void CDravinDlg::OnSoundCue()
     m_bTickCue = !m_bTickCue;
     if (m_bTickCue)
         GetServices().platform.PlayTick();
+    else
+        GetServices().platform.PlayTickOff();
 }
 
 void CDravinDlg::OnFixTime()
