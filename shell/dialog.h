@@ -24,6 +24,9 @@ public:
     bool IsWindowVisible() const;
     void SetWindowText(std::string_view text);
     std::string GetWindowText() const;
+    // What screen readers call it, where the window shows more than its text (a number the
+    // lab draws beside a label).
+    void SetAccessibleName(std::string_view name);
     void SetFocus();
     // Check boxes and radio buttons.
     void SetCheck(bool checked);

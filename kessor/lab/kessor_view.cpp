@@ -267,7 +267,7 @@ std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
         shell::CalculatorControl(kCalculatorControl, m_rcCalc),
         {kMagnetControl, MagnetRect(), ControlRole::Slider, "Электромагнит", free,
          shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1), m_apparatus.m_fPhi1, phi1.first, phi1.second,
-         CollisionModel::kPhi1Step},
+         CollisionModel::kPhi1Step, 1},
         {kMass1Control, m_rcThumb1, ControlRole::Slider, "Правый шар, m1", free,
          shell::Printf("m1 = %d гр.", m_apparatus.m_nMass1), double(m_apparatus.m_nMass1), CollisionModel::kLightest,
          CollisionModel::kHeaviest, kGramsPerKey},

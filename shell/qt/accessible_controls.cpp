@@ -6,6 +6,8 @@
 
 #include <QAccessibleWidget>
 
+#include <cmath>
+
 namespace shell {
 
 namespace {
@@ -88,7 +90,13 @@ public:
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return Range(&DrawnControl::maximum); }
     QVariant minimumValue() const override { return Range(&DrawnControl::minimum); }
-    QVariant minimumStepSize() const override { return Range(&DrawnControl::step); }
+    QVariant minimumStepSize() const override
+    {
+        const auto control = m_proxy->Control();
+        if (!control)
+            return {};
+        return control->decimals > 0 ? std::pow(10.0, -control->decimals) : control->step;
+    }
 
 private:
     QVariant Range(double DrawnControl::*field) const

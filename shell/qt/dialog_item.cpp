@@ -32,6 +32,12 @@ void DialogItem::EnableWindow(bool enable)
         control->setEnabled(enable);
 }
 
+void DialogItem::SetAccessibleName(std::string_view name)
+{
+    if (QWidget* control = ControlOf(m_dialog, m_id))
+        control->setAccessibleName(ToQString(name));
+}
+
 bool DialogItem::IsWindowEnabled() const
 {
     const QWidget* control = ControlOf(m_dialog, m_id);

@@ -291,7 +291,7 @@ TEST_F(KessorKeys, TheSlidersHaveTheirValuesAndTravel)
     EXPECT_NEAR(magnet[0], 9.0, 1e-5);
     EXPECT_NEAR(magnet[1], 5.32, 1e-5);
     EXPECT_NEAR(magnet[2], 10.38, 1e-5);
-    EXPECT_NEAR(magnet[3], 0.46, 1e-9);
+    EXPECT_NEAR(magnet[3], 0.1, 1e-9) << "read to the tenth of a degree its reading shows, not to a step's 0.46°";
 }
 
 TEST_F(KessorKeys, KeysStepTheSlidersAndTheElectromagnetWithinTheirLimitsAndRepaintWhatTheyMove)

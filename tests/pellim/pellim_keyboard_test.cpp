@@ -192,7 +192,7 @@ TEST_F(PellimKeysTest, ThePulleyHasItsTravelInMetresOfS1)
     ASSERT_NE(pulley, nullptr);
     EXPECT_NEAR(pulley->minimumValue().toDouble(), 1.180, 0.0005);
     EXPECT_NEAR(pulley->maximumValue().toDouble(), 1.850, 0.0005);
-    EXPECT_NEAR(pulley->minimumStepSize().toDouble(), 0.009, 0.0005);
+    EXPECT_DOUBLE_EQ(pulley->minimumStepSize().toDouble(), 0.001) << "read to the millimetre S1 is shown in";
     Keys(kPulley, Qt::Key_End);
     EXPECT_NEAR(pulley->currentValue().toDouble(), 1.850, 0.0005);
     EXPECT_NEAR(pulley->maximumValue().toDouble(), 1.850, 0.0005) << "the travel stays where it was";
@@ -271,8 +271,13 @@ TEST_F(PellimKeysTest, AScreenReaderNamesTheApparatusAndReadsTheHintInEachStage)
                                                         {kTakeRight, QAccessible::Button, false, ""}}));
     EXPECT_EQ(Hint(), "Нажмите 'Запустить' для запуска опыта");
 
+    // The counters drawn beside their labels are heard with them.
+    const auto counter = [this](int label) { return testing_support::AccessibleOf(testing_support::ControlOf(dlg, label)).name; };
+    EXPECT_EQ(counter(pellim::kRequiredRunsLabel), "Необходимо выполнить опытов : 5");
+    EXPECT_EQ(counter(pellim::kDoneRunsLabel), "Выполнено на данный момент   : 0");
     StartAndFinishRun(0);
     EXPECT_EQ(Hint(), "Нажмите 'Повторить' для повтора опыта с другим грузом");
+    EXPECT_EQ(counter(pellim::kDoneRunsLabel), "Выполнено на данный момент   : 1");
 }
 
 TEST_F(PellimKeysTest, KeysAreIgnoredWhileARunOrPrepareGoesOn)

@@ -192,7 +192,8 @@ def slider_reads(slider, value, least, greatest, step, reading):
 def check_dravin(app, window, notices):
     answer_refusal(app, window, "масса m груза", "Обновить")
     load = find(window, Atspi.Role.SLIDER, "Груз")
-    expect(load.get_current_value() == 0 and load.get_maximum_value() > 50 and load.get_minimum_increment() > 1,
+    # Read to the tenth of a degree its reading shows, not to the two degrees of a step.
+    expect(load.get_current_value() == 0 and load.get_maximum_value() > 50 and load.get_minimum_increment() == 0.1,
            "the load's value and travel: %r %r %r" % (load.get_current_value(), load.get_maximum_value(),
                                                       load.get_minimum_increment()))
     expect(load.get_description() == "угол наклона 0.0°", "the load reads " + repr(load.get_description()))
