@@ -35,6 +35,9 @@ public:
     void SetRange(int minimum, int maximum);
     void SetPos(int position);
     int GetPos() const;
+    // A slider's reading for screen readers: its position times `perPosition`, with `decimals`
+    // decimals and the unit its scale shows ("1.7 см" for 17 at 0.1 см a position).
+    void SetSliderReading(double perPosition, int decimals, std::string_view unit);
 
     int Id() const { return m_id; }
 

@@ -225,8 +225,8 @@ def check_dravin(app, window, notices):
 
 def check_mirtel(app, window, notices):
     answer_refusal(app, window, "масса груза m =", "Обновить")
-    pulley = find(window, Atspi.Role.SLIDER, "Радиус шкива")
-    expect(pulley.get_minimum_value() == 10 and pulley.get_maximum_value() == 30, "the pulley's travel")
+    # In the centimetres of its scale.
+    slider_reads(find(window, Atspi.Role.SLIDER, "Радиус шкива"), 1.7, 1, 3, 0.1, "1.7 см")
     press(find(window, Atspi.Role.PUSH_BUTTON, "Обновить"))
     notices.wait_for("Нажмите \"Подготовить\" для подготовки установки для следующего опыта.")
     press(find(window, Atspi.Role.PUSH_BUTTON, "Подготовить"))
