@@ -102,6 +102,7 @@ void ResultsJournal::Save(const std::function<std::string(const std::string& ope
                        }
                        m_saved = typed;
                        saved();
+                       m_lab.Announce("Результаты записаны в " + file.string());
                    });
 }
 

@@ -219,6 +219,7 @@ void CDravinDlg::OnFixTime()
         ReadTable();
         UpdateData(false);
         m_pendulum.FirstFix();
+        Announce("10 колебаний: " + StopwatchLines()[0]);
         return;
     }
     Enable(IDC_FIX_TIME, false);

@@ -169,20 +169,23 @@ void DrawnControlProxy::focusOutEvent(QFocusEvent*)
     m_focus.FocusChanged(false);
 }
 
-Notice::Notice(QWidget* parent, std::function<std::string()> text) : QWidget(parent), m_text(std::move(text))
+Notice::Notice(QWidget* parent, std::function<std::string()> text, bool spoken)
+    : QWidget(parent), m_text(std::move(text)), m_spoken(spoken)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    // Shown only while it has something to say, so that it is spoken with its window, and a
-    // window or dialog without a hint brings no empty notification with it.
-    setVisible(!Current().empty());
+    // A spoken one is shown only while it has something to say, so that a window or dialog
+    // brings no empty notification with it; the others are never shown, so never spoken.
+    setVisible(spoken && !Current().empty());
 }
 
 void Notice::Announce()
 {
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+    if (!m_spoken)
+        return;
     const bool say = !Current().empty();
     // Screen readers speak a notification when it is shown; a name change alone they drop.
     // Shown anew, the toolkit says so itself.
@@ -210,13 +213,19 @@ void KeyboardFocus::Shown(QWidget* widget)
         for (std::size_t row = 0; row < tables[index].cells.size(); ++row)
             rows.push_back(RowAnnouncement(tables[index], row));
     }
-    m_hint = new Notice(widget, [this] { return m_window.HintText(); });
+    m_hint = new Notice(widget, [this] { return m_window.HintText(); }, false);
     m_hintText = m_hint->Current();
-    m_rowNotice = new Notice(widget, [this] { return m_rowText; });
+    m_rowNotice = new Notice(widget, [this] { return m_rowText; }, false);
+    m_speech = new Notice(widget, [this] { return m_spoken; }, true);
     OrderTabs(widget);
     UpdateTabStops();
     LastInput::BeforeEachTab(widget, [this] { UpdateTabStops(); });
-    QObject::connect(qApp, &QApplication::focusChanged, widget, [this](QWidget* from, QWidget*) { FocusStranded(from); });
+    QObject::connect(qApp, &QApplication::focusChanged, widget, [this, widget](QWidget* from, QWidget* to) {
+        FocusStranded(from);
+        // The first hint is spoken once the window has the keyboard, after what has the focus.
+        if (to != nullptr && widget->isAncestorOf(to) && !std::exchange(m_firstHintSpoken, true))
+            Speak(m_hintText);
+    });
     StartFocus(widget);
 }
 
@@ -446,8 +455,9 @@ void KeyboardFocus::AnnounceNewRows()
             if (text.empty() || text == seen[row])
                 continue;
             seen[row] = text;
-            m_rowText = std::move(text);
+            m_rowText = text;
             m_rowNotice->Announce();
+            Speak(std::move(text));
         }
     }
 }
@@ -457,8 +467,47 @@ void KeyboardFocus::AnnounceHintIfNew()
     std::string text = m_hint->Current();
     if (text == m_hintText)
         return;
-    m_hintText = std::move(text);
+    m_hintText = text;
     m_hint->Announce();
+    m_firstHintSpoken = true;
+    Speak(std::move(text));
+}
+
+KeyboardFocus::~KeyboardFocus()
+{
+    if (m_speakTimer)
+        m_window.GetServices().scheduler.Stop(*m_speakTimer);
+}
+
+void KeyboardFocus::Speak(std::string text)
+{
+    // Long enough for a hint that follows its row by a step or two; short enough to follow
+    // the key at once. On the wall clock, whatever the demonstration pace.
+    constexpr std::chrono::milliseconds kSettle{200};
+    if (text.empty() || !m_speech)
+        return;
+    m_pending.push_back(std::move(text));
+    Scheduler& scheduler = m_window.GetServices().scheduler;
+    if (m_speakTimer)
+        scheduler.Stop(*m_speakTimer);
+    const auto settle = std::chrono::milliseconds(static_cast<long long>(kSettle.count() * scheduler.Pace()));
+    m_speakTimer = scheduler.Start(settle, false, [this] {
+        m_speakTimer.reset();
+        SpeakPending();
+    });
+}
+
+void KeyboardFocus::SpeakPending()
+{
+    std::string joined;
+    for (const std::string& part : m_pending) {
+        if (!joined.empty())
+            joined += std::string_view(".!?").find(joined.back()) == std::string_view::npos ? ". " : " ";
+        joined += part;
+    }
+    m_pending.clear();
+    m_spoken = std::move(joined);
+    m_speech->Announce();
 }
 
 QWidget* KeyboardFocus::WidgetOf(ControlRef control) const

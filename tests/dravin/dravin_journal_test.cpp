@@ -2,6 +2,7 @@
 #include "tests/support/files.h"
 #include "tests/support/start_over.h"
 #include "tests/support/held_lock.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/student_dialog_answer.h"
 
 #include "shell/core/append_queue.h"
@@ -77,10 +78,14 @@ const std::string kRow2 = "\r\nN2 | m=0.50 L=0.20 r=0.03 t1=20.00 t2=40.99 n1=10
 TEST_F(DravinJournalTest, BlockHoldsTheRecordedRunsByteForByte)
 {
     RecordTwoRuns();
+    QCoreApplication::processEvents();
+    lab.time.Advance(200ms);  // what the runs had screen readers speak is spoken
     AnswerStudentDialog("Иванов", "Ф-11");
     Click(IDC_SAVE_RESULTS);
     EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n");
     EXPECT_TRUE(lab.platform.messages.empty());
+    lab.time.Advance(200ms);
+    EXPECT_EQ(testing_support::Spoken(dlg), "Результаты записаны в " + Journal().string()) << "a screen reader hears it";
 
     AnswerStudentDialog("Иванов", "Ф-11");
     Click(IDC_SAVE_RESULTS);

@@ -142,6 +142,12 @@ def table_rows(table):
     return rows
 
 
+def begins_with(announcement, first):
+    """Whether an announcement says `first`, alone or before what the same action changed
+    besides (a row, then the new hint), as one announcement."""
+    return announcement == first or announcement.startswith(first + ". ")
+
+
 def expect(condition, message):
     if not condition:
         raise CheckFailed(message)
@@ -190,6 +196,9 @@ def slider_reads(slider, value, least, greatest, step, reading):
 
 
 def check_dravin(app, window, notices):
+    # The first hint is spoken once the window has the keyboard.
+    give_keyboard()
+    notices.wait_for_start("Задайте значения")
     answer_refusal(app, window, "масса m груза", "Обновить")
     load = find(window, Atspi.Role.SLIDER, "Груз")
     # Read to the tenth of a degree its reading shows, not to the two degrees of a step.
@@ -212,12 +221,16 @@ def check_dravin(app, window, notices):
     for _ in range(2):
         wait_for("Зафиксировать время to work", lambda: fix.get_state_set().contains(Atspi.StateType.SENSITIVE))
         press(fix)
-    row = notices.wait_for_start("№ опыта 1: m, кг ")
+    # The first fix is announced; the second records the row, which follows it here, as the
+    # two presses come within a moment.
+    heard = notices.wait_for_containing("№ опыта 1: m, кг ")
+    expect(any("10 колебаний: " in t for t in HEARD), "the first fix was not announced")
+    row = heard[heard.index("№ опыта 1: "):]
     table = find(window, Atspi.Role.TABLE, "Таблица результатов")
     rows = table_rows(table)
     expect(rows[0] == ["", "m, кг", "L, м", "r, м", "t10, сек", "t20, сек", "n1", "n2"], "headers %r" % rows[0])
     expect(rows[1][0] == "№ опыта 1" and all(rows[1][1:]) and rows[1][6:] == ["10", "20"], "row 1 %r" % rows[1])
-    expect(row == "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:])),
+    expect(begins_with(row, "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:]))),
            "the announced row %r" % row)
     expect(not any(rows[2][1:]), "row 2 is empty")
     expect(find(window, Atspi.Role.TABLE, "Секундомеры") is not None, "the stopwatches are readable")
@@ -238,7 +251,7 @@ def check_mirtel(app, window, notices):
     row = notices.wait_for_start("Номер опыта 1: r, м ", RUN)
     rows = table_rows(table)
     expect(rows[0] == ["", "r, м", "t, с"], "headers %r" % rows[0])
-    expect(row == "Номер опыта 1: r, м %s; t, с %s" % (rows[1][1], rows[1][2]), "the announced row %r" % row)
+    expect(begins_with(row, "Номер опыта 1: r, м %s; t, с %s" % (rows[1][1], rows[1][2])), "the announced row %r" % row)
     expect(float(rows[1][2]) > 0, "t of run 1 is " + rows[1][2])
 
 
@@ -316,7 +329,7 @@ def check_kessor(app, window, notices):
     row = notices.wait_for_start("№ 1: φ1, град ", RUN)
     rows = table_rows(find(window, Atspi.Role.TABLE, "Абсолютно упругий удар"))
     expect(rows[0] == ["", "φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."], "headers %r" % rows[0])
-    expect(row == "№ 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:])),
+    expect(begins_with(row, "№ 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:]))),
            "the announced row %r" % row)
 
 
@@ -346,7 +359,7 @@ def check_pellim(app, window, notices):
     row = notices.wait_for_start("№ опыта 1: Масса m, кг ", RUN)
     rows = table_rows(find(window, Atspi.Role.TABLE, "Таблица результатов"))
     expect(rows[1][0] == "№ опыта 1" and all(rows[1][1:4]) and rows[1][4] == "", "row 1 %r" % rows[1])
-    expect(row == "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:4], rows[1][1:4])),
+    expect(begins_with(row, "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:4], rows[1][1:4]))),
            "the announced row %r" % row)
 
 
