@@ -327,7 +327,11 @@ def check_kessor(app, window, notices):
     wait_for("Пуск to work", lambda: start.get_state_set().contains(Atspi.StateType.SENSITIVE))
     press(start)
     row = notices.wait_for_start("№ 1: φ1, град ", RUN)
-    rows = table_rows(find(window, Atspi.Role.TABLE, "Абсолютно упругий удар"))
+    shown = find(window, Atspi.Role.TABLE, "Абсолютно упругий удар")
+    hidden = find(window, Atspi.Role.TABLE, "Абсолютно неупругий удар")
+    expect(showing(shown) and not showing(hidden), "only the table the picture shows is showing")
+    expect(hidden.get_extents(Atspi.CoordType.SCREEN).width <= 0, "the table not shown has a place on the screen")
+    rows = table_rows(shown)
     expect(rows[0] == ["", "φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."], "headers %r" % rows[0])
     expect(begins_with(row, "№ 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:]))),
            "the announced row %r" % row)
