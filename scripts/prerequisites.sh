@@ -7,7 +7,7 @@ PREREQUISITE_PACKAGES=(
     libxlsxwriter-dev qt6-charts-dev pkg-config
     fonts-paratype
     desktop-file-utils appstream file dpkg-dev lintian
-    xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins xdotool
+    xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins xdotool openbox pulseaudio orca speech-dispatcher espeak-ng
 )
 
 install_prerequisites() {

@@ -499,6 +499,8 @@ void KeyboardFocus::Speak(std::string text)
 
 void KeyboardFocus::SpeakPending()
 {
+    if (!m_speech)
+        return;
     std::string joined;
     for (const std::string& part : m_pending) {
         if (!joined.empty())
