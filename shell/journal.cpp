@@ -86,7 +86,11 @@ bool ResultsJournal::TypedTextsMayBeSaved()
 
 void ResultsJournal::Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved)
 {
-    if (Waiting() || !TypedTextsMayBeSaved())
+    // While a block waits for a journal another program holds, screen readers hear so.
+    const auto tellBusy = [this] { m_lab.Announce(FailureReason(WriteOutcome::Failed(WriteFault::FileBusy))); };
+    if (Waiting())
+        return tellBusy();
+    if (!TypedTextsMayBeSaved())
         return;
     Services& services = m_lab.GetServices();
     CStudentDlg student(m_resource, services);
@@ -104,6 +108,8 @@ void ResultsJournal::Save(const std::function<std::string(const std::string& ope
                        saved();
                        m_lab.Announce("Результаты записаны в " + file.string());
                    });
+    if (Waiting())
+        tellBusy();
 }
 
 void ResultsJournal::SaveTable(int rows, const std::function<std::string(int row)>& record, std::function<void()> saved)

@@ -484,7 +484,8 @@ void KeyboardFocus::Speak(std::string text)
     // Long enough for a hint that follows its row by a step or two; short enough to follow
     // the key at once. On the wall clock, whatever the demonstration pace.
     constexpr std::chrono::milliseconds kSettle{200};
-    if (text.empty() || !m_speech)
+    // Said once, however often it comes within the moment.
+    if (text.empty() || !m_speech || (!m_pending.empty() && m_pending.back() == text))
         return;
     m_pending.push_back(std::move(text));
     Scheduler& scheduler = m_window.GetServices().scheduler;

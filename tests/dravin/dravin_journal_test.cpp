@@ -42,6 +42,8 @@ struct DravinJournalTest : DravinTest {
         std::filesystem::create_directories(Journal().parent_path());
         lock.emplace(Journal());
         ASSERT_TRUE(lock->Held());
+        QCoreApplication::processEvents();
+        lab.time.Advance(200ms);  // what the runs had screen readers speak is spoken
         AnswerStudentDialog("Иванов", "Ф-11");
         Click(IDC_SAVE_RESULTS);
     }
@@ -79,7 +81,7 @@ TEST_F(DravinJournalTest, BlockHoldsTheRecordedRunsByteForByte)
 {
     RecordTwoRuns();
     QCoreApplication::processEvents();
-    lab.time.Advance(200ms);  // what the runs had screen readers speak is spoken
+    lab.time.Advance(200ms);
     AnswerStudentDialog("Иванов", "Ф-11");
     Click(IDC_SAVE_RESULTS);
     EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n");
@@ -193,6 +195,7 @@ TEST_F(DravinJournalTest, AJournalHeldTooLongIsReportedBusyAndEverythingStaysFor
     Click(IDC_SAVE_RESULTS);  // pressed again while the first waits: nothing more
     lab.time.Advance(shell::AppendQueue::kLockWait - shell::AppendQueue::kRetryEvery);
     EXPECT_TRUE(lab.platform.messages.empty());
+    EXPECT_EQ(testing_support::Spoken(dlg), "Журнал занят другой программой.") << "a screen reader hears the wait";
     lab.time.Advance(shell::AppendQueue::kRetryEvery);
     ASSERT_EQ(lab.platform.messages.size(), 1u);
     EXPECT_NE(lab.platform.messages[0].find(Journal().string() + "\nЖурнал занят другой программой."), std::string::npos)
