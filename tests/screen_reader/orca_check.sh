@@ -53,16 +53,21 @@ dbus-run-session -- bash -c '
     "$LAUNCHER" --launch-immediately >/dev/null 2>&1 & bus=$!
     sleep 1
     orca --debug-file="$WORK/orca.log" --replace >/dev/null 2>&1 & orca=$!
-    sleep 6
+    # Orca writes its log in bursts: only its start can be waited for there.
+    for _ in $(seq 300); do
+        grep -q "Screen reader on" "$WORK/orca.log" 2>/dev/null && break
+        sleep 0.1
+    done
+    sleep 2
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FIZLAB_SPEED=1 "$PROGRAM" >/dev/null 2>&1 & lab=$!
     window=$(xdotool search --sync --onlyvisible --pid "$lab" | head -n1)
-    sleep 2
+    sleep 1
     xdotool windowactivate --sync "$window"
-    sleep 3
+    sleep 4
     xdotool key space    # Выбор удара, where the focus starts
-    sleep 2
-    xdotool key Return   # OK: the elastic impact
     sleep 3
+    xdotool key Return   # OK: the elastic impact
+    sleep 4
     for _ in 1 2 3; do xdotool key Tab; sleep 1.5; done
     kill "$lab" "$orca" "$bus" 2>/dev/null
     wait "$lab" "$orca" 2>/dev/null
