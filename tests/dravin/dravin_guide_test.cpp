@@ -114,5 +114,10 @@ TEST(DravinGuide, StatesTheConstantsItChecks)
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
 }
 
+TEST(DravinGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
+{
+    EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("dravin"), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace dravin_testing

@@ -81,5 +81,10 @@ TEST(PellimGuide, StatesTheBoundsItChecks)
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
 }
 
+TEST(PellimGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
+{
+    EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("pellim"), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace pellim_testing

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace varnok_testing {
 namespace {
@@ -81,6 +82,11 @@ TEST(VarnokGuide, StatesTheConstantsItChecks)
     const std::string text = testing_support::GuideText("varnok");
     for (const char* stated : {"γ = 1.40", "± 0.09", "R = 287 Дж/(кг·К)", "h = 600 мм", "151, 160, 169, 178, 187 или 196 мм"})
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
+TEST(VarnokGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
+{
+    EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("varnok"), std::vector<std::string>{});
 }
 
 }  // namespace
