@@ -45,7 +45,7 @@ inline std::string LabProgramSources(std::string_view lab)
 }
 
 // The names the guide puts in «» (the captions, buttons and menu items the student is told to
-// look for) that no source of the lab's program holds.
+// look for) that no source of the lab's program holds as a whole string.
 inline std::vector<std::string> GuideNamesTheProgramLacks(std::string_view lab)
 {
     const std::string text = GuideText(lab);
@@ -53,7 +53,7 @@ inline std::vector<std::string> GuideNamesTheProgramLacks(std::string_view lab)
     static const std::regex quoted("«([^»]*)»");
     std::vector<std::string> lacking;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it)
-        if (sources.find((*it)[1].str()) == std::string::npos)
+        if (sources.find('"' + (*it)[1].str() + '"') == std::string::npos)
             lacking.push_back((*it)[1].str());
     return lacking;
 }
