@@ -50,11 +50,16 @@ inline std::vector<std::string> GuideNamesTheProgramLacks(std::string_view lab)
 {
     const std::string text = GuideText(lab);
     const std::string sources = LabProgramSources(lab);
-    static const std::regex quoted("«([^»]*)»");
+    const std::string open = "«", close = "»";
     std::vector<std::string> lacking;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it)
-        if (sources.find('"' + (*it)[1].str() + '"') == std::string::npos)
-            lacking.push_back((*it)[1].str());
+    for (std::size_t start = text.find(open); start != std::string::npos; start = text.find(open, start + 1)) {
+        const std::size_t end = text.find(close, start);
+        if (end == std::string::npos)
+            break;
+        const std::string name = text.substr(start + open.size(), end - start - open.size());
+        if (sources.find('"' + name + '"') == std::string::npos)
+            lacking.push_back(name);
+    }
     return lacking;
 }
 
