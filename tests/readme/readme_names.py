@@ -37,7 +37,8 @@ def code_spans(text):
     text = re.sub(r"^```.*?^```", "", text, flags=re.S | re.M)
     for number, line in enumerate(text.split("\n"), start=1):
         for span in re.findall(r"`([^`]+)`", line):
-            yield number, span.strip()
+            # An include's spelling names its file.
+            yield number, span.strip().strip('"<>')
 
 
 def reads_as_path(span):
