@@ -37,8 +37,11 @@ def code_spans(text):
     text = re.sub(r"^```.*?^```", "", text, flags=re.S | re.M)
     for number, line in enumerate(text.split("\n"), start=1):
         for span in re.findall(r"`([^`]+)`", line):
+            span = span.strip()
             # An include's spelling names its file.
-            yield number, span.strip().strip('"<>')
+            if re.fullmatch(r'"[^"]+"|<[^<>]+>', span):
+                span = span[1:-1]
+            yield number, span
 
 
 def reads_as_path(span):
