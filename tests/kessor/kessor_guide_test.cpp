@@ -161,6 +161,28 @@ TEST(KessorGuide, ALighterBallIsCheckedOnlyUpToTwiceItsMassAndTheWorkedExamplesH
     EXPECT_NE(text.find(worked), std::string::npos) << "the guide does not work out «" << worked << "»";
 }
 
+TEST(KessorGuide, ListsTheInitialAnglesTheElectromagnetGives)
+{
+    // From the start towards the vertical to its end, then back away from it to the other.
+    CollisionModel model;
+    const std::string start = shell::Printf("%.1f", model.m_fPhi1);
+    while (model.StepMagnet(true)) {
+    }
+    std::string listed = shell::Printf("%.1f", model.m_fPhi1);
+    int values = 1;
+    while (model.StepMagnet(false)) {
+        listed += shell::Printf(", %.1f", model.m_fPhi1);
+        ++values;
+    }
+    const auto [lowest, highest] = CollisionModel().Phi1Travel();
+    const std::string stated =
+        shell::Printf("от %.1f до %.1f град, шагом %.2f град: ", lowest, highest, CollisionModel::kPhi1Step) + listed +
+                               " (вначале " + start + ")";
+    EXPECT_EQ(values, 12);
+    EXPECT_NE(testing_support::GuideText("kessor").find(stated), std::string::npos)
+        << "the guide does not list «" << stated << "»";
+}
+
 TEST(KessorGuide, StatesTheSharesAndStraysItChecks)
 {
     const std::string text = testing_support::GuideText("kessor");
