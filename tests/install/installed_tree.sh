@@ -88,7 +88,8 @@ check_menu_entries() {
         report=$(desktop-file-validate "$entry" 2>&1) || fail "$report"
         ! grep -E "(error|warning):" <<<"$report" || fail "$entry is not clean"
         grep -qx 'Categories=Education;Physics;' "$entry" || fail "$entry is not under the one main category Education, with Physics"
-        grep -qP '^Name=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
+        grep -qP '^Name\[ru\]=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
+        grep -qP '^Name=[^\p{Cyrillic}]+$' "$entry" || fail "$entry has no English name"
         for key in Comment Keywords; do
             [ -n "$(entry_value "$entry" $key)" ] || fail "$entry has no $key"
         done
