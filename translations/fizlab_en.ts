@@ -190,6 +190,15 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     </message>
 </context>
 <context>
+    <name>OpenApplication</name>
+    <message>
+        <source>%1: нет экрана, на котором можно показать окно программы (не удалось подключиться к дисплею).
+</source>
+        <translation>%1: no display to show the program&apos;s window on (could not connect to the display).
+</translation>
+    </message>
+</context>
+<context>
     <name>Suite</name>
     <message>
         <source>Проверка закона сохранения импульса</source>
