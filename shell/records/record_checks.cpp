@@ -1,5 +1,6 @@
 #include "record_checks.h"
 
+#include "expected_ranges.h"
 #include "lab_formats.h"
 #include "shell/core/format.h"
 
@@ -213,6 +214,33 @@ void CheckKessor(Record& record)
     c[8].text = shell::Printf("%.3f", *c[8].number);
 }
 
+// g from the row's m, M and t, for a log that leaves it empty (the student works it out on paper).
+void WorkOutPellimG(Record& record)
+{
+    auto& c = record.cells;
+    if (!c[4].text.empty() || !c[1].number || !c[2].number || !c[3].number || *c[1].number <= 0 || *c[3].number <= 0)
+        return;
+    c[4].number = PellimG(*c[1].number, *c[2].number, *c[3].number);
+    c[4].text = shell::Printf("%.2f", *c[4].number);
+}
+
+// Each result outside the range the apparatus gives carries that range.
+int FlagOutsideExpected(Lab lab, Record& record)
+{
+    const auto range = ExpectedRangeOf(lab, record);
+    if (!range)
+        return 0;
+    int flagged = 0;
+    for (const int index : ExpectedCells(lab)) {
+        Cell& cell = record.cells[static_cast<std::size_t>(index)];
+        if (cell.number && cell.mark == Mark::None && !range->Holds(*cell.number)) {
+            cell.outsideExpected = OutsideExpectedNote(*range);
+            ++flagged;
+        }
+    }
+    return flagged;
+}
+
 }  // namespace
 
 double HalfUnitOfLastDigit(std::string_view number)
@@ -230,7 +258,7 @@ std::string_view UncheckedNote(Lab lab)
     switch (lab) {
     case Lab::Kessor: return "φ′ не проверяются: их даёт опыт; p′/p — отношение импульсов после и до удара, для сравнения";
     case Lab::Varnok: return "";
-    case Lab::Pellim: return "g не проверяется: в журнале нет пути груза h";
+    case Lab::Pellim: return "g рассчитано для блока в начальном положении (S1 = 1.618 м, S2 = 1.05 м): путей грузов в журнале нет";
     case Lab::Dravin: return "Jo не проверяется: g и формулы методических указаний в записи нет";
     case Lab::Mirtel: return "J не проверяется: в записи нет массы груза m и высоты падения h";
     }
@@ -266,6 +294,8 @@ CheckedBlock CheckBlock(const Block& block)
             CheckVarnok(record);
         if (block.lab == Lab::Kessor)
             CheckKessor(record);
+        if (block.lab == Lab::Pellim)
+            WorkOutPellimG(record);
     }
     switch (block.lab) {
     case Lab::Dravin:
@@ -284,9 +314,11 @@ CheckedBlock CheckBlock(const Block& block)
     case Lab::Pellim:
         break;
     }
-    for (const Record& record : checked.records)
+    for (Record& record : checked.records) {
+        checked.outsideExpected += FlagOutsideExpected(block.lab, record);
         for (const Cell& cell : record.cells)
             checked.marks += cell.mark != Mark::None;
+    }
     return checked;
 }
 
