@@ -3,7 +3,7 @@
 #include "lab_formats.h"
 #include "record_checks.h"
 
-#include <set>
+#include <ostream>
 
 namespace records {
 
@@ -19,64 +19,91 @@ std::string Who(const Block& block)
     return who;
 }
 
+void PrintUnread(std::ostream& out, const std::filesystem::path& file, const UnreadLine& line)
+{
+    out << file.string() << ":" << line.line << ": не прочитано: " << line.reason;
+    if (line.line > 0)
+        out << ": «" << line.text << "»";
+    out << "\n";
+}
+
 }  // namespace
+
+std::vector<UnreadLine> UnreadOfFile(const JournalFile& file)
+{
+    std::vector<UnreadLine> lines = file.Unread();
+    if (auto held = file.HeldLine())
+        lines.push_back(std::move(*held));
+    return lines;
+}
 
 std::vector<UnreadInFile> AllUnread(const JournalFolder& folder)
 {
     std::vector<UnreadInFile> unread;
     for (const FolderProblem& problem : folder.Problems())
         unread.push_back({problem.folder, {.text = problem.folder.string(), .reason = problem.reason}});
-    for (const auto& file : folder.Files()) {
-        for (UnreadLine& line : file->Unread())
+    for (const auto& file : folder.Files())
+        for (UnreadLine& line : UnreadOfFile(*file))
             unread.push_back({file->Path(), std::move(line)});
-        if (auto held = file->HeldLine())
-            unread.push_back({file->Path(), std::move(*held)});
-    }
     return unread;
 }
 
-CheckReport MakeCheckReport(const JournalFolder& folder)
+std::uint64_t UnreadCount(const JournalFolder& folder)
 {
-    CheckReport report;
-    int blocks = 0;
-    std::set<Lab> labs;
-    for (const auto& file : folder.Files()) {
-        for (const Block& block : file->Blocks()) {
-            ++blocks;
-            labs.insert(block.lab);
-            const auto columns = Columns(block.lab);
-            const CheckedBlock checked = CheckBlock(block);
-            for (const std::string& note : checked.notes)
-                report.text += file->Path().string() + ":" + std::to_string(block.line) + ": " + Who(block) + ": " + note + "\n";
-            for (const Record& record : checked.records) {
-                for (std::size_t i = 0; i < record.cells.size(); ++i) {
-                    const Cell& cell = record.cells[i];
-                    const std::string& finding = cell.mark != Mark::None ? cell.reason : cell.outsideExpected;
-                    if (finding.empty())
-                        continue;
-                    ++(cell.mark != Mark::None ? report.marked : report.outsideExpected);
-                    report.text += file->Path().string() + ":" + std::to_string(record.line) + ": " + Who(block) + ": N" +
-                                   record.cells[0].text + " " + std::string(columns[i].title) + " = «" + cell.text +
-                                   "»: " + finding + "\n";
-                }
-            }
+    std::uint64_t count = folder.Problems().size();
+    for (const auto& file : folder.Files())
+        count += file->UnreadCount();
+    return count;
+}
+
+void CheckReport::Block(const JournalFile& file, const records::Block& block)
+{
+    ++m_blocks;
+    m_labs.insert(block.lab);
+    const auto columns = Columns(block.lab);
+    const CheckedBlock checked = CheckBlock(block);
+    const std::string where = file.Path().string() + ":";
+    for (const std::string& note : checked.notes)
+        m_out << where << block.line << ": " << Who(block) << ": " << note << "\n";
+    for (const Record& record : checked.records) {
+        for (std::size_t i = 0; i < record.cells.size(); ++i) {
+            const Cell& cell = record.cells[i];
+            const std::string& finding = cell.mark != Mark::None ? cell.reason : cell.outsideExpected;
+            if (finding.empty())
+                continue;
+            ++(cell.mark != Mark::None ? m_marked : m_outsideExpected);
+            m_out << where << record.line << ": " << Who(block) << ": N" << record.cells[0].text << " " << columns[i].title
+                  << " = «" << cell.text << "»: " << finding << "\n";
         }
     }
-    for (const UnreadInFile& entry : AllUnread(folder)) {
-        ++report.unread;
-        report.text += entry.file.string() + ":" + std::to_string(entry.line.line) + ": не прочитано: " + entry.line.reason;
-        if (entry.line.line > 0)
-            report.text += ": «" + entry.line.text + "»";
-        report.text += "\n";
+}
+
+void CheckReport::Read(const JournalFile& file)
+{
+    const std::vector<UnreadLine> kept = UnreadOfFile(file);
+    for (const UnreadLine& line : kept)
+        PrintUnread(m_out, file.Path(), line);
+    const std::uint64_t count = file.UnreadCount();
+    if (count > kept.size())
+        m_out << file.Path().string() << ": и ещё не прочитано строк: " << count - kept.size() << "\n";
+    m_unread += count;
+}
+
+void CheckReport::FolderProblems(const JournalFolder& folder)
+{
+    for (const FolderProblem& problem : folder.Problems()) {
+        PrintUnread(m_out, problem.folder, {.text = problem.folder.string(), .reason = problem.reason});
+        ++m_unread;
     }
-    for (const Lab lab : labs)
+}
+
+void CheckReport::Finish(std::size_t journals)
+{
+    for (const Lab lab : m_labs)
         if (const std::string_view note = UncheckedNote(lab); !note.empty())
-            report.text += std::string(LabName(lab)) + ": " + std::string(note) + "\n";
-    report.text += "Журналов: " + std::to_string(folder.Files().size()) + ", блоков: " + std::to_string(blocks) +
-                   ", отмечено значений: " + std::to_string(report.marked) +
-                   ", вне ожидаемого: " + std::to_string(report.outsideExpected) +
-                   ", непрочитанных строк: " + std::to_string(report.unread) + "\n";
-    return report;
+            m_out << LabName(lab) << ": " << note << "\n";
+    m_out << "Журналов: " << journals << ", блоков: " << m_blocks << ", отмечено значений: " << m_marked
+          << ", вне ожидаемого: " << m_outsideExpected << ", непрочитанных строк: " << m_unread << "\n";
 }
 
 }  // namespace records

@@ -80,6 +80,23 @@ void JournalReader::Line(std::string_view bytes, std::uint64_t offset, std::uint
         m_bytesRead += length;
         return;
     }
+    KeepUnread(bytes, offset, length, reason);
+}
+
+void JournalReader::OverlongLine(std::string_view firstBytes, std::uint64_t offset, std::uint64_t length)
+{
+    ++m_lines;
+    KeepUnread(firstBytes, offset, length, "строка длиннее, чем бывает в журнале");
+}
+
+void JournalReader::KeepUnread(std::string_view bytes, std::uint64_t offset, std::uint64_t length, std::string_view reason)
+{
+    ++m_unreadCount;
+    m_unreadBytes += length;
+    if (m_blockOpen)
+        ++m_blocks.back().unreadLines;
+    if (m_unread.size() >= kKeptUnread)
+        return;
     // Only the start of a long line is shown; it is cut before a byte that may continue a
     // UTF-8 character, so that a UTF-8 line is still taken as UTF-8.
     std::size_t start = std::min(bytes.size(), kShownBytes * 2);
@@ -188,6 +205,17 @@ void JournalReader::CheckChangedBlocks()
     }
     m_unchecked.clear();
     m_blocks.shrink_to_fit();
+}
+
+void JournalReader::HandOverBlocks(bool all, const std::function<void(const Block&)>& take)
+{
+    CheckChangedBlocks();
+    const std::size_t complete = all || m_blocks.empty() ? m_blocks.size() : m_blocks.size() - 1;
+    for (std::size_t i = 0; i < complete; ++i)
+        take(m_blocks[i]);
+    m_blocks.erase(m_blocks.begin(), m_blocks.begin() + static_cast<std::ptrdiff_t>(complete));
+    if (m_blocks.empty())
+        m_blockOpen = false;
 }
 
 }  // namespace records
