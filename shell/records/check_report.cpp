@@ -3,11 +3,22 @@
 #include "lab_formats.h"
 #include "record_checks.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <ostream>
+#include <set>
+#include <thread>
 
 namespace records {
 
 namespace {
+
+// Journals read ahead of the one being printed, and the report text a journal holds
+// before it waits for its turn to print it.
+constexpr std::size_t kMostReadAhead = 32;
+constexpr std::size_t kMostHeldText = 1 << 20;
+constexpr std::size_t kMostThreads = 4;
 
 std::string Who(const Block& block)
 {
@@ -19,12 +30,51 @@ std::string Who(const Block& block)
     return who;
 }
 
-void PrintUnread(std::ostream& out, const std::filesystem::path& file, const UnreadLine& line)
+std::string UnreadText(const std::filesystem::path& file, const UnreadLine& line)
 {
-    out << file.string() << ":" << line.line << ": не прочитано: " << line.reason;
+    std::string text = file.string() + ":" + std::to_string(line.line) + ": не прочитано: " + line.reason;
     if (line.line > 0)
-        out << ": «" << line.text << "»";
-    out << "\n";
+        text += ": «" + line.text + "»";
+    return text + "\n";
+}
+
+// What one journal's reading gave: its report so far and its counts.
+struct JournalReport {
+    std::string text;
+    CheckCounts counts;
+    std::set<Lab> labs;
+    bool done = false;
+};
+
+void ReportBlock(const JournalFile& file, const Block& block, const CheckedBlock& checked, JournalReport& report)
+{
+    ++report.counts.blocks;
+    report.labs.insert(block.lab);
+    const auto columns = Columns(block.lab);
+    const std::string where = file.Path().string() + ":";
+    for (const std::string& note : checked.notes)
+        report.text += where + std::to_string(block.line) + ": " + Who(block) + ": " + note + "\n";
+    for (const Record& record : checked.records) {
+        for (std::size_t i = 0; i < record.cells.size(); ++i) {
+            const Cell& cell = record.cells[i];
+            const std::string& finding = cell.mark != Mark::None ? cell.reason : cell.outsideExpected;
+            if (finding.empty())
+                continue;
+            ++(cell.mark != Mark::None ? report.counts.marked : report.counts.outsideExpected);
+            report.text += where + std::to_string(record.line) + ": " + Who(block) + ": N" + record.cells[0].text + " " +
+                           std::string(columns[i].title) + " = «" + cell.text + "»: " + finding + "\n";
+        }
+    }
+}
+
+void ReportUnread(const JournalFile& file, JournalReport& report)
+{
+    const std::vector<UnreadLine> kept = UnreadOfFile(file);
+    for (const UnreadLine& line : kept)
+        report.text += UnreadText(file.Path(), line);
+    report.counts.unread = file.UnreadCount();
+    if (report.counts.unread > kept.size())
+        report.text += file.Path().string() + ": и ещё не прочитано строк: " + std::to_string(report.counts.unread - kept.size()) + "\n";
 }
 
 }  // namespace
@@ -56,54 +106,75 @@ std::uint64_t UnreadCount(const JournalFolder& folder)
     return count;
 }
 
-void CheckReport::Block(const JournalFile& file, const records::Block& block)
+CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out)
 {
-    ++m_blocks;
-    m_labs.insert(block.lab);
-    const auto columns = Columns(block.lab);
-    const CheckedBlock checked = CheckBlock(block);
-    const std::string where = file.Path().string() + ":";
-    for (const std::string& note : checked.notes)
-        m_out << where << block.line << ": " << Who(block) << ": " << note << "\n";
-    for (const Record& record : checked.records) {
-        for (std::size_t i = 0; i < record.cells.size(); ++i) {
-            const Cell& cell = record.cells[i];
-            const std::string& finding = cell.mark != Mark::None ? cell.reason : cell.outsideExpected;
-            if (finding.empty())
-                continue;
-            ++(cell.mark != Mark::None ? m_marked : m_outsideExpected);
-            m_out << where << record.line << ": " << Who(block) << ": N" << record.cells[0].text << " " << columns[i].title
-                  << " = «" << cell.text << "»: " << finding << "\n";
-        }
-    }
-}
-
-void CheckReport::Read(const JournalFile& file)
-{
-    const std::vector<UnreadLine> kept = UnreadOfFile(file);
-    for (const UnreadLine& line : kept)
-        PrintUnread(m_out, file.Path(), line);
-    const std::uint64_t count = file.UnreadCount();
-    if (count > kept.size())
-        m_out << file.Path().string() << ": и ещё не прочитано строк: " << count - kept.size() << "\n";
-    m_unread += count;
-}
-
-void CheckReport::FolderProblems(const JournalFolder& folder)
-{
+    CheckCounts total;
     for (const FolderProblem& problem : folder.Problems()) {
-        PrintUnread(m_out, problem.folder, {.text = problem.folder.string(), .reason = problem.reason});
-        ++m_unread;
+        out << UnreadText(problem.folder, {.text = problem.folder.string(), .reason = problem.reason});
+        ++total.unread;
     }
-}
+    const auto& files = folder.Files();
+    std::vector<JournalReport> reports(files.size());
+    std::mutex mutex;
+    std::condition_variable turn;
+    std::size_t printing = 0;  // the journal whose report is printed next
+    std::atomic<std::size_t> next{0};
 
-void CheckReport::Finish(std::size_t journals)
-{
-    for (const Lab lab : m_labs)
+    // On a helper thread: reads journals in order of their index, never too far ahead of
+    // the one printed; a report grown large is printed by its own thread once its turn has come.
+    const auto read = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            {
+                std::unique_lock lock(mutex);
+                turn.wait(lock, [&] { return i < printing + kMostReadAhead; });
+            }
+            JournalReport& report = reports[i];
+            files[i]->ReadThrough([&](const Block& block, const CheckedBlock& checked) {
+                ReportBlock(*files[i], block, checked, report);
+                if (report.text.size() < kMostHeldText)
+                    return;
+                std::unique_lock lock(mutex);
+                turn.wait(lock, [&] { return printing == i; });
+                lock.unlock();  // the printing thread waits for this journal to be done
+                out << report.text;
+                report.text.clear();
+            });
+            ReportUnread(*files[i], report);
+            files[i]->Forget();
+            std::lock_guard lock(mutex);
+            report.done = true;
+            turn.notify_all();
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>({kMostThreads, std::max(1u, std::thread::hardware_concurrency()), files.size()});
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 0; i < threads; ++i)
+        helpers.emplace_back(read);
+    std::set<Lab> labs;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::unique_lock lock(mutex);
+        turn.wait(lock, [&] { return reports[i].done; });
+        lock.unlock();
+        JournalReport report = std::move(reports[i]);
+        out << report.text;
+        total.blocks += report.counts.blocks;
+        total.marked += report.counts.marked;
+        total.outsideExpected += report.counts.outsideExpected;
+        total.unread += report.counts.unread;
+        labs.insert(report.labs.begin(), report.labs.end());
+        lock.lock();
+        printing = i + 1;
+        turn.notify_all();
+    }
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    for (const Lab lab : labs)
         if (const std::string_view note = UncheckedNote(lab); !note.empty())
-            m_out << LabName(lab) << ": " << note << "\n";
-    m_out << "Журналов: " << journals << ", блоков: " << m_blocks << ", отмечено значений: " << m_marked
-          << ", вне ожидаемого: " << m_outsideExpected << ", непрочитанных строк: " << m_unread << "\n";
+            out << LabName(lab) << ": " << note << "\n";
+    out << "Журналов: " << files.size() << ", блоков: " << total.blocks << ", отмечено значений: " << total.marked
+        << ", вне ожидаемого: " << total.outsideExpected << ", непрочитанных строк: " << total.unread << "\n";
+    return total;
 }
 
 }  // namespace records

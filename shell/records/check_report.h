@@ -1,11 +1,10 @@
 #pragma once
 
-#include "journal_folder.h"
 #include "export_rows.h"
+#include "journal_folder.h"
 
 #include <cstdint>
 #include <iosfwd>
-#include <set>
 #include <vector>
 
 namespace records {
@@ -21,29 +20,20 @@ std::uint64_t UnreadCount(const JournalFolder& folder);
 // The unread lines of one journal that are kept, its own problem and a held last line among them.
 std::vector<UnreadLine> UnreadOfFile(const JournalFile& file);
 
-// What --check prints, written as the journals are read: each marked value and each result
-// outside what the apparatus gives with its file and line, each journal's unread lines
-// after its blocks (the first ones, and how many more), then the notes and a summary.
-class CheckReport {
-public:
-    explicit CheckReport(std::ostream& out) : m_out(out) {}
-
-    void Block(const JournalFile& file, const records::Block& block);
-    // After the journal's last block.
-    void Read(const JournalFile& file);
-    void FolderProblems(const JournalFolder& folder);
-    void Finish(std::size_t journals);
-
-    int Marked() const { return m_marked; }
-    std::uint64_t UnreadLines() const { return m_unread; }
-
-private:
-    std::ostream& m_out;
-    int m_marked = 0;
-    int m_outsideExpected = 0;
-    std::uint64_t m_unread = 0;
-    std::uint64_t m_blocks = 0;
-    std::set<Lab> m_labs;
+// What --check found.
+struct CheckCounts {
+    std::uint64_t blocks = 0;
+    std::uint64_t marked = 0;
+    std::uint64_t outsideExpected = 0;  // results outside their range: no fault of the arithmetic
+    std::uint64_t unread = 0;
 };
+
+// Reads every journal of the searched folder once and prints what --check prints: each
+// marked value and each result outside what the apparatus gives with its file and line,
+// each journal's unread lines after its blocks (the first ones, and how many more), then
+// the notes and a summary. The journals are read side by side on a few threads and printed
+// in the folder's order; a journal's report is held only until its turn comes, and what was
+// read of it is forgotten once its report is made.
+CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out);
 
 }  // namespace records

@@ -38,33 +38,18 @@ std::optional<JournalFolder> FindJournals(const std::filesystem::path& root, std
     return folder;
 }
 
-// Reads every journal once, handing its blocks to `block` as they complete and the journal
-// to `read` after its last; only one journal's unread lines are held at a time.
-template <typename OnBlock, typename OnRead>
-void ReadEachJournal(JournalFolder& folder, OnBlock block, OnRead read)
-{
-    for (const auto& file : folder.Files()) {
-        file->ReadThrough([&](const Block& b) { block(*file, b); });
-        read(*file);
-    }
-}
 
 int Check(const std::filesystem::path& root, std::ostream& out, std::ostream& err)
 {
     auto folder = FindJournals(root, err);
     if (!folder)
         return kFailure;
-    CheckReport report(out);
-    report.FolderProblems(*folder);
-    ReadEachJournal(
-        *folder, [&](const JournalFile& file, const Block& block) { report.Block(file, block); },
-        [&](const JournalFile& file) { report.Read(file); });
-    report.Finish(folder->Files().size());
+    const CheckCounts counts = PrintCheckReport(*folder, out);
     if (folder->Files().empty()) {
         err << kJournalProgram << ": в папке " << root.string() << " нет журналов (<работа>/results.txt, Pellim.log)\n";
         return kFindings;
     }
-    return report.Marked() > 0 || report.UnreadLines() > 0 ? kFindings : kAllRead;
+    return counts.marked > 0 || counts.unread > 0 ? kFindings : kAllRead;
 }
 
 int Export(const std::filesystem::path& file, CsvForm form, const std::filesystem::path& root, std::ostream& out,
@@ -86,16 +71,16 @@ int Export(const std::filesystem::path& file, CsvForm form, const std::filesyste
     std::size_t blocks = 0;
     for (const FolderProblem& problem : folder->Problems())
         exported->AddUnread({problem.folder, {.text = problem.folder.string(), .reason = problem.reason}});
-    ReadEachJournal(
-        *folder,
-        [&](const JournalFile& journal, const Block& block) {
-            exported->Add(journal.Path(), block);
+    // One journal at a time, in order: each sheet is written row by row.
+    for (const auto& journal : folder->Files()) {
+        journal->ReadThrough([&](const Block& block, const CheckedBlock& checked) {
+            exported->Add(journal->Path(), block, checked);
             ++blocks;
-        },
-        [&](const JournalFile& journal) {
-            for (UnreadLine& line : UnreadOfFile(journal))
-                exported->AddUnread({journal.Path(), std::move(line)});
         });
+        for (UnreadLine& line : UnreadOfFile(*journal))
+            exported->AddUnread({journal->Path(), std::move(line)});
+        journal->Forget();
+    }
     const ExportOutcome outcome = exported->Finish();
     if (outcome.failure)
         err << kJournalProgram << ": ";

@@ -63,9 +63,8 @@ CsvTable::CsvTable(std::ostream& out, CsvForm form) : m_out(out), m_form(form)
     AppendRow(header, std::vector<bool>(m_columns, false));
 }
 
-void CsvTable::Add(const std::filesystem::path& journal, const Block& block)
+void CsvTable::Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked)
 {
-    const CheckedBlock checked = CheckBlock(block);
     for (const Record& record : checked.records) {
         std::vector<std::string> row(m_columns);
         std::vector<bool> numbers(m_columns, false);
@@ -120,7 +119,7 @@ std::string CsvText(std::span<const ChosenBlock> blocks, CsvForm form)
     std::ostringstream text;
     CsvTable table(text, form);
     for (const ChosenBlock& chosen : blocks)
-        table.Add(chosen.file->Path(), *chosen.block);
+        table.Add(chosen.file->Path(), *chosen.block, CheckBlock(*chosen.block));
     return std::move(text).str();
 }
 
@@ -136,10 +135,10 @@ public:
             m_table.emplace(m_out, form);
     }
 
-    void Add(const std::filesystem::path& journal, const Block& block) override
+    void Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked) override
     {
         if (m_table && m_out)
-            m_table->Add(journal, block);
+            m_table->Add(journal, block, checked);
     }
     void AddUnread(const UnreadInFile&) override {}
     ExportOutcome Finish() override

@@ -25,7 +25,7 @@ class CsvTable {
 public:
     CsvTable(std::ostream& out, CsvForm form);
 
-    void Add(const std::filesystem::path& journal, const Block& block);
+    void Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked);
 
 private:
     void AppendRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers);

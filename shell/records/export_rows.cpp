@@ -70,7 +70,7 @@ std::string WriteFailure(const std::filesystem::path& file, int systemError)
 ExportOutcome WriteExport(BlockExport& out, std::span<const ChosenBlock> blocks, std::span<const UnreadInFile> unread)
 {
     for (const ChosenBlock& chosen : blocks)
-        out.Add(chosen.file->Path(), *chosen.block);
+        out.Add(chosen.file->Path(), *chosen.block, CheckBlock(*chosen.block));
     for (const UnreadInFile& line : unread)
         out.AddUnread(line);
     return out.Finish();

@@ -51,7 +51,7 @@ struct UnreadInFile {
 class BlockExport {
 public:
     virtual ~BlockExport() = default;
-    virtual void Add(const std::filesystem::path& journal, const Block& block) = 0;
+    virtual void Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked) = 0;
     virtual void AddUnread(const UnreadInFile& line) = 0;
     // Ends the file; says whether it is written whole.
     virtual ExportOutcome Finish() = 0;

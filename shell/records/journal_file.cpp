@@ -107,12 +107,18 @@ JournalChange JournalFile::Refresh()
     return Read(nullptr);
 }
 
-void JournalFile::ReadThrough(const std::function<void(const Block&)>& take)
+void JournalFile::ReadThrough(const BlockTaker& take)
 {
     Read(&take);
 }
 
-JournalChange JournalFile::Read(const std::function<void(const Block&)>* take)
+void JournalFile::Forget()
+{
+    Restart();
+    m_problem.reset();
+}
+
+JournalChange JournalFile::Read(const BlockTaker* take)
 {
     JournalChange change;
     const auto fail = [&](std::string reason) {

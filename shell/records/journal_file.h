@@ -33,7 +33,10 @@ public:
     // Reads the file once to its end as it stands, handing each block to `take` as soon as
     // it is complete and forgetting it: memory stays that of one block and the unread lines
     // kept, whatever the file's size.
-    void ReadThrough(const std::function<void(const Block&)>& take);
+    void ReadThrough(const BlockTaker& take);
+    // Forgets what was read (the unread lines kept, a held line, the file's problem), as
+    // after a read through that has been reported; the next read starts at the beginning.
+    void Forget();
 
     const std::filesystem::path& Path() const { return m_path; }
     Lab GetLab() const { return m_lab; }
@@ -54,7 +57,7 @@ public:
 
 private:
     void Restart();
-    JournalChange Read(const std::function<void(const Block&)>* take);
+    JournalChange Read(const BlockTaker* take);
     void Feed(std::string_view chunk);
     void EndLine(std::string_view rest, std::uint64_t lineStart, std::uint64_t length);
     bool SameFileAsBefore(int descriptor, const struct ::stat& status) const;

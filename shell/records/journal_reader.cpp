@@ -191,6 +191,19 @@ void JournalReader::PellimLine(std::string_view text, std::string_view& unreadRe
     unreadReason = "строка не по образцу журнала опытов";
 }
 
+namespace {
+
+CheckedBlock CheckAndNote(Block& block)
+{
+    CheckedBlock checked = CheckBlock(block);
+    block.marks = checked.marks;
+    block.outsideExpected = checked.outsideExpected;
+    block.result = checked.result;
+    return checked;
+}
+
+}  // namespace
+
 void JournalReader::CheckChangedBlocks()
 {
     for (const std::size_t index : m_unchecked) {
@@ -198,22 +211,24 @@ void JournalReader::CheckChangedBlocks()
         // A school year of blocks is kept: no room beyond what each holds.
         block.recordText.shrink_to_fit();
         block.Compact();
-        const CheckedBlock checked = CheckBlock(block);
-        block.marks = checked.marks;
-        block.outsideExpected = checked.outsideExpected;
-        block.result = checked.result;
+        CheckAndNote(block);
     }
     m_unchecked.clear();
     m_blocks.shrink_to_fit();
 }
 
-void JournalReader::HandOverBlocks(bool all, const std::function<void(const Block&)>& take)
+void JournalReader::HandOverBlocks(bool all, const BlockTaker& take)
 {
-    CheckChangedBlocks();
     const std::size_t complete = all || m_blocks.empty() ? m_blocks.size() : m_blocks.size() - 1;
     for (std::size_t i = 0; i < complete; ++i)
-        take(m_blocks[i]);
+        take(m_blocks[i], CheckAndNote(m_blocks[i]));
     m_blocks.erase(m_blocks.begin(), m_blocks.begin() + static_cast<std::ptrdiff_t>(complete));
+    m_blocks.shrink_to_fit();  // a journal read through keeps no room for the blocks it handed over
+    // The block that stays is the first now.
+    const bool lastUnchecked = !m_blocks.empty() && m_unchecked.contains(complete);
+    m_unchecked.clear();
+    if (lastUnchecked)
+        m_unchecked.insert(0);
     if (m_blocks.empty())
         m_blockOpen = false;
 }

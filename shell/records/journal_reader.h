@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal_model.h"
+#include "record_checks.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,9 @@ namespace records {
 // header "<surname>, группа <group>" and the date) and Pellim's log (series between
 // "Опыт начат" and "Опыт окончен").
 enum class JournalKind : std::uint8_t { Results, PellimLog };
+
+// What takes each block of a journal read through, with its records checked.
+using BlockTaker = std::function<void(const Block&, const CheckedBlock&)>;
 
 // Reads a journal line by line, as its lines arrive: each line becomes part of a block or
 // an unread line with its reason, so that every byte is accounted for. Of the unread lines
@@ -36,9 +40,9 @@ public:
     // Checks the blocks that gained records since the last call.
     void CheckChangedBlocks();
 
-    // Checks the blocks, hands each that is complete to `take` and forgets it; with `all`,
-    // the last one too (the journal has ended), else it stays, as more records may follow.
-    void HandOverBlocks(bool all, const std::function<void(const Block&)>& take);
+    // Hands each block that is complete to `take`, checked, and forgets it; with `all`, the
+    // last one too (the journal has ended), else it stays, as more records may follow.
+    void HandOverBlocks(bool all, const BlockTaker& take);
 
     const std::vector<Block>& Blocks() const { return m_blocks; }
     // The first kKeptUnread unread lines.

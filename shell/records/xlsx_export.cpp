@@ -83,7 +83,7 @@ public:
     explicit XlsxBook(const std::filesystem::path& file);
     ~XlsxBook() override;
 
-    void Add(const std::filesystem::path& journal, const Block& block) override;
+    void Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked) override;
     void AddUnread(const UnreadInFile& line) override;
     ExportOutcome Finish() override;
 
@@ -188,14 +188,14 @@ void XlsxBook::WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, 
         worksheet_write_comment(sheet, row, column, cell.reason.c_str());
 }
 
-void XlsxBook::Add(const std::filesystem::path& journal, const Block& block)
+void XlsxBook::Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked)
 {
     if (!m_book)
         return;
     Sheet& sheet = m_sheets[block.lab];
     const auto first = static_cast<lxw_col_t>(std::size(kLeadingTitles));
     const auto trailing = static_cast<lxw_col_t>(first + Columns(block.lab).size());
-    for (const Record& record : CheckBlock(block).records) {
+    for (const Record& record : checked.records) {
         const lxw_row_t row = ++sheet.lastRow;
         WriteText(sheet.sheet, row, 0, block.group);
         WriteText(sheet.sheet, row, 1, block.surname);

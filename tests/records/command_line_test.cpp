@@ -106,6 +106,21 @@ TEST(CommandLine, AnExportThatFailsSaysWhyInRussian)
     EXPECT_FALSE(fs::exists(temporary.Path() / "no"));
 }
 
+// A surname longer than a cell holds is cut with a mark, and the export says so.
+TEST(CommandLine, AnXlsxCellTooLongForASheetIsCutAndReported)
+{
+    testing_support::TemporaryFolder temporary;
+    const std::string surname(100000, 'W');
+    AppendBytes(temporary.Path() / "fizika" / "Dravin" / "results.txt",
+                "\r\n" + surname + ", группа Ф-11\r\n2002/3/5  9:7:0\r\n"
+                "N1 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10=1.94 T20=1.90 Tsr=1.92 J=0.031\r\n");
+    const fs::path xlsx = temporary.Path() / "journal.xlsx";
+    const Outcome run = RunWith({"--export", xlsx.string(), (temporary.Path() / "fizika").string()});
+    EXPECT_EQ(run.status, records::kAllRead);
+    EXPECT_NE(run.out.find("обрезано ячеек длиннее 32 767 знаков: 1"), std::string::npos) << run.out;
+    EXPECT_GT(fs::file_size(xlsx), 200u);
+}
+
 TEST(CommandLine, CheckWantsAFolderThatHoldsJournals)
 {
     testing_support::TemporaryFolder temporary;
