@@ -58,9 +58,8 @@ CsvTable::CsvTable(std::ostream& out, CsvForm form) : m_out(out), m_form(form)
     m_trailing = header.size();
     header.insert(header.end(), std::begin(kTrailingTitles), std::end(kTrailingTitles));
     m_columns = header.size();
-    if (form == CsvForm::Russian)
-        m_out << kByteOrderMark;
-    AppendRow(header, std::vector<bool>(m_columns, false));
+    m_out << CsvStart(form);
+    WriteRow(header, {});
 }
 
 void CsvTable::Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked)
@@ -80,38 +79,48 @@ void CsvTable::Add(const std::filesystem::path& journal, const Block& block, con
         row[m_trailing + 1] = std::to_string(record.line);
         row[m_trailing + 2] = MarksText(block.lab, record);
         row[m_trailing + 3] = OutsideExpectedText(block.lab, record);
-        AppendRow(row, numbers);
+        WriteRow(row, numbers);
     }
 }
 
-void CsvTable::AppendRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers)
+void CsvTable::WriteRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers)
 {
-    const char separator = m_form == CsvForm::Russian ? ';' : ',';
-    const char decimal = m_form == CsvForm::Russian ? ',' : '.';
-    const std::string_view special = m_form == CsvForm::Russian ? ";\"\r\n" : ",\"\r\n";
     m_row.clear();
+    AppendCsvRow(m_row, fields, m_form, numbers);
+    m_out.write(m_row.data(), static_cast<std::streamsize>(m_row.size()));
+}
+
+std::string_view CsvStart(CsvForm form)
+{
+    return form == CsvForm::Russian ? kByteOrderMark : std::string_view();
+}
+
+void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields, CsvForm form, const std::vector<bool>& numbers)
+{
+    const char separator = form == CsvForm::Russian ? ';' : ',';
+    const char decimal = form == CsvForm::Russian ? ',' : '.';
+    const std::string_view special = form == CsvForm::Russian ? ";\"\r\n" : ",\"\r\n";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            m_row += separator;
+            csv += separator;
         std::string text = Neutralised(fields[i]);
-        if (numbers[i] && IsPlainNumber(text))
+        if (i < numbers.size() && numbers[i] && IsPlainNumber(text))
             for (char& c : text)
                 if (c == '.' || c == ',')
                     c = decimal;
         if (text.find_first_of(special) == std::string::npos) {
-            m_row += text;
+            csv += text;
             continue;
         }
-        m_row += '"';
+        csv += '"';
         for (const char c : text) {
             if (c == '"')
-                m_row += '"';
-            m_row += c;
+                csv += '"';
+            csv += c;
         }
-        m_row += '"';
+        csv += '"';
     }
-    m_row += "\r\n";
-    m_out.write(m_row.data(), static_cast<std::streamsize>(m_row.size()));
+    csv += "\r\n";
 }
 
 std::string CsvText(std::span<const ChosenBlock> blocks, CsvForm form)
