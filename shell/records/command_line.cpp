@@ -38,7 +38,6 @@ std::optional<JournalFolder> FindJournals(const std::filesystem::path& root, std
     return folder;
 }
 
-
 int Check(const std::filesystem::path& root, std::ostream& out, std::ostream& err)
 {
     auto folder = FindJournals(root, err);

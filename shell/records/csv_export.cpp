@@ -154,7 +154,6 @@ public:
     {
         if (m_failure)
             return {m_failure};
-        errno = 0;
         m_out.close();
         if (!m_out)
             return {WriteFailure(m_file, errno)};

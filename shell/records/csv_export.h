@@ -21,7 +21,7 @@ std::string_view CsvStart(CsvForm form);
 
 // Appends one row of the form to `csv`, CR LF ended. A field that is no plain number and
 // begins with =, +, -, @, a tab or a CR starts with ' so that no spreadsheet takes it for a
-// formula; the fields `numbers` names (all, when it is empty none) are written with the
+// formula; the fields `numbers` marks (none when it is empty) are written with the
 // form's decimal sign when they are numbers.
 void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields, CsvForm form, const std::vector<bool>& numbers = {});
 
