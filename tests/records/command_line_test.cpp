@@ -121,6 +121,40 @@ TEST(CommandLine, AnXlsxCellTooLongForASheetIsCutAndReported)
     EXPECT_GT(fs::file_size(xlsx), 200u);
 }
 
+// The journals are read side by side, and reported one after another in the folder's order,
+// each with its marks and its unread lines (the first ones, and how many more); so is one
+// whose report outgrows what a journal holds before its turn.
+TEST(CommandLine, CheckReportsEachJournalWholeInTheFoldersOrder)
+{
+    testing_support::TemporaryFolder temporary;
+    std::string junk;
+    for (std::size_t i = 0; i < records::JournalReader::kKeptUnread + 100; ++i)
+        junk += "y\r\n";
+    std::string manyWrong;
+    for (int i = 0; i < 8000; ++i)
+        manyWrong += kWrongBlock;
+    for (int machine = 0; machine < 150; ++machine)
+        AppendBytes(temporary.Path() / ("pc-" + std::to_string(machine)) / "Dravin" / "results.txt",
+                    (machine % 50 == 3 ? manyWrong : kWrongBlock) + (machine % 50 == 7 ? junk : "stray\r\n"));
+    const Outcome run = RunWith({"--check", temporary.Path().string()});
+    EXPECT_EQ(run.status, records::kFindings);
+    // The journal of each line, a journal once for all its lines.
+    std::vector<std::string> order;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t end = line.find("results.txt");
+        if (end != std::string::npos && (order.empty() || order.back() != line.substr(0, end)))
+            order.push_back(line.substr(0, end));
+    }
+    const ReadFolder read(temporary.Path());
+    std::vector<std::string> expected;
+    for (const auto& file : read.folder.Files())
+        expected.push_back(file->Path().parent_path().string() + "/");
+    EXPECT_EQ(order, expected);
+    EXPECT_NE(run.out.find("results.txt: и ещё не прочитано строк: 100\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Журналов: 150, блоков: 24147, отмечено значений: 24147"), std::string::npos);
+}
+
 TEST(CommandLine, CheckWantsAFolderThatHoldsJournals)
 {
     testing_support::TemporaryFolder temporary;
