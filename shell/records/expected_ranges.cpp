@@ -26,15 +26,15 @@ std::optional<double> Number(const Record& record, int cell)
     return static_cast<std::size_t>(cell) < record.cells.size() ? record.cells[static_cast<std::size_t>(cell)].number : std::nullopt;
 }
 
-// p′/p = K within the stray the guide allows for the balls' masses and the initial momentum.
+// p′/p = K within the stray the guide allows for the balls' masses, over the initial momentum.
 std::optional<ExpectedRange> KessorRange(const Record& record)
 {
     const auto phi1 = Number(record, kKPhi1), m1 = Number(record, kKM1), m2 = Number(record, kKM2);
     if (!phi1 || !m1 || !m2 || *phi1 <= 0 || *m1 <= 0 || *m2 <= 0)
         return std::nullopt;
-    const auto [share, stray] = expected::KessorShare(record.cells[1].text == "упругий", *m1, *m2);
-    const double spread = stray * (*m1 + *m2) / (*m1 * *phi1);
-    return ExpectedRange{share - spread, share + spread};
+    const expected::MomentumShare share = expected::KessorShare(record.cells[1].text == "упругий", *m1, *m2);
+    const double spread = share.Stray(*m1, *m2) / (*m1 * *phi1);
+    return ExpectedRange{share.share - spread, share.share + spread};
 }
 
 // J = m·g·L·T²/(4π²) for the recorded m and L (to their two decimals) and the recorded
@@ -61,7 +61,7 @@ expected::MomentumShare expected::KessorShare(bool elastic, double m1, double m2
 {
     if (!elastic)
         return {0.7, 0.25};
-    return m1 > m2 ? MomentumShare{0.7, 0.25} : m1 == m2 ? MomentumShare{0.7, 0.3} : MomentumShare{0.6, 0.8};
+    return m1 > m2 ? MomentumShare{0.7, 0.25} : m1 == m2 ? MomentumShare{0.7, 0.3} : MomentumShare{0.6, 0.8, true};
 }
 
 double PellimG(double m, double M, double t)

@@ -22,12 +22,15 @@ inline constexpr double kPellimS1 = 1.618, kPellimS2 = 1.05;      // Pellim: the
 inline constexpr double kLeastWheelJ = 0.055, kGreatestWheelJ = 0.064;  // Mirtel: the wheel's J, kg·m²
 inline constexpr double kWheelJError = 0.05;                      // Mirtel: a measured J, relative
 inline constexpr double kG = 9.81;                                // Dravin: m/s²
-inline constexpr double kPeriodError = 0.175;                     // Dravin: ΔT of a timed period, s
+inline constexpr double kPeriodError = 0.25;                      // Dravin: ΔT of a timed period, s
 
 // Kessor: the share of the momentum left after the impact, and how far the momentum after
-// may stray from that share, per gram of both balls (г·град).
+// may stray from that share, per gram of both balls or, where the heavier ball's shift is
+// what strays, of m2 alone (г·град).
 struct MomentumShare {
     double share, strayPerGram;
+    bool strayOfM2Alone = false;
+    double Stray(double m1, double m2) const { return strayPerGram * (strayOfM2Alone ? m2 : m1 + m2); }
 };
 MomentumShare KessorShare(bool elastic, double m1, double m2);
 }  // namespace expected

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 // What the guide states.
 constexpr double kG = 9.81;             // m/s²
-constexpr double kPeriodError = 0.175;  // ΔT, s: (2 s / 10 + 3 s / 20) / 2
+constexpr double kPeriodError = 0.25;   // ΔT, s: (3 s / 10 + 4 s / 20) / 2
 constexpr double kShortestPeriod = 1.0; // s: a faster swing cannot be timed by these stopwatches
 
 constexpr auto kStep = 10ms;  // one step at the lab's pace of 100 a second
@@ -34,11 +34,12 @@ struct StudentRun {
     float startAngle;       // where the student has raised the load
     std::vector<int> draws; // the run's gain noise, shift and its sign
     int clockPhaseMs;       // where in its second the wall clock stands at Начать
-    int readingNoise;       // the noise of both readings, in hundredths of a second
+    int readingNoise1, readingNoise2;  // the noise of the two readings, in hundredths of a second
 };
 
 struct Outcome {
-    double t1, t2;   // s, as the row shows them
+    double t1, t2;   // the times the row shows
+
     double shownJ;   // by the guide, from the times the row shows
     double ownJ;     // by the same formula, from the pendulum's own period
     double ownPeriod;
@@ -49,7 +50,12 @@ struct Outcome {
 // and at the 20th return of the load; the stopwatches run on the hand-moved clock.
 inline Outcome AsTheStudentTimesIt(const StudentRun& run)
 {
+    // Начать at 09:07:17 and a fraction: a stopwatch's first second counts at once, as it
+    // does at every second of the minute but its first.
     testing_support::ManualTime time;
+    shell::LocalTime start = time.Local();
+    start.second = 17;
+    time.SetLocal(start);
     time.Advance(std::chrono::milliseconds(run.clockPhaseMs));
     dravin::PendulumModel model;
     model.m_fMass = run.m;
@@ -70,12 +76,13 @@ inline Outcome AsTheStudentTimesIt(const StudentRun& run)
         }
         twentieth = steps;
     }
-    testing_support::ScriptedRandom noise({run.readingNoise, run.readingNoise});
+    testing_support::ScriptedRandom noise({run.readingNoise1, run.readingNoise2});
     model.SecondFix(noise);
 
     const double t10 = model.m_aT1[1] / 10, t20 = model.m_aT2[1] / 20;
     const double ownPeriod = (tenth * 0.01 / 10 + twentieth * 0.01 / 20) / 2;
-    return {model.m_aT1[1], model.m_aT2[1], Inertia(run.m, run.L, (t10 + t20) / 2), Inertia(run.m, run.L, ownPeriod), ownPeriod, returns == 20};
+    return {model.m_aT1[1], model.m_aT2[1], Inertia(run.m, run.L, (t10 + t20) / 2), Inertia(run.m, run.L, ownPeriod),
+            ownPeriod, returns == 20};
 }
 
 }  // namespace dravin_testing

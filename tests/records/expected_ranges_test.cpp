@@ -106,7 +106,7 @@ TEST(ExpectedRanges, DravinJOfThePendulumsOwnSwingAndTheStudentsWithinTheStopwat
             for (float startAngle : {0.571f, 1.2f})
                 for (int gainNoise : {0, 99})
                     for (int reading : {0, 99}) {
-                        const dravin_testing::Outcome o = dravin_testing::AsTheStudentTimesIt({m, L, 0.02f, startAngle, {gainNoise, 99, 1}, 400, reading});
+                        const dravin_testing::Outcome o = dravin_testing::AsTheStudentTimesIt({m, L, 0.02f, startAngle, {gainNoise, 99, 1}, 400, reading, reading});
                         if (!o.timed || o.ownPeriod < dravin_testing::kShortestPeriod)
                             continue;
                         for (const double J : {o.ownJ, o.shownJ}) {
