@@ -1,5 +1,7 @@
 #include "block_table_model.h"
 
+#include "marked_colours.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -89,7 +91,11 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
         return {};
     const records::Block& block = *BlockAt(index.row()).block;
     if (role == Qt::BackgroundRole && block.marks > 0)
-        return QBrush(QColor(255, 228, 228));
+        return QBrush(MarkedColours::Row());
+    if (role == Qt::ForegroundRole && block.marks > 0)
+        return QBrush(MarkedColours::Text());
+    if (role == Qt::AccessibleTextRole && index.column() == kMarks)
+        return block.marks > 0 ? QString("отмечено значений: %1").arg(block.marks) : QString("не отмечено");
     if (role == Qt::TextAlignmentRole && (index.column() == kRuns || index.column() == kMarks))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != kSortRole)

@@ -1,5 +1,6 @@
 #include "journal_window.h"
 
+#include "lab_titles.h"
 #include "record_table.h"
 #include "result_chart.h"
 #include "view_printing.h"
@@ -49,12 +50,21 @@ constexpr std::size_t kMostUnreadShown = 2000;
 // The tabs beside the table.
 constexpr int kChartTab = 1;
 constexpr int kUnreadTab = 2;
+// Columns are as wide as the widest of this many rows.
+constexpr int kRowsFittedTo = 200;
 // More watched paths than this are left to the poll: the system's watches are limited.
 constexpr int kMostWatchedPaths = 4000;
 
 QString PathText(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
+}
+
+// The file's path inside the folder, or the whole path when it lies elsewhere.
+std::filesystem::path BeneathFolder(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    const std::filesystem::path inside = file.lexically_relative(folder);
+    return inside.empty() || *inside.begin() == ".." ? file : inside;
 }
 
 std::filesystem::path FromQt(const QString& path)
@@ -75,15 +85,23 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
     m_table = new QTableView;
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves a table for the next control; the arrows move within it.
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName("Блоки журналов");
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Columns fit the rows shown first: fitting them to 30 000 rows would read every row.
+    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsFittedTo);
 
     m_records = new RecordTable;
     m_unread = new QTableWidget(0, 4);
     m_unread->setHorizontalHeaderLabels({"Файл", "Строка", "Причина", "Текст"});
     m_unread->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_unread->setTabKeyNavigation(false);
+    m_unread->setAccessibleName("Не прочитано");
     m_unread->horizontalHeader()->setStretchLastSection(true);
+    m_unread->horizontalHeader()->setResizeContentsPrecision(kRowsFittedTo);
     m_unread->verticalHeader()->hide();
     m_tabs = new QTabWidget;
     m_tabs->addTab(m_records, "Записи блока");
@@ -152,14 +170,18 @@ QWidget* JournalWindow::BuildFilters()
     m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* choose = new QPushButton("Папка…");
     connect(choose, &QPushButton::clicked, this, [this] { ChooseFolder(); });
+    m_folderLabel->setAccessibleName("Папка журналов");
     m_lab = new QComboBox;
+    m_lab->setAccessibleName("Работа");
     m_lab->addItem("Все работы");
     for (const records::Lab lab : records::kLabs)
-        m_lab->addItem(QString::fromUtf8(records::LabName(lab).data()), static_cast<int>(lab));
+        m_lab->addItem(LabTitle(lab), static_cast<int>(lab));
     m_group = new QComboBox;
     m_group->addItem("Все группы");
     m_group->setMinimumContentsLength(8);
+    m_group->setAccessibleName("Группа");
     m_byDate = new QCheckBox("с");
+    m_byDate->setAccessibleName("Только блоки с даты");
     m_from = new QDateEdit(QDate::currentDate().addMonths(-1));
     m_to = new QDateEdit(QDate::currentDate());
     for (QDateEdit* edit : {m_from, m_to}) {
@@ -167,9 +189,12 @@ QWidget* JournalWindow::BuildFilters()
         edit->setDisplayFormat("dd.MM.yyyy");
         edit->setEnabled(false);
     }
+    m_from->setAccessibleName("Первый день");
+    m_to->setAccessibleName("Последний день");
     m_search = new QLineEdit;
     m_search->setPlaceholderText("Поиск по фамилии");
     m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName("Поиск по фамилии");
     row->addWidget(new QLabel("Папка:"));
     row->addWidget(m_folderLabel, 1);
     row->addWidget(choose);
@@ -253,11 +278,15 @@ void JournalWindow::UpdateUnread()
     m_unread->setRowCount(static_cast<int>(std::min(unread.size(), kMostUnreadShown)));
     for (std::size_t i = 0; i < unread.size() && i < kMostUnreadShown; ++i) {
         const auto row = static_cast<int>(i);
-        m_unread->setItem(row, 0, new QTableWidgetItem(PathText(unread[i].file)));
+        // The file as it lies beneath the folder, its machine's folder first; whole in the tooltip.
+        auto* file = new QTableWidgetItem(PathText(BeneathFolder(unread[i].file, m_folder->Root())));
+        file->setToolTip(PathText(unread[i].file));
+        m_unread->setItem(row, 0, file);
         m_unread->setItem(row, 1, new QTableWidgetItem(QString::number(unread[i].line.line)));
         m_unread->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(unread[i].line.reason)));
         m_unread->setItem(row, 3, new QTableWidgetItem(QString::fromStdString(unread[i].line.text)));
     }
+    m_unread->resizeColumnsToContents();
     m_tabs->setTabText(kUnreadTab, unread.empty() ? QString("Не прочитано") : QString("Не прочитано (%1)").arg(unread.size()));
 }
 
@@ -296,10 +325,7 @@ void JournalWindow::OpenFolder(const std::filesystem::path& folder)
     m_table->setModel(m_filtered);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(BlockTableModel::kDate, Qt::DescendingOrder);
-    // Fixed widths: fitting them to 30 000 rows would read every row.
-    const int widths[BlockTableModel::kColumnCount] = {70, 70, 150, 150, 60, 80};
-    for (int column = 0; column < BlockTableModel::kColumnCount; ++column)
-        m_table->setColumnWidth(column, widths[column]);
+    m_table->resizeColumnsToContents();
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowChosenBlock(); });
     UpdateGroups();
     ApplyFilter();

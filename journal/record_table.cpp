@@ -1,5 +1,6 @@
 #include "record_table.h"
 
+#include "marked_colours.h"
 #include "shell/records/lab_formats.h"
 
 #include <QHeaderView>
@@ -19,6 +20,8 @@ RecordTable::RecordTable(QWidget* parent)
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_notes->setWordWrap(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName(QStringLiteral("Записи блока"));
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Clear();
@@ -59,8 +62,12 @@ void RecordTable::Show(const records::ChosenBlock& chosen)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             QString tip = "Строка " + QString::number(record.line);
             if (cell.mark != records::Mark::None) {
-                item->setBackground(QColor::fromRgb(kMarkedColour));
-                tip += ": " + QString::fromStdString(cell.reason);
+                item->setBackground(MarkedColours::Value());
+                item->setForeground(MarkedColours::Text());
+                const QString reason = QString::fromStdString(cell.reason);
+                tip += ": " + reason;
+                // A screen reader hears the mark and its reason, not only a colour.
+                item->setData(Qt::AccessibleTextRole, item->text() + ", отмечено: " + reason);
             }
             item->setToolTip(tip);
             m_table->setItem(static_cast<int>(row), static_cast<int>(column), item);

@@ -19,9 +19,6 @@ public:
     void Show(const records::ChosenBlock& chosen);
     void Clear();
 
-    // The colour of a marked value, here and in print.
-    static constexpr unsigned kMarkedColour = 0xFFC7CE;
-
 private:
     QLabel* m_title;
     QTableWidget* m_table;

@@ -1,6 +1,6 @@
 #include "view_printing.h"
 
-#include "record_table.h"
+#include "marked_colours.h"
 #include "shell/records/lab_formats.h"
 
 #include <QPrinter>
@@ -26,7 +26,7 @@ QString BlockHtml(const records::ChosenBlock& chosen)
     for (const records::Column& column : columns)
         html += "<th>" + QString::fromUtf8(column.title.data(), static_cast<qsizetype>(column.title.size())) + "</th>";
     html += "</tr>";
-    const QString marked = QString("#%1").arg(RecordTable::kMarkedColour, 6, 16, QChar('0'));
+    const QString marked = QString("#%1").arg(MarkedColours::kValueTint, 6, 16, QChar('0'));
     QString reasons;
     for (const records::Record& record : checked.records) {
         html += "<tr>";

@@ -52,8 +52,8 @@ TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
 
     search->clear();
     for (QComboBox* box : window.findChildren<QComboBox*>())
-        if (box->findText("Mirtel") >= 0)
-            box->setCurrentIndex(box->findText("Mirtel"));
+        if (const int mirtel = box->findText("Маховик: момент инерции по падению груза (Mirtel)"); mirtel >= 0)
+            box->setCurrentIndex(mirtel);
     EXPECT_EQ(window.ShownBlocks().rowCount(), 1);
 }
 
