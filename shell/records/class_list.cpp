@@ -1,0 +1,138 @@
+#include "class_list.h"
+
+#include "text_decoding.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace records {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+using Row = std::vector<std::string>;
+
+// The character that parts the fields: the one of comma, semicolon and tab that the first
+// line holds most often outside quotes.
+char Separator(std::string_view text)
+{
+    std::array<int, 3> counts{};
+    constexpr std::array<char, 3> kSeparators{',', ';', '\t'};
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\n' || c == '\r'))
+            break;
+        else if (!quoted)
+            for (std::size_t i = 0; i < kSeparators.size(); ++i)
+                counts[i] += c == kSeparators[i];
+    }
+    return kSeparators[static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin())];
+}
+
+// The rows of the table, each with the line it begins on; a quoted field may hold line breaks.
+std::vector<std::pair<int, Row>> Rows(std::string_view text, char separator)
+{
+    std::vector<std::pair<int, Row>> rows;
+    Row row;
+    std::string field;
+    bool quoted = false, rowStarted = false;
+    int line = 1, rowLine = 1;
+    const auto endRow = [&] {
+        if (rowStarted) {
+            row.push_back(std::move(field));
+            rows.emplace_back(rowLine, std::move(row));
+        }
+        row = {};
+        field.clear();
+        rowStarted = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!rowStarted) {
+            rowLine = line;
+            rowStarted = c != '\r' && c != '\n';
+        }
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                line += c == '\n';
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == separator) {
+            row.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\n') {
+            ++line;
+            endRow();
+        } else if (c != '\r') {
+            field += c;
+        }
+    }
+    endRow();
+    return rows;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// Where surname, name and group stand, when the row is a header naming them.
+std::optional<std::array<std::size_t, 3>> HeaderColumns(const Row& row)
+{
+    constexpr std::array<std::string_view, 3> kHeads{"фамил", "имя", "групп"};
+    std::array<std::optional<std::size_t>, 3> found;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        const std::string head = FoldedCase(Trimmed(row[column]));
+        for (std::size_t i = 0; i < kHeads.size(); ++i)
+            if (!found[i] && head.starts_with(kHeads[i]))
+                found[i] = column;
+    }
+    if (!found[0])
+        return std::nullopt;
+    constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
+    return std::array<std::size_t, 3>{*found[0], found[1].value_or(kMissing), found[2].value_or(kMissing)};
+}
+
+}  // namespace
+
+ClassListReading ReadClassListCsv(std::string_view bytes)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    const std::string text = DecodeJournalLine(bytes);
+    auto rows = Rows(text, Separator(text));
+    std::array<std::size_t, 3> columns{0, 1, 2};
+    if (!rows.empty())
+        if (const auto header = HeaderColumns(rows.front().second)) {
+            columns = *header;
+            rows.erase(rows.begin());
+        }
+    ClassListReading reading;
+    for (const auto& [line, row] : rows) {
+        const auto at = [&row](std::size_t column) { return column < row.size() ? Trimmed(row[column]) : std::string(); };
+        ListedStudent student{at(columns[0]), at(columns[1]), at(columns[2])};
+        if (student.surname.empty() && student.name.empty() && student.group.empty())
+            continue;
+        if (student.surname.empty())
+            reading.problems.push_back("строка " + std::to_string(line) + ": нет фамилии");
+        else
+            reading.students.push_back(std::move(student));
+    }
+    return reading;
+}
+
+}  // namespace records

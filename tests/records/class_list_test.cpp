@@ -1,0 +1,61 @@
+#include "shell/records/class_list.h"
+#include "shell/records/student_match.h"
+
+#include <gtest/gtest.h>
+
+namespace records_testing {
+namespace {
+
+using records::ListedStudent;
+
+// Class lists as spreadsheets and editors save them: each reads to the same students.
+TEST(ClassList, ReadsTheFormsSpreadsheetsSave)
+{
+    const std::vector<ListedStudent> expected{{"Иванов", "Иван", "ИС-11"}, {"Петрова", "Анна, Мария", "ИС-11"}};
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"RFC 4180, a header, a quoted comma", "Фамилия,Имя,Группа\r\nИванов,Иван,ИС-11\r\nПетрова,\"Анна, Мария\",ИС-11\r\n"},
+        {"semicolons with a byte-order mark, no header",
+         "\xEF\xBB\xBFИванов;Иван;ИС-11\nПетрова;\"Анна, Мария\";ИС-11\n"},
+        {"Windows-1251 semicolons, a header in another order, blank lines and blanks around fields",
+         "\xC3\xF0\xF3\xEF\xEF\xE0;\xD4\xE0\xEC\xE8\xEB\xE8\xFF;\xC8\xEC\xFF\r\n\r\n"
+         "\xC8\xD1-11; \xC8\xE2\xE0\xED\xEE\xE2 ;\xC8\xE2\xE0\xED\r\n\xC8\xD1-11;\xCF\xE5\xF2\xF0\xEE\xE2\xE0;\"\xC0\xED\xED\xE0, \xCC\xE0\xF0\xE8\xFF\"\r\n;;\r\n"},
+        {"tabs, the last line without its line end", "Иванов\tИван\tИС-11\nПетрова\tАнна, Мария\tИС-11"},
+    };
+    for (const auto& c : cases) {
+        const records::ClassListReading reading = records::ReadClassListCsv(c.bytes);
+        EXPECT_EQ(reading.students, expected) << c.what;
+        EXPECT_TRUE(reading.problems.empty()) << c.what;
+    }
+}
+
+// A line without a surname is reported with its line, quoted line breaks counted, and the
+// others are read.
+TEST(ClassList, ALineWithoutASurnameIsReportedAndTheRestRead)
+{
+    const records::ClassListReading reading =
+        records::ReadClassListCsv("Сидоров,\"Пётр\nПавлович\",ИС-12\r\n,Иван,ИС-12\r\nКузнецов,Олег,ИС-12\r\n");
+    ASSERT_EQ(reading.students.size(), 2u);
+    EXPECT_EQ(reading.students[0].name, "Пётр\nПавлович");
+    EXPECT_EQ(reading.students[1].surname, "Кузнецов");
+    EXPECT_EQ(reading.problems, std::vector<std::string>{"строка 3: нет фамилии"});
+}
+
+// Spellings of one group or one surname meet; different ones stay apart.
+TEST(StudentMatch, CaseYoSpacesHyphensAndLatinLookalikesFold)
+{
+    const std::pair<const char*, const char*> same[] = {
+        {"ИС-11", "ис11"}, {"ИС-11", "ИС 11"}, {"ИС-11", "ИC–11"}, {"СОЛОВЬЁВ", "соловьев"},
+        {"Римская-Корсакова", "римская корсакова"}, {"Орехов", "OPEXOB"},
+    };
+    for (const auto& [a, b] : same)
+        EXPECT_EQ(records::MatchingForm(a), records::MatchingForm(b)) << a << " / " << b;
+    EXPECT_NE(records::MatchingForm("ИС-11"), records::MatchingForm("ИС-12"));
+    EXPECT_NE(records::StudentKey("Иванов", "ИС-11"), records::StudentKey("Иванова", "ИС-11"));
+    EXPECT_NE(records::StudentKey("Ив", "аново"), records::StudentKey("Иван", "ово")) << "surname and group stay apart";
+}
+
+}  // namespace
+}  // namespace records_testing
