@@ -51,12 +51,13 @@ CheckReport MakeCheckReport(const JournalFolder& folder)
             for (const Record& record : checked.records) {
                 for (std::size_t i = 0; i < record.cells.size(); ++i) {
                     const Cell& cell = record.cells[i];
-                    if (cell.mark == Mark::None)
+                    const std::string& finding = cell.mark != Mark::None ? cell.reason : cell.outsideExpected;
+                    if (finding.empty())
                         continue;
-                    ++report.marked;
+                    ++(cell.mark != Mark::None ? report.marked : report.outsideExpected);
                     report.text += file->Path().string() + ":" + std::to_string(record.line) + ": " + Who(block) + ": N" +
                                    record.cells[0].text + " " + std::string(columns[i].title) + " = «" + cell.text +
-                                   "»: " + cell.reason + "\n";
+                                   "»: " + finding + "\n";
                 }
             }
         }
@@ -73,6 +74,7 @@ CheckReport MakeCheckReport(const JournalFolder& folder)
             report.text += std::string(LabName(lab)) + ": " + std::string(note) + "\n";
     report.text += "Журналов: " + std::to_string(folder.Files().size()) + ", блоков: " + std::to_string(blocks) +
                    ", отмечено значений: " + std::to_string(report.marked) +
+                   ", вне ожидаемого: " + std::to_string(report.outsideExpected) +
                    ", непрочитанных строк: " + std::to_string(report.unread) + "\n";
     return report;
 }

@@ -13,11 +13,12 @@ namespace records {
 // searched (line 0).
 std::vector<UnreadInFile> AllUnread(const JournalFolder& folder);
 
-// What --check prints: each marked value and each unread line with its file and line,
-// then a summary.
+// What --check prints: each marked value, each result outside what the apparatus gives and
+// each unread line with its file and line, then a summary.
 struct CheckReport {
     std::string text;
     int marked = 0;
+    int outsideExpected = 0;  // results outside their range: no fault of the arithmetic
     int unread = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "class_list.h"
 
+#include "name_folding.h"
 #include "text_decoding.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ std::optional<std::array<std::size_t, 3>> HeaderColumns(const Row& row)
     constexpr std::array<std::string_view, 3> kHeads{"фамил", "имя", "групп"};
     std::array<std::optional<std::size_t>, 3> found;
     for (std::size_t column = 0; column < row.size(); ++column) {
-        const std::string head = FoldedCase(Trimmed(row[column]));
+        const std::string head = FoldedName(Trimmed(row[column]));
         for (std::size_t i = 0; i < kHeads.size(); ++i)
             if (!found[i] && head.starts_with(kHeads[i]))
                 found[i] = column;

@@ -64,6 +64,7 @@ std::string CsvText(std::span<const ChosenBlock> blocks)
             row[trailing] = chosen.file->Path().string();
             row[trailing + 1] = std::to_string(record.line);
             row[trailing + 2] = MarksText(block.lab, record);
+            row[trailing + 3] = OutsideExpectedText(block.lab, record);
             AppendRow(csv, row);
         }
     }

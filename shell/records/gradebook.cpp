@@ -1,6 +1,6 @@
 #include "gradebook.h"
 
-#include "student_match.h"
+#include "name_folding.h"
 
 #include <cstdio>
 #include <map>
@@ -93,9 +93,9 @@ std::vector<GradebookRow> GradebookRows(const GradebookData& data, std::span<con
 
 bool GradebookFilter::Passes(const GradebookRow& row) const
 {
-    if (group && MatchingForm(row.student.group) != MatchingForm(*group))
+    if (group && FoldedName(row.student.group) != FoldedName(*group))
         return false;
-    if (!surnamePart.empty() && MatchingForm(row.student.surname).find(MatchingForm(surnamePart)) == std::string::npos)
+    if (!surnamePart.empty() && FoldedName(row.student.surname).find(FoldedName(surnamePart)) == std::string::npos)
         return false;
     if (!onlyNotDone)
         return true;
@@ -112,7 +112,7 @@ std::vector<std::string> GradebookGroups(std::span<const GradebookRow> rows)
     std::vector<std::string> groups;
     std::map<std::string, bool> seen;
     for (const GradebookRow& row : rows)
-        if (!row.student.group.empty() && !std::exchange(seen[MatchingForm(row.student.group)], true))
+        if (!row.student.group.empty() && !std::exchange(seen[FoldedName(row.student.group)], true))
             groups.push_back(row.student.group);
     return groups;
 }

@@ -37,13 +37,12 @@ struct GradebookRow {
 bool NamesStudents(Lab lab);
 
 // The gradebook's rows: each listed student in the list's order, the journals' blocks matched
-// to them by surname and group in their matching forms, then one row for each student who
+// to them by surname and group folded (StudentKey), then one row for each student who
 // saved and is not listed.
 std::vector<GradebookRow> GradebookRows(const GradebookData& data, std::span<const ChosenBlock> blocks);
 
 // Which rows the teacher wants to see: a group, only those who have not done a lab (the one
-// chosen, or any that names its students), and a part of a surname; all matched as the
-// journals are, letter case, ё, blanks and hyphens aside.
+// chosen, or any that names its students), and a part of a surname; all folded (FoldedName).
 struct GradebookFilter {
     std::optional<std::string> group;
     std::optional<Lab> lab;

@@ -1,6 +1,6 @@
 #include "gradebook_data.h"
 
-#include "student_match.h"
+#include "name_folding.h"
 
 #include <algorithm>
 
@@ -60,10 +60,15 @@ std::string Line(std::initializer_list<std::string_view> fields)
 
 std::string StudentOf(std::string_view surname, std::string_view name, std::string_view group)
 {
-    return StudentKey(surname, group) + '\x1F' + MatchingForm(name);
+    return StudentKey(surname, group) + '\x1F' + FoldedName(name);
 }
 
 }  // namespace
+
+std::string StudentKey(std::string_view surname, std::string_view group)
+{
+    return FoldedName(surname) + '\x1F' + FoldedName(group);
+}
 
 MarkKey KeyOf(const ListedStudent& student, Lab lab)
 {

@@ -20,7 +20,7 @@ struct TeacherMark {
 };
 
 // Which student's lab a mark belongs to: the student's surname, name and group in their
-// matching forms, and the lab.
+// folded forms (FoldedName), and the lab.
 struct MarkKey {
     std::string student;
     Lab lab = Lab::Kessor;
@@ -28,6 +28,10 @@ struct MarkKey {
 };
 
 MarkKey KeyOf(const ListedStudent& student, Lab lab);
+
+// A student's surname and group folded (see FoldedName) into one key, by which the journals'
+// blocks are matched to the list.
+std::string StudentKey(std::string_view surname, std::string_view group);
 
 // What the teacher's file holds: the class lists and the marks.
 struct GradebookData {

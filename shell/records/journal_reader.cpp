@@ -183,6 +183,7 @@ void JournalReader::CheckChangedBlocks()
         block.Compact();
         const CheckedBlock checked = CheckBlock(block);
         block.marks = checked.marks;
+        block.outsideExpected = checked.outsideExpected;
         block.result = checked.result;
     }
     m_unchecked.clear();

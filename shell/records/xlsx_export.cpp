@@ -74,9 +74,11 @@ void WriteLabSheet(lxw_workbook* book, Lab lab, std::span<const ChosenBlock> blo
                 WriteCell(sheet, row, static_cast<lxw_col_t>(first + i), record.cells[i], formats);
             worksheet_write_string(sheet, row, trailing, chosen.file->Path().c_str(), nullptr);
             worksheet_write_number(sheet, row, trailing + 1, record.line, nullptr);
-            const std::string marks = MarksText(lab, record);
+            const std::string marks = MarksText(lab, record), outside = OutsideExpectedText(lab, record);
             if (!marks.empty())
                 worksheet_write_string(sheet, row, trailing + 2, marks.c_str(), nullptr);
+            if (!outside.empty())
+                worksheet_write_string(sheet, row, trailing + 3, outside.c_str(), nullptr);
         }
     }
     worksheet_set_column(sheet, 0, 1, 14, nullptr);

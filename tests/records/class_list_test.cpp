@@ -1,5 +1,4 @@
 #include "shell/records/class_list.h"
-#include "shell/records/student_match.h"
 
 #include <gtest/gtest.h>
 
@@ -41,20 +40,6 @@ TEST(ClassList, ALineWithoutASurnameIsReportedAndTheRestRead)
     EXPECT_EQ(reading.students[0].name, "Пётр\nПавлович");
     EXPECT_EQ(reading.students[1].surname, "Кузнецов");
     EXPECT_EQ(reading.problems, std::vector<std::string>{"строка 3: нет фамилии"});
-}
-
-// Spellings of one group or one surname meet; different ones stay apart.
-TEST(StudentMatch, CaseYoSpacesHyphensAndLatinLookalikesFold)
-{
-    const std::pair<const char*, const char*> same[] = {
-        {"ИС-11", "ис11"}, {"ИС-11", "ИС 11"}, {"ИС-11", "ИC–11"}, {"СОЛОВЬЁВ", "соловьев"},
-        {"Римская-Корсакова", "римская корсакова"}, {"Орехов", "OPEXOB"},
-    };
-    for (const auto& [a, b] : same)
-        EXPECT_EQ(records::MatchingForm(a), records::MatchingForm(b)) << a << " / " << b;
-    EXPECT_NE(records::MatchingForm("ИС-11"), records::MatchingForm("ИС-12"));
-    EXPECT_NE(records::StudentKey("Иванов", "ИС-11"), records::StudentKey("Иванова", "ИС-11"));
-    EXPECT_NE(records::StudentKey("Ив", "аново"), records::StudentKey("Иван", "ово")) << "surname and group stay apart";
 }
 
 }  // namespace

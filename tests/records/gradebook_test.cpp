@@ -25,7 +25,7 @@ std::string DravinBlock(const std::string& header, const std::string& date, cons
            " T20=1.90 Tsr=1.92 J=0.031\r\n";
 }
 
-// The list meets the journals through the matching forms, and shows the journal's own
+// The list meets the journals through the folded names, and shows the journal's own
 // spelling beside the list's; who has not done a lab shows as such; a saver not on the list
 // gets a row of their own; the filter finds who has not done a lab.
 TEST(Gradebook, RowsMatchSpellingsShowThemAndShowWhoHasNotDoneALab)
