@@ -14,26 +14,32 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryEvery{50};
 
-std::string HostName()
+// Who holds the share lock, as its note says.
+std::string Holder(const std::filesystem::path& lock)
 {
-    char name[256] = {};
-    ::gethostname(name, sizeof name - 1);
-    return name;
-}
-
-bool Stale(const std::filesystem::path& owner)
-{
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(owner, error);
-    return !error && std::filesystem::file_time_type::clock::now() - written > GradebookLock::kStaleAge;
-}
-
-std::string OwnerText(const std::filesystem::path& owner)
-{
-    std::ifstream in(owner);
+    std::ifstream in(lock);
     std::string text;
     std::getline(in, text);
-    return text;
+    const auto note = shell::ParseLockNote(text);
+    return note ? "компьютер " + note->host + ", процесс " + std::to_string(note->pid) : "другая программа";
+}
+
+// The outcome's sentence as a phrase: its first letter small, its full stop dropped.
+std::string Phrase(std::string sentence)
+{
+    if (sentence.ends_with('.'))
+        sentence.pop_back();
+    // The first letter is Russian: two bytes, the capitals А..П D0 90..9F and Р..Я D0 A0..AF.
+    if (sentence.size() >= 2 && static_cast<unsigned char>(sentence[0]) == 0xD0) {
+        const auto next = static_cast<unsigned char>(sentence[1]);
+        if (next >= 0x90 && next <= 0x9F)
+            sentence[1] = static_cast<char>(next + 0x20);
+        else if (next >= 0xA0 && next <= 0xAF) {
+            sentence[0] = static_cast<char>(0xD1);
+            sentence[1] = static_cast<char>(next - 0x20);
+        }
+    }
+    return sentence;
 }
 
 }  // namespace
@@ -58,13 +64,13 @@ std::string SystemReason(int error)
 GradebookLock::GradebookLock(const std::filesystem::path& file, std::chrono::milliseconds patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    const std::string lockName = file.string() + ".lock";
-    m_fd = ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (m_fd < 0) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
         m_problem = SystemReason(errno);
         return;
     }
-    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(m_folder, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             m_problem = SystemReason(errno);
             return;
@@ -75,32 +81,19 @@ GradebookLock::GradebookLock(const std::filesystem::path& file, std::chrono::mil
         }
         std::this_thread::sleep_for(kRetryEvery);
     }
-    const std::filesystem::path owner = file.string() + ".owner";
+    const std::string name = file.filename().string();
     for (;;) {
-        const int fd = ::open(owner.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            const std::string text = HostName() + " " + std::to_string(::getpid()) + " " +
-                                     std::to_string(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())) + "\n";
-            const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-            ::close(fd);
-            if (!written) {
-                m_problem = SystemReason(errno);
-                ::unlink(owner.c_str());
-                return;
-            }
-            m_owner = owner;
+        const shell::WriteOutcome outcome = m_share.Take(m_folder, name);
+        if (outcome.Succeeded()) {
+            m_held = true;
             return;
         }
-        if (errno != EEXIST) {
-            m_problem = SystemReason(errno);
+        if (outcome.Fault() != shell::WriteFault::FileBusy) {
+            m_problem = Phrase(shell::FailureReason(outcome));
             return;
-        }
-        if (Stale(owner)) {
-            ::unlink(owner.c_str());
-            continue;
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            m_problem = "ведомость записывает другая программа (" + OwnerText(owner) + ")";
+            m_problem = "ведомость записывает " + Holder(folder / shell::ShareLock::LockName(name));
             return;
         }
         std::this_thread::sleep_for(kRetryEvery);
@@ -109,10 +102,9 @@ GradebookLock::GradebookLock(const std::filesystem::path& file, std::chrono::mil
 
 GradebookLock::~GradebookLock()
 {
-    if (m_owner)
-        ::unlink(m_owner->c_str());
-    if (m_fd >= 0)
-        ::close(m_fd);
+    m_share.Release();
+    if (m_folder >= 0)
+        ::close(m_folder);
 }
 
 }  // namespace records

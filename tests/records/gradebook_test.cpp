@@ -105,7 +105,7 @@ TEST(GradebookFile, TwoProgramsKeepEachOthersMarks)
     EXPECT_EQ(third.Data().MarkOf(kSolovyov, Lab::Dravin)->mark, "зачтено с замечанием");
     EXPECT_EQ(third.Data().MarkOf(kOrlova, Lab::Mirtel)->mark, "не зачтено");
     EXPECT_EQ(third.Data().MarkOf(kOrlova, Lab::Kessor)->mark, "зачтено");
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".owner")) << "the turn is given back";
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".lock")) << "the turn is given back";
 }
 
 // A save that cannot take its turn or cannot write says why, leaves the file as it was and
@@ -119,17 +119,17 @@ TEST(GradebookFile, AFailedSaveSaysWhyAndKeepsTheChanges)
     ASSERT_FALSE(file.Save());
     const std::string before = testing_support::ReadBytes(path);
 
-    const auto owner = path.string() + ".owner";
-    std::ofstream(owner) << "pc7 4242 1700000000\n";
+    const auto lock = path.string() + ".lock";
+    std::ofstream(lock) << "pc7 4242 1700000000\n";
     file.SetMark(kOrlova, Lab::Kessor, {"зачтено", ""});
     const auto busy = file.Save();
     ASSERT_TRUE(busy);
-    EXPECT_EQ(*busy, "Не удалось записать ведомость " + path.string() + ": ведомость записывает другая программа (pc7 4242 1700000000).");
+    EXPECT_EQ(*busy, "Не удалось записать ведомость " + path.string() + ": ведомость записывает компьютер pc7, процесс 4242.");
     EXPECT_TRUE(file.HasUnwritten());
     EXPECT_EQ(file.Data().MarkOf(kOrlova, Lab::Kessor)->mark, "зачтено") << "what the teacher typed stays";
     EXPECT_EQ(testing_support::ReadBytes(path), before);
 
-    std::filesystem::last_write_time(owner, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+    std::filesystem::last_write_time(lock, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
     ASSERT_FALSE(file.Save()) << "a stale turn is broken";
     EXPECT_FALSE(file.HasUnwritten());
 
@@ -138,7 +138,7 @@ TEST(GradebookFile, AFailedSaveSaysWhyAndKeepsTheChanges)
     EXPECT_EQ(nowhere.Save().value_or(""), "Не удалось записать ведомость " + nowhere.Path().string() + ": папки нет.");
     EXPECT_TRUE(nowhere.HasUnwritten());
     for (const auto& entry : std::filesystem::directory_iterator(temporary.Path()))
-        EXPECT_EQ(entry.path().extension(), entry.path() == path ? ".fizlab" : ".lock") << "no temporary file is left";
+        EXPECT_EQ(entry.path(), path) << "no temporary or lock file is left";
 }
 
 }  // namespace
