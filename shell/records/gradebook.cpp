@@ -30,6 +30,7 @@ LabStanding StandingOf(const Seen& seen, const ListedStudent& student)
     if (const Block* block = seen.latest) {
         standing.when = block->when;
         standing.marks = block->marks;
+        standing.outsideExpected = block->outsideExpected;
         standing.result = block->result;
         if (block->surname != student.surname || block->group != student.group)
             standing.writtenAs = block->surname + ", группа " + block->group;
@@ -117,22 +118,50 @@ std::vector<std::string> GradebookGroups(std::span<const GradebookRow> rows)
     return groups;
 }
 
-std::string StandingText(const LabStanding& standing)
+std::string StandingText(Lab lab, const LabStanding& standing)
 {
     std::string text;
-    if (standing.Done()) {
+    if (!NamesStudents(lab)) {
+        text = "—";
+    } else if (standing.Done()) {
         char date[16] = "без даты";
         if (standing.when)
             std::snprintf(date, sizeof date, "%02d.%02d.%04d", standing.when->day, standing.when->month, standing.when->year);
         text = date;
         if (standing.marks > 0)
             text += ", отмечено " + std::to_string(standing.marks);
+        if (standing.outsideExpected > 0)
+            text += ", вне ожидаемого " + std::to_string(standing.outsideExpected);
     } else {
         text = "не сдано";
     }
-    if (standing.teacher && !standing.teacher->mark.empty())
-        text += ", " + standing.teacher->mark;
     return text;
+}
+
+std::vector<std::vector<std::string>> GradebookTable(std::span<const GradebookRow> rows)
+{
+    std::vector<std::vector<std::string>> table;
+    std::vector<std::string> header{"Группа", "Фамилия", "Имя"};
+    for (const Lab lab : kLabs) {
+        const std::string name(LabName(lab));
+        header.insert(header.end(), {name, name + ": оценка", name + ": комментарий"});
+    }
+    header.push_back("В журналах записан как");
+    table.push_back(std::move(header));
+    for (const GradebookRow& row : rows) {
+        std::vector<std::string> cells{row.student.group, row.student.surname, row.listed ? row.student.name : "нет в списке"};
+        std::string writtenAs;
+        for (const Lab lab : kLabs) {
+            const LabStanding& standing = row.In(lab);
+            const TeacherMark mark = standing.teacher.value_or(TeacherMark{});
+            cells.insert(cells.end(), {StandingText(lab, standing), mark.mark, mark.comment});
+            if (!standing.writtenAs.empty() && writtenAs.find(standing.writtenAs) == std::string::npos)
+                writtenAs += (writtenAs.empty() ? "" : "; ") + standing.writtenAs;
+        }
+        cells.push_back(writtenAs);
+        table.push_back(std::move(cells));
+    }
+    return table;
 }
 
 }  // namespace records

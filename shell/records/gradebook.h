@@ -16,6 +16,7 @@ struct LabStanding {
     int blocks = 0;                    // saves found in the journals; 0: not done
     std::optional<DateTime> when;      // of the latest save
     int marks = 0;                     // values the checks marked in the latest save
+    int outsideExpected = 0;           // and its results outside what the apparatus gives
     std::optional<double> result;      // the latest save's result, for the chart
     std::string writtenAs;             // "соловьев, группа ИС11" when the journal spells the student otherwise
     std::optional<TeacherMark> teacher;
@@ -55,7 +56,12 @@ struct GradebookFilter {
 // The groups of the rows, each once, as first written.
 std::vector<std::string> GradebookGroups(std::span<const GradebookRow> rows);
 
-// A lab's standing as one short text: "05.03.2002, отмечено 1, зачтено" or "не сдано".
-std::string StandingText(const LabStanding& standing);
+// What the journals show of a lab as one short text: "05.03.2002, отмечено 1, вне ожидаемого 1",
+// "не сдано", or "—" for a lab whose journal names no student.
+std::string StandingText(Lab lab, const LabStanding& standing);
+
+// The rows as a table of texts, headed: group, surname, name, then for each lab its standing,
+// the teacher's mark and comment, and last how the journals spell the student where they differ.
+std::vector<std::vector<std::string>> GradebookTable(std::span<const GradebookRow> rows);
 
 }  // namespace records

@@ -1,4 +1,5 @@
 #include "shell/records/gradebook.h"
+#include "shell/records/gradebook_export.h"
 #include "shell/records/gradebook_file.h"
 #include "shell/records/gradebook_lock.h"
 #include "tests/records/journal_bytes.h"
@@ -49,8 +50,16 @@ TEST(Gradebook, RowsMatchSpellingsShowThemAndShowWhoHasNotDoneALab)
     EXPECT_EQ(dravin.blocks, 2);
     EXPECT_EQ(dravin.marks, 1) << "the latest save's marks";
     EXPECT_EQ(dravin.writtenAs, "соловьев, группа ис11");
-    EXPECT_EQ(records::StandingText(dravin), "07.03.2002, отмечено 1, зачтено");
-    EXPECT_EQ(records::StandingText(rows[0].In(Lab::Mirtel)), "не сдано");
+    EXPECT_EQ(records::StandingText(Lab::Dravin, dravin), "07.03.2002, отмечено 1, вне ожидаемого 1");
+    EXPECT_EQ(records::StandingText(Lab::Mirtel, rows[0].In(Lab::Mirtel)), "не сдано");
+    EXPECT_EQ(records::StandingText(Lab::Pellim, rows[0].In(Lab::Pellim)), "—") << "Pellim's log names no student";
+    const auto table = records::GradebookTable(rows);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[0].size(), 19u);
+    EXPECT_EQ(std::vector<std::string>(table[1].begin() + 12, table[1].begin() + 15),
+              (std::vector<std::string>{"07.03.2002, отмечено 1, вне ожидаемого 1", "зачтено", "переделать J"})) << "Dravin's three columns";
+    EXPECT_EQ(table[1].back(), "соловьев, группа ис11");
+    EXPECT_EQ(table[3][2], "нет в списке");
     EXPECT_FALSE(rows[1].In(Lab::Dravin).Done());
     EXPECT_FALSE(rows[2].listed);
     EXPECT_EQ(rows[2].student.surname, "Кузин");
@@ -63,6 +72,20 @@ TEST(Gradebook, RowsMatchSpellingsShowThemAndShowWhoHasNotDoneALab)
     EXPECT_TRUE(search.Passes(rows[0]));
     EXPECT_FALSE(search.Passes(rows[1]));
     EXPECT_EQ(records::GradebookGroups(rows), std::vector<std::string>{"ИС-11"});
+}
+
+// The export opens in a spreadsheet set up for Russian, and runs nothing a name or comment holds.
+TEST(GradebookExport, CsvForARussianSpreadsheetNeutralisesFormulas)
+{
+    const std::vector<std::vector<std::string>> table{{"Фамилия", "Комментарий"},
+                                                      {"=HYPERLINK(\"http://evil/\";\"x\")", "-1; +cmd|' /C calc'!A0"},
+                                                      {"@SUM(1,2)", "две\nстроки"}, {"-2.5", "+1"}};
+    EXPECT_EQ(records::RussianCsv(table), "\xEF\xBB\xBFФамилия;Комментарий\r\n"
+                                          "\"'=HYPERLINK(\"\"http://evil/\"\";\"\"x\"\")\";\"'-1; +cmd|' /C calc'!A0\"\r\n"
+                                          "'@SUM(1,2);\"две\nстроки\"\r\n-2.5;+1\r\n");
+    testing_support::TemporaryFolder temporary;
+    const auto missing = temporary.Path() / "нет" / "ведомость.csv";
+    EXPECT_EQ(records::WriteRussianCsv(missing, table).value_or(""), "Не удалось создать файл " + missing.string() + ": папки нет.");
 }
 
 // What a field may hold comes back as it was, and a file of another kind is refused.
