@@ -1,5 +1,6 @@
 #include "journal_window.h"
 
+#include "gradebook_view.h"
 #include "lab_titles.h"
 #include "record_table.h"
 #include "result_chart.h"
@@ -124,11 +125,15 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
     splitter->addWidget(m_tabs);
     splitter->setSizes({600, 680});
 
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
+    auto* blocksPage = new QWidget;
+    auto* layout = new QVBoxLayout(blocksPage);
     layout->addWidget(BuildFilters());
     layout->addWidget(splitter, 1);
-    setCentralWidget(central);
+    m_gradebook = new GradebookView;
+    auto* pages = new QTabWidget;
+    pages->addTab(blocksPage, "Блоки журналов");
+    pages->addTab(m_gradebook, "Ведомость");
+    setCentralWidget(pages);
     BuildMenu();
     resize(1280, 760);
 
@@ -332,6 +337,8 @@ void JournalWindow::OpenFolder(const std::filesystem::path& folder)
     UpdateUnread();
     UpdateStatus();
     m_records->Clear();
+    m_gradebook->OpenFile(folder / std::string(records::GradebookFile::kDefaultName));
+    m_gradebook->ShowBlocks(records::AllBlocks(m_folder->Files()));
     Watch();
 }
 
@@ -341,6 +348,8 @@ void JournalWindow::Refresh(bool search)
         m_pollsSinceSearch = 0;
         if (m_folder->Search() > 0)
             Watch();
+        // What another teacher's program wrote into the gradebook.
+        m_gradebook->Reload();
     }
     ShowChanges(m_folder->Refresh(), search);
 }
@@ -361,8 +370,10 @@ void JournalWindow::ShowChanges(const std::vector<records::FileChange>& changes,
     UpdateGroups();
     UpdateUnread();
     UpdateStatus();
-    if (!changes.empty())
-        ShowChosenBlock();
+    if (changes.empty())
+        return;
+    ShowChosenBlock();
+    m_gradebook->ShowBlocks(records::AllBlocks(m_folder->Files()));
 }
 
 void JournalWindow::Watch()

@@ -136,4 +136,23 @@ ClassListReading ReadClassListCsv(std::string_view bytes)
     return reading;
 }
 
+std::vector<ListedStudent> ReadTypedList(std::string_view utf8, const std::string& group)
+{
+    std::vector<ListedStudent> students;
+    for (std::size_t start = 0; start <= utf8.size();) {
+        std::size_t end = utf8.find('\n', start);
+        if (end == std::string_view::npos)
+            end = utf8.size();
+        std::string line = Trimmed(utf8.substr(start, end - start));
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line = Trimmed(line.substr(0, line.size() - 1));
+        if (line.empty())
+            continue;
+        const std::size_t blank = line.find_first_of(" \t");
+        students.push_back({line.substr(0, blank), blank == std::string::npos ? std::string() : Trimmed(line.substr(blank)), group});
+    }
+    return students;
+}
+
 }  // namespace records

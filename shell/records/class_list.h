@@ -27,4 +27,8 @@ struct ClassListReading {
 // passed over; a line without a surname is reported and left out.
 ClassListReading ReadClassListCsv(std::string_view bytes);
 
+// A list typed in, one student a line, "Фамилия Имя" (the name may be several words or none),
+// all of the group given. Empty lines are passed over.
+std::vector<ListedStudent> ReadTypedList(std::string_view utf8, const std::string& group);
+
 }  // namespace records

@@ -42,5 +42,12 @@ TEST(ClassList, ALineWithoutASurnameIsReportedAndTheRestRead)
     EXPECT_EQ(reading.problems, std::vector<std::string>{"строка 3: нет фамилии"});
 }
 
+// A list typed in: surname, then the name, the group given for all.
+TEST(ClassList, ATypedListTakesTheGroupGiven)
+{
+    EXPECT_EQ(records::ReadTypedList("  Иванов  Иван Петрович\r\n\nПетрова\n", "ИС-11"),
+              (std::vector<ListedStudent>{{"Иванов", "Иван Петрович", "ИС-11"}, {"Петрова", "", "ИС-11"}}));
+}
+
 }  // namespace
 }  // namespace records_testing

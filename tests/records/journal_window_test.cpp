@@ -33,7 +33,10 @@ TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
     window.Refresh(false);
     ASSERT_EQ(window.ShownBlocks().rowCount(), 3);
 
-    auto* search = window.findChild<QLineEdit*>();
+    QLineEdit* search = nullptr;
+    for (QLineEdit* field : window.findChildren<QLineEdit*>())
+        if (field->accessibleName() == "Поиск по фамилии")
+            search = field;
     ASSERT_NE(search, nullptr);
     search->setText("сидор");
     ASSERT_EQ(window.ShownBlocks().rowCount(), 1);
