@@ -49,7 +49,7 @@ void GradebookModel::SetRows(std::vector<records::GradebookRow> rows)
 
 std::optional<records::Lab> GradebookModel::LabOfColumn(int column)
 {
-    if (column < kFirstLab || column >= kColumnCount)
+    if (column < kFirstLab || column >= kWrittenAs)
         return std::nullopt;
     return records::kLabs[column - kFirstLab];
 }
@@ -77,6 +77,8 @@ QVariant GradebookModel::data(const QModelIndex& index, int role) const
             return FromUtf8(row.student.group);
         if (index.column() == kSurname)
             return FromUtf8(row.student.surname);
+        if (index.column() == kWrittenAs)
+            return FromUtf8(records::WrittenAs(row));
         if (!row.listed)
             return role == Qt::ToolTipRole ? QString("сохранял результаты, но не внесён в список группы") : QString("нет в списке");
         return FromUtf8(row.student.name);
@@ -103,6 +105,8 @@ QVariant GradebookModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal)
         return {};
     static const char* const kTitles[kFirstLab] = {"Группа", "Фамилия", "Имя"};
+    if (section == kWrittenAs)
+        return role == Qt::DisplayRole ? QVariant(QString("В журналах записан как")) : QVariant();
     if (const auto lab = LabOfColumn(section)) {
         if (role == Qt::DisplayRole)
             return QString::fromUtf8(records::LabName(*lab).data(), static_cast<qsizetype>(records::LabName(*lab).size()));

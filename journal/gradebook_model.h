@@ -10,11 +10,12 @@
 namespace journal {
 
 // One row per student against the five labs: group, surname, name, then what each lab's
-// journal shows of them with the teacher's mark. A lab not done is tinted, a save with marked
+// journal shows of them with the teacher's mark, and last how the journals spell the student
+// where they differ from the list. A lab not done is tinted, a save with marked
 // values or results outside the expected range too, and a screen reader hears why.
 class GradebookModel final : public QAbstractTableModel {
 public:
-    enum Column { kGroup, kSurname, kName, kFirstLab, kColumnCount = kFirstLab + 5 };
+    enum Column { kGroup, kSurname, kName, kFirstLab, kWrittenAs = kFirstLab + 5, kColumnCount };
     static constexpr int kSortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;

@@ -98,6 +98,8 @@ QWidget* GradebookView::BuildBar()
     m_group->setMinimumContentsLength(8);
     m_lab = new QComboBox;
     m_lab->setAccessibleName("Работа ведомости");
+    m_lab->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lab->setMinimumContentsLength(18);
     m_lab->addItem("Все работы");
     for (const records::Lab lab : records::kLabs)
         if (records::NamesStudents(lab))

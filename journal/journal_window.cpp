@@ -28,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -135,7 +136,9 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
     pages->addTab(m_gradebook, "Ведомость");
     setCentralWidget(pages);
     BuildMenu();
-    resize(1280, 760);
+    // As large as the screen allows, frame and panels aside, up to 1280 × 760.
+    const QSize room = screen()->availableSize() - QSize(16, 48);
+    resize(std::min(1280, room.width()), std::min(760, room.height()));
 
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) { RefreshFile(path); });
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
@@ -178,6 +181,9 @@ QWidget* JournalWindow::BuildFilters()
     m_folderLabel->setAccessibleName("Папка журналов");
     m_lab = new QComboBox;
     m_lab->setAccessibleName("Работа");
+    // The titles are long: the box is as wide as a short one, its list as wide as the longest.
+    m_lab->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lab->setMinimumContentsLength(18);
     m_lab->addItem("Все работы");
     for (const records::Lab lab : records::kLabs)
         m_lab->addItem(LabTitle(lab), static_cast<int>(lab));

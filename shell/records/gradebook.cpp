@@ -138,6 +138,15 @@ std::string StandingText(Lab lab, const LabStanding& standing)
     return text;
 }
 
+std::string WrittenAs(const GradebookRow& row)
+{
+    std::string spellings;
+    for (const LabStanding& standing : row.labs)
+        if (!standing.writtenAs.empty() && ("; " + spellings + "; ").find("; " + standing.writtenAs + "; ") == std::string::npos)
+            spellings += (spellings.empty() ? "" : "; ") + standing.writtenAs;
+    return spellings;
+}
+
 std::vector<std::vector<std::string>> GradebookTable(std::span<const GradebookRow> rows)
 {
     std::vector<std::vector<std::string>> table;
@@ -150,15 +159,12 @@ std::vector<std::vector<std::string>> GradebookTable(std::span<const GradebookRo
     table.push_back(std::move(header));
     for (const GradebookRow& row : rows) {
         std::vector<std::string> cells{row.student.group, row.student.surname, row.listed ? row.student.name : "нет в списке"};
-        std::string writtenAs;
         for (const Lab lab : kLabs) {
             const LabStanding& standing = row.In(lab);
             const TeacherMark mark = standing.teacher.value_or(TeacherMark{});
             cells.insert(cells.end(), {StandingText(lab, standing), mark.mark, mark.comment});
-            if (!standing.writtenAs.empty() && writtenAs.find(standing.writtenAs) == std::string::npos)
-                writtenAs += (writtenAs.empty() ? "" : "; ") + standing.writtenAs;
         }
-        cells.push_back(writtenAs);
+        cells.push_back(WrittenAs(row));
         table.push_back(std::move(cells));
     }
     return table;

@@ -60,6 +60,9 @@ std::vector<std::string> GradebookGroups(std::span<const GradebookRow> rows);
 // "не сдано", or "—" for a lab whose journal names no student.
 std::string StandingText(Lab lab, const LabStanding& standing);
 
+// Each spelling the journals give the row's student where it is not the list's, parted by "; ".
+std::string WrittenAs(const GradebookRow& row);
+
 // The rows as a table of texts, headed: group, surname, name, then for each lab its standing,
 // the teacher's mark and comment, and last how the journals spell the student where they differ.
 std::vector<std::vector<std::string>> GradebookTable(std::span<const GradebookRow> rows);
