@@ -69,6 +69,17 @@ std::filesystem::path BeneathFolder(const std::filesystem::path& file, const std
     return inside.empty() || *inside.begin() == ".." ? file : inside;
 }
 
+// The range the apparatus gives the block's result: from its records' own values where the
+// range depends on them, the widest of them.
+std::optional<records::ExpectedRange> ExpectedOfBlock(const records::Block& block)
+{
+    std::optional<records::ExpectedRange> range;
+    for (const records::Record& record : records::CheckBlock(block).records)
+        if (const auto own = records::ExpectedRangeOf(block.lab, record))
+            range = range ? records::ExpectedRange{std::min(range->low, own->low), std::max(range->high, own->high)} : *own;
+    return range;
+}
+
 std::filesystem::path FromQt(const QString& path)
 {
     return std::filesystem::path(path.toStdString());
@@ -318,7 +329,8 @@ void JournalWindow::ShowChosenBlock()
         return;
     }
     const std::vector<records::ChosenBlock> all = records::AllBlocks(m_folder->Files());
-    m_chart->Show(records::ResultsOfGroup(all, lab, chosen.block->group), lab, chosen.block->group);
+    m_chart->Show(records::ResultsOfGroup(all, lab, chosen.block->group), lab, chosen.block->group, chosen.block->surname,
+                  ExpectedOfBlock(*chosen.block));
 }
 
 void JournalWindow::OpenFolder(const std::filesystem::path& folder)
