@@ -286,7 +286,9 @@ QString GradebookView::ImportList(const std::filesystem::path& file)
         SayProblem(problem);
         return problem;
     }
-    const records::ClassListReading reading = records::ReadClassListCsv(bytes.str());
+    const bool workbook = file.extension() == ".xlsx" || file.extension() == ".XLSX";
+    const records::ClassListReading reading =
+        workbook ? records::ReadClassListXlsx(bytes.str()) : records::ReadClassListCsv(bytes.str());
     QString said = AddStudents(reading.students, static_cast<int>(reading.problems.size()));
     for (const std::string& problem : reading.problems)
         said += "\n" + QString::fromStdString(problem);
@@ -311,7 +313,7 @@ void GradebookView::ChooseFile()
 void GradebookView::ChooseList()
 {
     const QString file = QFileDialog::getOpenFileName(this, "Список группы", PathText(m_file->Path().parent_path()),
-                                                      "Таблица CSV: фамилия, имя, группа (*.csv *.txt)");
+                                                      "Список: фамилия, имя, группа (*.xlsx *.csv *.txt)");
     if (!file.isEmpty())
         ImportList(FromQt(file));
 }

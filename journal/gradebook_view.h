@@ -22,7 +22,8 @@ namespace journal {
 
 // The teacher's gradebook: the class lists against the five labs as the journals show them,
 // filtered and sorted, with the teacher's own mark and comment for the chosen student's lab,
-// kept in the gradebook's file; lists are imported from CSV or typed in, and the table exported.
+// kept in the gradebook's file; lists are imported from .xlsx or CSV or typed in, and the
+// table exported.
 class GradebookView final : public QWidget {
 public:
     explicit GradebookView(QWidget* parent = nullptr);
@@ -42,7 +43,7 @@ public:
     QString AddStudents(const std::vector<records::ListedStudent>& students, int problems);
     // Sets the mark of the chosen cell's student and lab and writes the file.
     void WriteMark();
-    // Reads a class list from a CSV file, adds it and says what it added.
+    // Reads a class list from an .xlsx or CSV file, adds it and says what it added.
     QString ImportList(const std::filesystem::path& file);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "name_folding.h"
 #include "text_decoding.h"
+#include "xlsx_reading.h"
 
 #include <algorithm>
 #include <array>
@@ -108,14 +109,10 @@ std::optional<std::array<std::size_t, 3>> HeaderColumns(const Row& row)
     return std::array<std::size_t, 3>{*found[0], found[1].value_or(kMissing), found[2].value_or(kMissing)};
 }
 
-}  // namespace
-
-ClassListReading ReadClassListCsv(std::string_view bytes)
+// The students of a table's rows, each with the line it begins on: surname, name and group in
+// that order, or where a header row places them.
+ClassListReading StudentsOfRows(std::vector<std::pair<int, Row>> rows)
 {
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    const std::string text = DecodeJournalLine(bytes);
-    auto rows = Rows(text, Separator(text));
     std::array<std::size_t, 3> columns{0, 1, 2};
     if (!rows.empty())
         if (const auto header = HeaderColumns(rows.front().second)) {
@@ -134,6 +131,27 @@ ClassListReading ReadClassListCsv(std::string_view bytes)
             reading.students.push_back(std::move(student));
     }
     return reading;
+}
+
+}  // namespace
+
+ClassListReading ReadClassListCsv(std::string_view bytes)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    const std::string text = DecodeJournalLine(bytes);
+    return StudentsOfRows(Rows(text, Separator(text)));
+}
+
+ClassListReading ReadClassListXlsx(std::string_view bytes)
+{
+    SheetReading sheet = ReadFirstSheet(bytes);
+    if (!sheet.rows)
+        return {{}, {std::move(sheet.problem)}};
+    std::vector<std::pair<int, Row>> rows;
+    for (std::size_t i = 0; i < sheet.rows->size(); ++i)
+        rows.emplace_back(static_cast<int>(i) + 1, std::move((*sheet.rows)[i]));
+    return StudentsOfRows(std::move(rows));
 }
 
 std::vector<ListedStudent> ReadTypedList(std::string_view utf8, const std::string& group)

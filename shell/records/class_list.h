@@ -27,6 +27,10 @@ struct ClassListReading {
 // passed over; a line without a surname is reported and left out.
 ClassListReading ReadClassListCsv(std::string_view bytes);
 
+// Reads a class list from the first sheet of an .xlsx workbook, its columns as in a CSV file;
+// a file that is no workbook gives one problem saying so.
+ClassListReading ReadClassListXlsx(std::string_view bytes);
+
 // A list typed in, one student a line, "Фамилия Имя" (the name may be several words or none),
 // all of the group given. Empty lines are passed over.
 std::vector<ListedStudent> ReadTypedList(std::string_view utf8, const std::string& group);

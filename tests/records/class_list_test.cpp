@@ -1,6 +1,10 @@
 #include "shell/records/class_list.h"
 
+#include "tests/support/files.h"
+#include "tests/support/temporary_folder.h"
+
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 namespace records_testing {
 namespace {
@@ -40,6 +44,36 @@ TEST(ClassList, ALineWithoutASurnameIsReportedAndTheRestRead)
     EXPECT_EQ(reading.students[0].name, "Пётр\nПавлович");
     EXPECT_EQ(reading.students[1].surname, "Кузнецов");
     EXPECT_EQ(reading.problems, std::vector<std::string>{"строка 3: нет фамилии"});
+}
+
+// A workbook a spreadsheet saves: its strings shared or inline, a group typed as a number, a
+// header in its own order; a file that is no workbook is said to be none.
+TEST(ClassList, ReadsTheFirstSheetOfAWorkbook)
+{
+    testing_support::TemporaryFolder temporary;
+    for (const bool inlineStrings : {false, true}) {
+        const std::string file = (temporary.Path() / (inlineStrings ? "inline.xlsx" : "shared.xlsx")).string();
+        lxw_workbook_options options{};
+        options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
+        options.tmpdir = nullptr;
+        lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Список");
+        worksheet_write_string(sheet, 0, 0, "Группа", nullptr);
+        worksheet_write_string(sheet, 0, 1, "Фамилия", nullptr);
+        worksheet_write_string(sheet, 0, 2, "Имя", nullptr);
+        worksheet_write_number(sheet, 1, 0, 11, nullptr);
+        worksheet_write_string(sheet, 1, 1, "Орлова & <Ко>", nullptr);
+        worksheet_write_string(sheet, 1, 2, "Вера", nullptr);
+        worksheet_write_string(sheet, 3, 1, "Кузин", nullptr);
+        worksheet_write_string(sheet, 4, 2, "Безфамильный", nullptr);
+        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+        const records::ClassListReading reading = records::ReadClassListXlsx(testing_support::ReadBytes(file));
+        EXPECT_EQ(reading.students, (std::vector<ListedStudent>{{"Орлова & <Ко>", "Вера", "11"}, {"Кузин", "", ""}}))
+            << (inlineStrings ? "inline strings" : "shared strings");
+        EXPECT_EQ(reading.problems, std::vector<std::string>{"строка 5: нет фамилии"});
+    }
+    EXPECT_EQ(records::ReadClassListXlsx("Фамилия;Имя;Группа\r\n").problems,
+              std::vector<std::string>{"это не книга .xlsx или в ней нет первого листа"});
 }
 
 // A list typed in: surname, then the name, the group given for all.
