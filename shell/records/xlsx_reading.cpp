@@ -1,5 +1,7 @@
 #include "xlsx_reading.h"
 
+#include "text_decoding.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -60,21 +62,7 @@ std::string Unescaped(std::string_view xml)
         } else if (name.starts_with('#')) {
             const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
             const auto code = static_cast<char32_t>(std::strtoul(std::string(name.substr(hex ? 2 : 1)).c_str(), nullptr, hex ? 16 : 10));
-            if (code < 0x80) {
-                text += static_cast<char>(code);
-            } else if (code < 0x800) {
-                text += static_cast<char>(0xC0 | code >> 6);
-                text += static_cast<char>(0x80 | (code & 0x3F));
-            } else if (code < 0x10000) {
-                text += static_cast<char>(0xE0 | code >> 12);
-                text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-                text += static_cast<char>(0x80 | (code & 0x3F));
-            } else {
-                text += static_cast<char>(0xF0 | code >> 18);
-                text += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-                text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-                text += static_cast<char>(0x80 | (code & 0x3F));
-            }
+            AppendUtf8(text, code);
         } else {
             text += xml.substr(i, end - i + 1);
         }
