@@ -12,11 +12,14 @@ struct MarkedColours {
     static constexpr unsigned kValueTint = 0xFFC7CE;
     // Behind a block that holds marked values, and behind a lab a student has not done.
     static constexpr unsigned kRowTint = 0xFFE4E4;
-    // The text on either tint.
+    // Behind a result outside the range the apparatus gives (not a mark: the arithmetic holds).
+    static constexpr unsigned kOutsideTint = 0xFFE9B3;
+    // The text on any of the tints.
     static constexpr unsigned kText = 0x1A1A1A;
 
     static QColor Value() { return QColor::fromRgb(kValueTint); }
     static QColor Row() { return QColor::fromRgb(kRowTint); }
+    static QColor Outside() { return QColor::fromRgb(kOutsideTint); }
     static QColor Text() { return QColor::fromRgb(kText); }
 };
 

@@ -96,8 +96,8 @@ TEST_F(JournalWindowKeyboard, TabLeavesEachTableAndEveryControlIsNamed)
     }
 }
 
-// A marked value says so, and why, to a screen reader; its colours keep the text readable on
-// a dark desktop, in the block list and in the block's records.
+// A marked value, and a result out of range, say so and why to a screen reader; their colours
+// keep the text readable on a dark desktop, in the block list and in the block's records.
 TEST_F(JournalWindowKeyboard, MarkedCellsAreSaidAndReadableOnADarkDesktop)
 {
     const DarkPalette dark;
@@ -113,9 +113,12 @@ TEST_F(JournalWindowKeyboard, MarkedCellsAreSaidAndReadableOnADarkDesktop)
     const QModelIndex t10 = records->model()->index(0, 8);
     EXPECT_EQ(t10.data(Qt::AccessibleTextRole).toString(), "1.84, отмечено: t1/n1 = 1.937, записано 1.84");
     EXPECT_EQ(blocks->model()->index(0, 5).data(Qt::AccessibleTextRole).toString(), "отмечено значений: 1");
+    const QModelIndex J = records->model()->index(0, 11);
+    EXPECT_TRUE(J.data(Qt::AccessibleTextRole).toString().startsWith("0.031, вне ожидаемого: ")) << "a result out of range says so";
 
     const QImage cells = records->viewport()->grab().toImage();
-    EXPECT_GE(testing_support::CaptionContrast(cells, records->visualRect(t10).adjusted(1, 1, -1, -1)), 4.5);
+    for (const QModelIndex& tinted : {t10, J})
+        EXPECT_GE(testing_support::CaptionContrast(cells, records->visualRect(tinted).adjusted(1, 1, -1, -1)), 4.5);
     // Nothing chosen, so the marked block shows in its tint rather than the selection's.
     blocks->clearSelection();
     blocks->setCurrentIndex({});
