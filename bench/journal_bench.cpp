@@ -93,7 +93,7 @@ int Write(const fs::path& root, int groups, int students, int saves)
             const std::string groupName = "Ф-" + std::to_string(10 + group);
             const fs::path fizika = root / ("pc-" + std::to_string(group) + "-" + std::to_string(student)) / "fizika";
             for (int save = 0; save < saves; ++save) {
-                const shell::LocalTime t{2026, 1 + save % 12, 1 + (group + student) % 28, 9 + save % 8, student % 60, save};
+                const shell::LocalTime t{2026, 1 + save % 12, 1 + (group + student) % 28, 9 + save % 8, student % 60, save % 60};
                 const std::string opening = shell::JournalBlockOpening(surname, groupName, t);
                 const std::pair<const char*, std::string> blocks[] = {
                     {"Dravin", writer.Dravin()}, {"Mirtel", writer.Mirtel()}, {"Varnok", writer.Varnok()}, {"Kessor", writer.Kessor()}};

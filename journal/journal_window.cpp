@@ -426,13 +426,13 @@ void JournalWindow::Export()
         return;
     const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
     const std::filesystem::path path = FromQt(file);
-    const auto failure = file.endsWith(".csv", Qt::CaseInsensitive)
-                             ? records::WriteCsv(path, blocks)
-                             : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder));
-    if (failure)
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(*failure));
+    const records::ExportOutcome outcome = file.endsWith(".csv", Qt::CaseInsensitive)
+                                               ? records::WriteCsv(path, blocks)
+                                               : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder));
+    if (outcome.failure)
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(*outcome.failure));
     else
-        statusBar()->showMessage(QString("Выгружено блоков: %1 в %2").arg(blocks.size()).arg(file), 10000);
+        statusBar()->showMessage(QString::fromStdString(outcome.Message(blocks.size(), path)), 10000);
 }
 
 void JournalWindow::Print(bool toPdf)

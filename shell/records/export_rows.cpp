@@ -2,6 +2,9 @@
 
 #include "lab_formats.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace records {
 
 namespace {
@@ -31,6 +34,46 @@ std::string MarksText(Lab lab, const Record& record)
 std::string OutsideExpectedText(Lab lab, const Record& record)
 {
     return CellNotes(lab, record, &Cell::outsideExpected);
+}
+
+std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::path& file) const
+{
+    if (failure)
+        return *failure;
+    std::string message = "Выгружено блоков: " + std::to_string(blocks) + " в " + file.string();
+    if (cutCells > 0)
+        message += "; обрезано ячеек длиннее 32 767 знаков: " + std::to_string(cutCells) + " (с пометкой «…[обрезано]»)";
+    return message;
+}
+
+std::string WriteFailure(const std::filesystem::path& file, int systemError)
+{
+    std::string why;
+    switch (systemError) {
+    case ENOENT: why = "папки для него нет"; break;
+    case ENOTDIR: why = "на пути к нему не папка, а файл"; break;
+    case EACCES:
+    case EPERM: why = "нет прав на запись в этот файл или в его папку"; break;
+    case EISDIR: why = "на его месте папка"; break;
+    case EROFS: why = "файловая система доступна только для чтения"; break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: why = "на диске нет места"; break;
+    case EIO: why = "ошибка записи на диск"; break;
+    case ENAMETOOLONG: why = "слишком длинное имя"; break;
+    case 0: why = "запись не удалась"; break;
+    default: why = "система сообщила об ошибке номер " + std::to_string(systemError); break;
+    }
+    return "Не удалось записать файл " + file.string() + ": " + why;
+}
+
+ExportOutcome WriteExport(BlockExport& out, std::span<const ChosenBlock> blocks, std::span<const UnreadInFile> unread)
+{
+    for (const ChosenBlock& chosen : blocks)
+        out.Add(chosen.file->Path(), *chosen.block, CheckBlock(*chosen.block));
+    for (const UnreadInFile& line : unread)
+        out.AddUnread(line);
+    return out.Finish();
 }
 
 std::vector<ChosenBlock> AllBlocks(const std::vector<std::unique_ptr<JournalFile>>& files)

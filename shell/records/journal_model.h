@@ -68,6 +68,7 @@ struct Block {
     std::string recordText;          // the records' cell texts (see AppendRecordFields), UTF-8
     int marks = 0;                   // marked values, after the checks
     int outsideExpected = 0;         // results outside what the apparatus gives (not marks)
+    int unreadLines = 0;             // lines within the block that could not be read (a torn record)
     std::optional<double> result;    // the lab's result for the charts (see ResultName)
 
     int Runs() const { return m_runs; }

@@ -123,6 +123,7 @@ TEST(JournalReader, LinesOutsideTheFormAreKeptWithTheirLineAndReason)
     EXPECT_EQ(records[0].line, 8);
     EXPECT_EQ(records[1].line, 10) << "a record keeps its own line past an unread one";
     EXPECT_EQ(reader.Unread()[1].text, "N1 | m=1.00 L=0.15");
+    EXPECT_EQ(reader.Blocks()[0].unreadLines, 4) << "the lines within the block that could not be read";
 }
 
 TEST(JournalReader, UnicodeLinesAreReadBesideWindows1251Ones)
