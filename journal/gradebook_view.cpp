@@ -343,7 +343,7 @@ void GradebookView::Export()
     if (file.isEmpty())
         return;
     const std::vector<records::GradebookRow> rows = m_filtered->ShownRows();
-    if (const auto problem = records::WriteRussianCsv(FromQt(file), records::GradebookTable(rows)))
+    if (const auto problem = records::WriteTextTableCsv(FromQt(file), records::GradebookTable(rows)))
         SayProblem(QString::fromStdString(*problem));
     else
         m_state->setText(QString("Выгружено строк ведомости: %1 в %2").arg(rows.size()).arg(file));

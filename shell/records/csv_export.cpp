@@ -58,8 +58,7 @@ CsvTable::CsvTable(std::ostream& out, CsvForm form) : m_out(out), m_form(form)
     m_trailing = header.size();
     header.insert(header.end(), std::begin(kTrailingTitles), std::end(kTrailingTitles));
     m_columns = header.size();
-    if (form == CsvForm::Russian)
-        m_out << kByteOrderMark;
+    m_out << CsvStart(form);
     AppendRow(header, std::vector<bool>(m_columns, false));
 }
 
@@ -86,32 +85,42 @@ void CsvTable::Add(const std::filesystem::path& journal, const Block& block, con
 
 void CsvTable::AppendRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers)
 {
-    const char separator = m_form == CsvForm::Russian ? ';' : ',';
-    const char decimal = m_form == CsvForm::Russian ? ',' : '.';
-    const std::string_view special = m_form == CsvForm::Russian ? ";\"\r\n" : ",\"\r\n";
-    m_row.clear();
+    const std::string row = CsvRow(fields, numbers, m_form);
+    m_out.write(row.data(), static_cast<std::streamsize>(row.size()));
+}
+
+std::string CsvRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers, CsvForm form)
+{
+    const char separator = form == CsvForm::Russian ? ';' : ',';
+    const char decimal = form == CsvForm::Russian ? ',' : '.';
+    const std::string_view special = form == CsvForm::Russian ? ";\"\r\n" : ",\"\r\n";
+    std::string row;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            m_row += separator;
+            row += separator;
         std::string text = Neutralised(fields[i]);
-        if (numbers[i] && IsPlainNumber(text))
+        if (i < numbers.size() && numbers[i] && IsPlainNumber(text))
             for (char& c : text)
                 if (c == '.' || c == ',')
                     c = decimal;
         if (text.find_first_of(special) == std::string::npos) {
-            m_row += text;
+            row += text;
             continue;
         }
-        m_row += '"';
+        row += '"';
         for (const char c : text) {
             if (c == '"')
-                m_row += '"';
-            m_row += c;
+                row += '"';
+            row += c;
         }
-        m_row += '"';
+        row += '"';
     }
-    m_row += "\r\n";
-    m_out.write(m_row.data(), static_cast<std::streamsize>(m_row.size()));
+    return row + "\r\n";
+}
+
+std::string_view CsvStart(CsvForm form)
+{
+    return form == CsvForm::Russian ? kByteOrderMark : std::string_view();
 }
 
 std::string CsvText(std::span<const ChosenBlock> blocks, CsvForm form)

@@ -35,8 +35,14 @@ private:
     std::map<Lab, std::size_t> m_firstColumn;
     std::size_t m_columns = 0;
     std::size_t m_trailing = 0;
-    std::string m_row;
 };
+
+// One row of a table in the form, with its line end; a field of `numbers` takes the form's
+// decimal sign when it is a plain number, any field a quote when it needs one, and a ' first
+// when a spreadsheet would take it for a formula.
+std::string CsvRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers, CsvForm form);
+// What a file in the form begins with: the byte-order mark of the Russian form, or nothing.
+std::string_view CsvStart(CsvForm form);
 
 // The whole table as text.
 std::string CsvText(std::span<const ChosenBlock> blocks, CsvForm form = CsvForm::Russian);

@@ -1,5 +1,6 @@
 #include "gradebook_file.h"
 
+#include "export_rows.h"
 #include "gradebook_lock.h"
 
 #include <cerrno>
@@ -44,7 +45,7 @@ std::optional<std::string> GradebookFile::ReadFile(GradebookData& data) const
     std::ostringstream text;
     text << in.rdbuf();
     if (!in)
-        return "Не удалось прочитать ведомость " + m_path.string() + ": " + SystemReason(errno) + ".";
+        return "Не удалось прочитать ведомость " + m_path.string() + ": " + WriteFailureReason(errno) + ".";
     GradebookReading reading = ReadGradebookText(text.str());
     if (!reading.data)
         return "Не удалось прочитать ведомость " + m_path.string() + ": " + reading.problem + ".";
@@ -85,13 +86,13 @@ std::optional<std::string> GradebookFile::WriteWhole(const std::string& text) co
     const std::filesystem::path temporary = m_path.string() + "." + std::to_string(::getpid()) + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
-        return SystemReason(errno);
+        return WriteFailureReason(errno);
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), m_path.c_str()) != 0) {
         const int error = written ? errno : writeError;
         ::unlink(temporary.c_str());
-        return SystemReason(error);
+        return WriteFailureReason(error);
     }
     // The rename itself reaches the disk with its folder.
     const std::filesystem::path folder = m_path.has_parent_path() ? m_path.parent_path() : ".";

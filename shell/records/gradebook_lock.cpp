@@ -1,7 +1,8 @@
 #include "gradebook_lock.h"
 
+#include "export_rows.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/file.h>
@@ -44,35 +45,18 @@ std::string Phrase(std::string sentence)
 
 }  // namespace
 
-std::string SystemReason(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return "на диске нет места";
-    case EACCES:
-    case EPERM: return "нет прав на запись в эту папку";
-    case EROFS: return "диск доступен только для чтения";
-    case ENOENT:
-    case ENOTDIR: return "папки нет";
-    case EISDIR: return "на месте файла папка";
-    case EIO: return "ошибка ввода-вывода (диск или сеть)";
-    default: return "ошибка системы номер " + std::to_string(error) + " (" + std::strerror(error) + ")";
-    }
-}
-
 GradebookLock::GradebookLock(const std::filesystem::path& file, std::chrono::milliseconds patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
-        m_problem = SystemReason(errno);
+        m_problem = WriteFailureReason(errno);
         return;
     }
     while (::flock(m_folder, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            m_problem = SystemReason(errno);
+            m_problem = WriteFailureReason(errno);
             return;
         }
         if (std::chrono::steady_clock::now() > deadline) {

@@ -34,7 +34,4 @@ private:
     std::string m_problem;
 };
 
-// The system's error number as one Russian phrase: "нет прав на запись в эту папку".
-std::string SystemReason(int error);
-
 }  // namespace records

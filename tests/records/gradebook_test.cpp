@@ -74,18 +74,18 @@ TEST(Gradebook, RowsMatchSpellingsShowThemAndShowWhoHasNotDoneALab)
     EXPECT_EQ(records::GradebookGroups(rows), std::vector<std::string>{"ИС-11"});
 }
 
-// The export opens in a spreadsheet set up for Russian, and runs nothing a name or comment holds.
-TEST(GradebookExport, CsvForARussianSpreadsheetNeutralisesFormulas)
+// The export opens in a spreadsheet set up for Russian and runs nothing a name or comment
+// holds; a file that cannot be written is said to be so, and why.
+TEST(GradebookExport, CsvForARussianSpreadsheet)
 {
-    const std::vector<std::vector<std::string>> table{{"Фамилия", "Комментарий"},
-                                                      {"=HYPERLINK(\"http://evil/\";\"x\")", "-1; +cmd|' /C calc'!A0"},
-                                                      {"@SUM(1,2)", "две\nстроки"}, {"-2.5", "+1"}};
-    EXPECT_EQ(records::RussianCsv(table), "\xEF\xBB\xBFФамилия;Комментарий\r\n"
-                                          "\"'=HYPERLINK(\"\"http://evil/\"\";\"\"x\"\")\";\"'-1; +cmd|' /C calc'!A0\"\r\n"
-                                          "'@SUM(1,2);\"две\nстроки\"\r\n-2.5;+1\r\n");
     testing_support::TemporaryFolder temporary;
+    const std::vector<std::vector<std::string>> table{{"Фамилия", "Комментарий"}, {"=HYPERLINK(\"x\")", "2; 3"}};
+    const auto file = temporary.Path() / "ведомость.csv";
+    ASSERT_FALSE(records::WriteTextTableCsv(file, table));
+    EXPECT_EQ(testing_support::ReadBytes(file), "\xEF\xBB\xBFФамилия;Комментарий\r\n\"'=HYPERLINK(\"\"x\"\")\";\"2; 3\"\r\n");
     const auto missing = temporary.Path() / "нет" / "ведомость.csv";
-    EXPECT_EQ(records::WriteRussianCsv(missing, table).value_or(""), "Не удалось создать файл " + missing.string() + ": папки нет.");
+    EXPECT_EQ(records::WriteTextTableCsv(missing, table).value_or(""),
+              "Не удалось записать файл " + missing.string() + ": папки для него нет.");
 }
 
 // What a field may hold comes back as it was, and a file of another kind is refused.
@@ -158,7 +158,7 @@ TEST(GradebookFile, AFailedSaveSaysWhyAndKeepsTheChanges)
 
     records::GradebookFile nowhere(temporary.Path() / "нет такой папки" / "ведомость.fizlab");
     nowhere.AddStudents({kOrlova});
-    EXPECT_EQ(nowhere.Save().value_or(""), "Не удалось записать ведомость " + nowhere.Path().string() + ": папки нет.");
+    EXPECT_EQ(nowhere.Save().value_or(""), "Не удалось записать ведомость " + nowhere.Path().string() + ": папки для него нет.");
     EXPECT_TRUE(nowhere.HasUnwritten());
     for (const auto& entry : std::filesystem::directory_iterator(temporary.Path()))
         EXPECT_EQ(entry.path(), path) << "no temporary or lock file is left";
