@@ -85,17 +85,17 @@ QVariant GradebookModel::data(const QModelIndex& index, int role) const
     }
     const records::LabStanding& standing = row.In(*lab);
     const bool notDone = records::NamesStudents(*lab) && !standing.Done();
-    const bool flagged = standing.marks > 0 || standing.outsideExpected > 0;
+    const bool marked = standing.marks > 0, outside = standing.outsideExpected > 0;
     switch (role) {
     case Qt::DisplayRole: return CellText(*lab, standing);
     case kSortRole: return QVariant::fromValue<qlonglong>(standing.when ? standing.when->Key() : standing.Done());
     case Qt::ToolTipRole: return Details(*lab, standing).join('\n');
     case Qt::AccessibleTextRole: return LabTitle(*lab) + ": " + Details(*lab, standing).join("; ");
     case Qt::BackgroundRole:
-        if (notDone)
-            return QBrush(MarkedColours::Row());
-        return flagged ? QVariant(QBrush(MarkedColours::Value())) : QVariant();
-    case Qt::ForegroundRole: return notDone || flagged ? QVariant(QBrush(MarkedColours::Text())) : QVariant();
+        if (notDone || marked || outside)
+            return QBrush(notDone ? MarkedColours::Row() : marked ? MarkedColours::Value() : MarkedColours::Outside());
+        return {};
+    case Qt::ForegroundRole: return notDone || marked || outside ? QVariant(QBrush(MarkedColours::Text())) : QVariant();
     }
     return {};
 }

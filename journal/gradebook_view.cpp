@@ -222,8 +222,11 @@ void GradebookView::ApplyFilter()
 
 void GradebookView::ShowChosen()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_mark, m_comment, m_write})
-        control->setEnabled(false);
+    const auto editable = [this](bool on) {
+        for (QWidget* control : std::initializer_list<QWidget*>{m_mark, m_comment, m_write})
+            control->setEnabled(on);
+    };
+    editable(false);
     const QModelIndex current = m_table->currentIndex();
     const std::optional<records::Lab> lab = current.isValid() ? GradebookModel::LabOfColumn(current.column()) : std::nullopt;
     if (!lab.has_value()) {
@@ -239,8 +242,7 @@ void GradebookView::ShowChosen()
     m_chosen->setText(who + ", " + LabTitle(lab.value()) + ":");
     if (!records::NamesStudents(lab.value()))
         return;
-    for (QWidget* control : std::initializer_list<QWidget*>{m_mark, m_comment, m_write})
-        control->setEnabled(true);
+    editable(true);
     const records::TeacherMark mark = row.In(lab.value()).teacher.value_or(records::TeacherMark{});
     m_mark->setCurrentText(QString::fromStdString(mark.mark));
     m_comment->setText(QString::fromStdString(mark.comment));
