@@ -4,9 +4,10 @@
 
 namespace journal {
 
-// The colours that show a marked value, chosen together: a light tint behind and near-black
-// text on it, whatever the desktop's theme (its own text colour may be light), so the text
-// keeps a contrast of 14:1 at least. A selected row takes the theme's selection colours.
+// The colours that show a marked value, a result out of range or a lab not done, chosen
+// together: a light tint behind and near-black text on it, whatever the desktop's theme (its
+// own text colour may be light), so the text keeps a contrast of 11:1 at least. A selected
+// row takes the theme's selection colours.
 struct MarkedColours {
     // Behind a marked value in the block's records, here and in print.
     static constexpr unsigned kValueTint = 0xFFC7CE;
