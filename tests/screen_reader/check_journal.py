@@ -19,6 +19,10 @@ JOURNAL = ("\r\nИванов, группа Ф-11\r\n2002/3/5  9:7:0\r\n" + RECOR
            "\r\nПетров, группа Ф-11\r\n2002/3/6  9:7:0\r\n" + RECORD % "1.84")
 
 
+# The teacher's gradebook beside it: Петров is listed, and Сидорова, who has done nothing.
+GRADEBOOK = "fizlab-journal: ведомость 1\nстудент\tПетров\tПётр\tФ-11\nстудент\tСидорова\tАнна\tФ-11\n"
+
+
 def skip(why):
     print("SKIPPED: %s; install it (scripts/prerequisites.sh lists it) to read the journal through AT-SPI." % why,
           file=sys.stderr)
@@ -46,6 +50,8 @@ def outside(program):
             os.makedirs(folder)
             with open(os.path.join(folder, "results.txt"), "wb") as journal:
                 journal.write(JOURNAL.encode("cp1251"))
+            with open(os.path.join(work, "fizika", "ведомость.fizlab"), "w", encoding="utf-8") as gradebook:
+                gradebook.write(GRADEBOOK)
             environment = dict(os.environ, DISPLAY=":" + display, HOME=work, XDG_RUNTIME_DIR=work,
                                XDG_CONFIG_HOME=os.path.join(work, "config"), FIZIKA_DIR=os.path.join(work, "fizika"))
             # A window manager gives the window the keyboard, as on a desktop.
@@ -132,6 +138,15 @@ def inside(program):
         cells = reader.table_rows(records)[1]
         reader.expect("1.84, отмечено: t1/n1 = 1.937, записано 1.84" in cells, "the marked T10 reads %r" % cells)
         reader.expect("1.90" in cells, "an unmarked value reads as it is shown: %r" % cells)
+        # The gradebook's page: who has not done a lab is said so, with the lab's title.
+        reader.act(reader.find(window, Atspi.Role.PAGE_TAB, "Ведомость"), "Press")
+        gradebook = reader.wait_for("the gradebook", lambda: next(
+            (t for t in (reader.find(window, Atspi.Role.TABLE, "Ведомость"),) if t is not None and reader.showing(t)), None))
+        rows = reader.table_rows(gradebook)
+        reader.expect(rows[0][1:5] == ["Группа", "Фамилия", "Имя", "Kessor"], "the gradebook's headers %r" % rows[0])
+        sidorova = next((row for row in rows[1:] if "Сидорова" in row), None)
+        reader.expect(sidorova is not None and "Физический маятник (Dravin): не сдано" in sidorova,
+                      "Сидорова's row reads %r" % sidorova)
         print("read the teachers' journal as a screen reader does")
         return 0
     except reader.CheckFailed as failure:
