@@ -1,6 +1,7 @@
 #include "gradebook_view.h"
 
 #include "lab_titles.h"
+#include "path_label.h"
 #include "shell/records/gradebook_export.h"
 
 #include <QCheckBox>
@@ -74,9 +75,7 @@ QWidget* GradebookView::BuildBar()
     auto* rows = new QVBoxLayout(bar);
     rows->setContentsMargins(0, 0, 0, 0);
     auto* fileRow = new QHBoxLayout;
-    m_fileLabel = new QLabel;
-    m_fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_fileLabel->setAccessibleName("Файл ведомости");
+    m_fileLabel = new PathLabel("Файл ведомости");
     auto* chooseFile = new QPushButton("Файл ведомости…");
     auto* importList = new QPushButton("Загрузить список группы…");
     auto* typeList = new QPushButton("Вписать студентов…");
@@ -99,7 +98,7 @@ QWidget* GradebookView::BuildBar()
     m_lab = new QComboBox;
     m_lab->setAccessibleName("Работа ведомости");
     m_lab->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_lab->setMinimumContentsLength(18);
+    m_lab->setMinimumContentsLength(12);
     m_lab->addItem("Все работы");
     for (const records::Lab lab : records::kLabs)
         if (records::NamesStudents(lab))
@@ -153,7 +152,7 @@ QWidget* GradebookView::BuildEditor()
 void GradebookView::OpenFile(const std::filesystem::path& file)
 {
     m_file = std::make_unique<records::GradebookFile>(file);
-    m_fileLabel->setText(PathText(file));
+    m_fileLabel->SetPath(PathText(file));
     m_state->clear();
     if (const auto problem = m_file->Load())
         SayProblem(QString::fromStdString(*problem));

@@ -19,6 +19,10 @@ class QPushButton;
 class QTableView;
 
 namespace journal {
+class PathLabel;
+}
+
+namespace journal {
 
 // The teacher's gradebook: the class lists against the five labs as the journals show them,
 // filtered and sorted, with the teacher's own mark and comment for the chosen student's lab,
@@ -63,7 +67,7 @@ private:
     std::vector<records::ChosenBlock> m_blocks;
     GradebookModel* m_rows;
     GradebookFilterModel* m_filtered;
-    QLabel* m_fileLabel = nullptr;
+    PathLabel* m_fileLabel = nullptr;
     QComboBox* m_group = nullptr;
     QComboBox* m_lab = nullptr;
     QCheckBox* m_notDone = nullptr;

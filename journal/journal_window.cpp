@@ -2,6 +2,7 @@
 
 #include "gradebook_view.h"
 #include "lab_titles.h"
+#include "path_label.h"
 #include "record_table.h"
 #include "result_chart.h"
 #include "view_printing.h"
@@ -185,16 +186,14 @@ QWidget* JournalWindow::BuildFilters()
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    m_folderLabel = new QLabel;
-    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folderLabel = new PathLabel("Папка журналов");
     auto* choose = new QPushButton("Папка…");
     connect(choose, &QPushButton::clicked, this, [this] { ChooseFolder(); });
-    m_folderLabel->setAccessibleName("Папка журналов");
     m_lab = new QComboBox;
     m_lab->setAccessibleName("Работа");
     // The titles are long: the box is as wide as a short one, its list as wide as the longest.
     m_lab->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_lab->setMinimumContentsLength(18);
+    m_lab->setMinimumContentsLength(12);
     m_lab->addItem("Все работы");
     for (const records::Lab lab : records::kLabs)
         m_lab->addItem(LabTitle(lab), static_cast<int>(lab));
@@ -341,7 +340,7 @@ void JournalWindow::OpenFolder(const std::filesystem::path& folder)
     m_folder = std::make_unique<records::JournalFolder>(folder);
     m_blocks = new BlockTableModel(*m_folder, this);
     m_filtered = new BlockFilterModel(*m_blocks, this);
-    m_folderLabel->setText(PathText(folder));
+    m_folderLabel->SetPath(PathText(folder));
     m_folder->Search();
     m_folder->Refresh();
     m_blocks->Rebuild();
@@ -450,7 +449,7 @@ void JournalWindow::Print(bool toPdf)
             return;
     }
     const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
-    PrintDocument(BlocksDocument(blocks, windowTitle() + ": " + m_folderLabel->text()), printer);
+    PrintDocument(BlocksDocument(blocks, windowTitle() + ": " + m_folderLabel->Path()), printer);
 }
 
 }  // namespace journal

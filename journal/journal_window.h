@@ -22,6 +22,7 @@ class QTimer;
 namespace journal {
 
 class GradebookView;
+class PathLabel;
 class RecordTable;
 class ResultChart;
 
@@ -62,7 +63,7 @@ private:
     std::unique_ptr<records::JournalFolder> m_folder;
     BlockTableModel* m_blocks = nullptr;
     BlockFilterModel* m_filtered = nullptr;
-    QLabel* m_folderLabel = nullptr;
+    PathLabel* m_folderLabel = nullptr;
     QComboBox* m_lab = nullptr;
     QComboBox* m_group = nullptr;
     QCheckBox* m_byDate = nullptr;
