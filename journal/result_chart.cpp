@@ -133,9 +133,13 @@ void ResultChart::Show(const records::GroupResults& results, records::Lab lab, c
     QPen pen(Qt::red);
     pen.setWidth(2);
     median->setPen(pen);
-    QAreaSeries* band = nullptr;
     if (expected) {
-        band = new QAreaSeries(LineAcross(expected->high, count), LineAcross(expected->low, count));
+        QLineSeries* upper = LineAcross(expected->high, count);
+        QLineSeries* lower = LineAcross(expected->low, count);
+        auto* band = new QAreaSeries(upper, lower);
+        // The band does not own its edges: they go with it.
+        upper->setParent(band);
+        lower->setParent(band);
         band->setName("ожидаемое " + Value(expected->low) + " … " + Value(expected->high));
         band->setBrush(kExpectedColour);
         band->setPen(Qt::NoPen);
