@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace records_testing {
@@ -52,6 +53,19 @@ TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
     pdf.setOutputFileName(QString::fromStdString((temporary.Path() / "journal.pdf").string()));
     journal::PrintDocument(printed, pdf);
     EXPECT_EQ(testing_support::ReadBytes(temporary.Path() / "journal.pdf").substr(0, 5), "%PDF-");
+
+    // A line that cannot be read names its journal beneath the folder, the machine's folder first,
+    // in a column wide enough for it.
+    AppendBytes(dravin, "y\r\n");
+    window.Refresh(false);
+    QTableWidget* unread = nullptr;
+    for (QTableWidget* table : window.findChildren<QTableWidget*>())
+        if (table->accessibleName() == "Не прочитано")
+            unread = table;
+    ASSERT_NE(unread, nullptr);
+    ASSERT_EQ(unread->rowCount(), 1);
+    EXPECT_EQ(unread->item(0, 0)->text(), "pc1/Dravin/results.txt");
+    EXPECT_GE(unread->columnWidth(0), unread->fontMetrics().horizontalAdvance("pc1/Dravin/results.txt"));
 
     search->clear();
     for (QComboBox* box : window.findChildren<QComboBox*>())
