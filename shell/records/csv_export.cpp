@@ -59,7 +59,7 @@ CsvTable::CsvTable(std::ostream& out, CsvForm form) : m_out(out), m_form(form)
     header.insert(header.end(), std::begin(kTrailingTitles), std::end(kTrailingTitles));
     m_columns = header.size();
     m_out << CsvStart(form);
-    AppendRow(header, std::vector<bool>(m_columns, false));
+    WriteRow(header, {});
 }
 
 void CsvTable::Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked)
@@ -79,48 +79,48 @@ void CsvTable::Add(const std::filesystem::path& journal, const Block& block, con
         row[m_trailing + 1] = std::to_string(record.line);
         row[m_trailing + 2] = MarksText(block.lab, record);
         row[m_trailing + 3] = OutsideExpectedText(block.lab, record);
-        AppendRow(row, numbers);
+        WriteRow(row, numbers);
     }
 }
 
-void CsvTable::AppendRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers)
+void CsvTable::WriteRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers)
 {
-    const std::string row = CsvRow(fields, numbers, m_form);
-    m_out.write(row.data(), static_cast<std::streamsize>(row.size()));
+    m_row.clear();
+    AppendCsvRow(m_row, fields, m_form, numbers);
+    m_out.write(m_row.data(), static_cast<std::streamsize>(m_row.size()));
 }
 
-std::string CsvRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers, CsvForm form)
+std::string_view CsvStart(CsvForm form)
+{
+    return form == CsvForm::Russian ? kByteOrderMark : std::string_view();
+}
+
+void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields, CsvForm form, const std::vector<bool>& numbers)
 {
     const char separator = form == CsvForm::Russian ? ';' : ',';
     const char decimal = form == CsvForm::Russian ? ',' : '.';
     const std::string_view special = form == CsvForm::Russian ? ";\"\r\n" : ",\"\r\n";
-    std::string row;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            row += separator;
+            csv += separator;
         std::string text = Neutralised(fields[i]);
         if (i < numbers.size() && numbers[i] && IsPlainNumber(text))
             for (char& c : text)
                 if (c == '.' || c == ',')
                     c = decimal;
         if (text.find_first_of(special) == std::string::npos) {
-            row += text;
+            csv += text;
             continue;
         }
-        row += '"';
+        csv += '"';
         for (const char c : text) {
             if (c == '"')
-                row += '"';
-            row += c;
+                csv += '"';
+            csv += c;
         }
-        row += '"';
+        csv += '"';
     }
-    return row + "\r\n";
-}
-
-std::string_view CsvStart(CsvForm form)
-{
-    return form == CsvForm::Russian ? kByteOrderMark : std::string_view();
+    csv += "\r\n";
 }
 
 std::string CsvText(std::span<const ChosenBlock> blocks, CsvForm form)

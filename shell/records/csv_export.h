@@ -16,11 +16,19 @@ namespace records {
 // Both end rows with CR LF and double the quotes in a quoted field.
 enum class CsvForm : std::uint8_t { Russian, Rfc4180 };
 
+// What a CSV file of the form begins with: the byte-order mark, or nothing.
+std::string_view CsvStart(CsvForm form);
+
+// Appends one row of the form to `csv`, CR LF ended. A field that is no plain number and
+// begins with =, +, -, @, a tab or a CR starts with ' so that no spreadsheet takes it for a
+// formula; the fields `numbers` names (all, when it is empty none) are written with the
+// form's decimal sign when they are numbers.
+void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields, CsvForm form, const std::vector<bool>& numbers = {});
+
 // The records of the blocks as one CSV table, row by row as the blocks come: one row per
 // record, the lab in the first column, each lab's columns side by side, the values as the
-// journal holds them (a number with the form's decimal sign). A field that is no plain
-// number and begins with =, +, -, @, a tab or a CR starts with ' so that no spreadsheet
-// takes it for a formula.
+// journal holds them (a number with the form's decimal sign), each field as AppendCsvRow
+// writes it.
 class CsvTable {
 public:
     CsvTable(std::ostream& out, CsvForm form);
@@ -28,21 +36,15 @@ public:
     void Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked);
 
 private:
-    void AppendRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers);
+    void WriteRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers);
 
     std::ostream& m_out;
     CsvForm m_form;
     std::map<Lab, std::size_t> m_firstColumn;
     std::size_t m_columns = 0;
     std::size_t m_trailing = 0;
+    std::string m_row;
 };
-
-// One row of a table in the form, with its line end; a field of `numbers` takes the form's
-// decimal sign when it is a plain number, any field a quote when it needs one, and a ' first
-// when a spreadsheet would take it for a formula.
-std::string CsvRow(const std::vector<std::string>& fields, const std::vector<bool>& numbers, CsvForm form);
-// What a file in the form begins with: the byte-order mark of the Russian form, or nothing.
-std::string_view CsvStart(CsvForm form);
 
 // The whole table as text.
 std::string CsvText(std::span<const ChosenBlock> blocks, CsvForm form = CsvForm::Russian);

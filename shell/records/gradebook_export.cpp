@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <string>
 
 namespace records {
 
@@ -11,9 +12,10 @@ std::optional<std::string> WriteTextTableCsv(const std::filesystem::path& file, 
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out)
         return WriteFailure(file, errno) + ".";
-    out << CsvStart(form);
+    std::string csv(CsvStart(form));
     for (const std::vector<std::string>& row : table)
-        out << CsvRow(row, {}, form);
+        AppendCsvRow(csv, row, form);
+    out << csv;
     out.close();
     if (!out)
         return WriteFailure(file, errno) + ".";

@@ -314,6 +314,9 @@ CheckedBlock CheckBlock(const Block& block)
     case Lab::Pellim:
         break;
     }
+    if (block.unreadLines > 0)
+        checked.notes.push_back("в блоке не прочитано строк: " + std::to_string(block.unreadLines) +
+                                " (разорванная или испорченная запись, см. «Не прочитано»)");
     for (Record& record : checked.records) {
         checked.outsideExpected += FlagOutsideExpected(block.lab, record);
         for (const Cell& cell : record.cells)
