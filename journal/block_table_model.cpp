@@ -89,7 +89,8 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const records::Block& block = *BlockAt(index.row()).block;
+    const records::ChosenBlock chosen = BlockAt(index.row());
+    const records::Block& block = *chosen.block;
     if (role == Qt::BackgroundRole && block.marks > 0)
         return QBrush(MarkedColours::Row());
     if (role == Qt::ForegroundRole && block.marks > 0)
@@ -110,6 +111,7 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
         return block.when ? FromUtf8(block.when->Text()) : QStringLiteral("—");
     case kRuns: return block.Runs();
     case kMarks: return role == kSortRole || block.marks > 0 ? QVariant(block.marks) : QVariant(QString());
+    case kMachine: return QString::fromStdString(records::MachineFolder(m_folder.Root(), *chosen.file).string());
     }
     return {};
 }
@@ -118,7 +120,7 @@ QVariant BlockTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const kTitles[kColumnCount] = {"Работа", "Группа", "Фамилия", "Дата", "Опытов", "Отмечено"};
+    static const char* const kTitles[kColumnCount] = {"Работа", "Группа", "Фамилия", "Дата", "Опытов", "Отмечено", "Компьютер"};
     return QString::fromUtf8(kTitles[section]);
 }
 

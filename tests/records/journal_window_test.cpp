@@ -71,7 +71,9 @@ TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
     for (QComboBox* box : window.findChildren<QComboBox*>())
         if (const int mirtel = box->findText("Маховик: момент инерции по падению груза (Mirtel)"); mirtel >= 0)
             box->setCurrentIndex(mirtel);
-    EXPECT_EQ(window.ShownBlocks().rowCount(), 1);
+    ASSERT_EQ(window.ShownBlocks().rowCount(), 1);
+    EXPECT_EQ(window.ShownBlocks().index(0, journal::BlockTableModel::kMachine).data().toString(), "pc2")
+        << "a block names the machine's folder its journal lies in";
 }
 
 }  // namespace
