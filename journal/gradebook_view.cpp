@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -277,24 +279,35 @@ QString GradebookView::AddStudents(const std::vector<records::ListedStudent>& st
     return said;
 }
 
-QString GradebookView::ImportList(const std::filesystem::path& file)
+std::optional<records::ClassListReading> GradebookView::ReadList(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in) {
-        const QString problem = "Не удалось прочитать список " + PathText(file) + ".";
-        SayProblem(problem);
-        return problem;
+        SayProblem("Не удалось прочитать список " + PathText(file) + ".");
+        return std::nullopt;
     }
     const bool workbook = file.extension() == ".xlsx" || file.extension() == ".XLSX";
-    const records::ClassListReading reading =
-        workbook ? records::ReadClassListXlsx(bytes.str()) : records::ReadClassListCsv(bytes.str());
+    return workbook ? records::ReadClassListXlsx(bytes.str()) : records::ReadClassListCsv(bytes.str());
+}
+
+QString GradebookView::AddList(records::ClassListReading reading, const std::string& groupOfUngrouped)
+{
+    for (records::ListedStudent& student : reading.students)
+        if (student.group.empty())
+            student.group = groupOfUngrouped;
     QString said = AddStudents(reading.students, static_cast<int>(reading.problems.size()));
     for (const std::string& problem : reading.problems)
         said += "\n" + QString::fromStdString(problem);
     m_state->setText(said);
     return said;
+}
+
+QString GradebookView::ImportList(const std::filesystem::path& file, const std::string& groupOfUngrouped)
+{
+    std::optional<records::ClassListReading> reading = ReadList(file);
+    return reading ? AddList(std::move(*reading), groupOfUngrouped) : m_state->text();
 }
 
 void GradebookView::SayProblem(const QString& problem)
@@ -315,8 +328,24 @@ void GradebookView::ChooseList()
 {
     const QString file = QFileDialog::getOpenFileName(this, "Список группы", PathText(m_file->Path().parent_path()),
                                                       "Список: фамилия, имя, группа (*.xlsx *.csv *.txt)");
-    if (!file.isEmpty())
-        ImportList(FromQt(file));
+    if (file.isEmpty())
+        return;
+    std::optional<records::ClassListReading> reading = ReadList(FromQt(file));
+    if (!reading)
+        return;
+    // A list of one group often names no group: the teacher says which it is.
+    QString group = m_group->currentIndex() > 0 ? m_group->currentText() : QString();
+    const bool ungrouped = std::any_of(reading->students.begin(), reading->students.end(),
+                                       [](const records::ListedStudent& student) { return student.group.empty(); });
+    if (ungrouped) {
+        bool given = false;
+        group = QInputDialog::getText(this, "Группа списка", "В списке не у всех указана группа. Их группа:",
+                                      QLineEdit::Normal, group, &given)
+                    .trimmed();
+        if (!given)
+            return;
+    }
+    AddList(std::move(*reading), group.toStdString());
 }
 
 void GradebookView::TypeList()

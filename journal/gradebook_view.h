@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gradebook_model.h"
+#include "shell/records/class_list.h"
 #include "shell/records/export_rows.h"
 #include "shell/records/gradebook_file.h"
 
@@ -47,8 +48,9 @@ public:
     QString AddStudents(const std::vector<records::ListedStudent>& students, int problems);
     // Sets the mark of the chosen cell's student and lab and writes the file.
     void WriteMark();
-    // Reads a class list from an .xlsx or CSV file, adds it and says what it added.
-    QString ImportList(const std::filesystem::path& file);
+    // Reads a class list from an .xlsx or CSV file, adds it (those it gives no group with the
+    // group given) and says what it added.
+    QString ImportList(const std::filesystem::path& file, const std::string& groupOfUngrouped);
 
 private:
     QWidget* BuildBar();
@@ -58,6 +60,8 @@ private:
     void UpdateGroups();
     void ShowChosen();
     void SayProblem(const QString& problem);
+    std::optional<records::ClassListReading> ReadList(const std::filesystem::path& file);
+    QString AddList(records::ClassListReading reading, const std::string& groupOfUngrouped);
     void ChooseFile();
     void ChooseList();
     void TypeList();

@@ -22,7 +22,8 @@ QTableView* GradebookTable(QWidget& view)
     return nullptr;
 }
 
-// The teacher imports a group's list in the journals' folder; the table shows who has not
+// The teacher imports a group's list in the journals' folder (a student it gives no group takes
+// the group the teacher names); the table shows who has not
 // done a lab at once, and in words; a mark typed is written to the gradebook's file beside the
 // journals, which another program then reads.
 TEST(GradebookWindow, AListImportedShowsWhoHasNotDoneALabAndAMarkIsKept)
@@ -30,10 +31,10 @@ TEST(GradebookWindow, AListImportedShowsWhoHasNotDoneALabAndAMarkIsKept)
     testing_support::TemporaryFolder temporary;
     AppendBytes(temporary.Path() / "pc1" / "Mirtel" / "results.txt",
                 "\r\nОрлова, группа ис 11\r\n2002/3/6  9:7:0\r\nN1 |  r=0.017000 t=5.000000  N1=1.000000 N2=2.000000 J=0.5 J_s=0.5\r\n");
-    AppendBytes(temporary.Path() / "список.csv", "\xEF\xBB\xBFФамилия;Имя;Группа\r\nОрлова;Вера;ИС-11\r\nКузин;Олег;ИС-11\r\n");
+    AppendBytes(temporary.Path() / "список.csv", "\xEF\xBB\xBFФамилия;Имя;Группа\r\nОрлова;Вера;ИС-11\r\nКузин;Олег;\r\n");
     journal::JournalWindow window(temporary.Path());
     journal::GradebookView& gradebook = window.Gradebook();
-    EXPECT_EQ(gradebook.ImportList(temporary.Path() / "список.csv"), "Добавлено студентов: 2, уже были в списке: 0.");
+    EXPECT_EQ(gradebook.ImportList(temporary.Path() / "список.csv", "ИС-11"), "Добавлено студентов: 2, уже были в списке: 0.");
     const auto& rows = gradebook.ShownRows();
     ASSERT_EQ(rows.rowCount(), 2);
     // Sorted by surname: Кузин, then Орлова.
