@@ -163,7 +163,10 @@ void GradebookView::OpenFile(const std::filesystem::path& file)
 
 void GradebookView::Reload()
 {
-    if (m_file && !m_file->Load())
+    if (!m_file)
+        return;
+    const records::GradebookData before = m_file->Data();
+    if (!m_file->Load() && !(m_file->Data() == before))
         Rebuild();
 }
 
@@ -244,6 +247,12 @@ void GradebookView::ShowChosen()
     if (!records::NamesStudents(lab.value()))
         return;
     editable(true);
+    // New rows for the same student's lab (a journal grew, the file was read again) leave what
+    // the teacher is typing as it is.
+    const records::MarkKey key = records::KeyOf(row.student, lab.value());
+    if (m_editing == key)
+        return;
+    m_editing = key;
     const records::TeacherMark mark = row.In(lab.value()).teacher.value_or(records::TeacherMark{});
     m_mark->setCurrentText(QString::fromStdString(mark.mark));
     m_comment->setText(QString::fromStdString(mark.comment));

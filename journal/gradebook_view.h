@@ -82,6 +82,7 @@ private:
     QLineEdit* m_comment = nullptr;
     QPushButton* m_write = nullptr;
     QLabel* m_state = nullptr;
+    std::optional<records::MarkKey> m_editing;  // the student's lab the editor shows
 };
 
 }  // namespace journal

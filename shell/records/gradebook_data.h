@@ -41,6 +41,7 @@ struct GradebookData {
     // Adds the student unless one of the same surname, name and group (matched) is listed.
     bool Add(const ListedStudent& student);
     std::optional<TeacherMark> MarkOf(const ListedStudent& student, Lab lab) const;
+    friend bool operator==(const GradebookData&, const GradebookData&) = default;
 };
 
 // The file's text: a first line naming it, a line per student and one per mark, fields parted

@@ -63,6 +63,10 @@ TEST(GradebookWindow, AListImportedShowsWhoHasNotDoneALabAndAMarkIsKept)
     for (QLineEdit* field : gradebook.findChildren<QLineEdit*>())
         if (field->accessibleName() == "Комментарий преподавателя")
             field->setText("не пришёл");
+    // A save arriving while the teacher types leaves the typing as it is.
+    AppendBytes(temporary.Path() / "pc1" / "Mirtel" / "results.txt",
+                "\r\nОрлова, группа ИС-11\r\n2002/3/7  9:7:0\r\nN1 |  r=0.017000 t=5.000000  N1=1.000000 N2=2.000000 J=0.06 J_s=0.06\r\n");
+    window.Refresh(true);
     gradebook.WriteMark();
     EXPECT_EQ(rows.index(0, GradebookModel::kFirstLab + 4).data().toString(), "не сдано; не зачтено");
 
