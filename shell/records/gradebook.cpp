@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace records {
 
@@ -62,11 +63,11 @@ std::vector<GradebookRow> GradebookRows(const GradebookData& data, std::span<con
     }
 
     std::vector<GradebookRow> rows;
-    std::map<std::string, bool> listed;
+    std::set<std::string> listed;
     for (const ListedStudent& student : data.students) {
         GradebookRow row{student, true, {}};
         const std::string key = StudentKey(student.surname, student.group);
-        listed[key] = true;
+        listed.insert(key);
         const auto found = seen.find(key);
         for (const Lab lab : kLabs) {
             auto& standing = row.labs[static_cast<std::size_t>(lab)];
@@ -80,11 +81,12 @@ std::vector<GradebookRow> GradebookRows(const GradebookData& data, std::span<con
         if (listed.contains(key))
             continue;
         const auto& labs = seen.at(key);
-        const Block* any = nullptr;
+        // The student as their latest save spells them.
+        const Block* latest = nullptr;
         for (const Seen& lab : labs)
-            if (lab.latest != nullptr && (any == nullptr || (lab.latest->when && any->when && *lab.latest->when > *any->when)))
-                any = lab.latest;
-        GradebookRow row{{any->surname, {}, any->group}, false, {}};
+            if (lab.latest != nullptr && (latest == nullptr || (lab.latest->when && latest->when && *lab.latest->when > *latest->when)))
+                latest = lab.latest;
+        GradebookRow row{{latest->surname, {}, latest->group}, false, {}};
         for (std::size_t lab = 0; lab < labs.size(); ++lab)
             row.labs[lab] = StandingOf(labs[lab], row.student);
         rows.push_back(std::move(row));
