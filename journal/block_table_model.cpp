@@ -97,7 +97,9 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
         return QBrush(MarkedColours::Text());
     if (role == Qt::AccessibleTextRole && index.column() == kMarks)
         return block.marks > 0 ? QString("отмечено значений: %1").arg(block.marks) : QString("не отмечено");
-    if (role == Qt::TextAlignmentRole && (index.column() == kRuns || index.column() == kMarks))
+    if (role == Qt::AccessibleTextRole && index.column() == kOutside)
+        return block.outsideExpected > 0 ? QString("вне ожидаемого: %1").arg(block.outsideExpected) : QString("всё в ожидаемом");
+    if (role == Qt::TextAlignmentRole && (index.column() == kRuns || index.column() == kMarks || index.column() == kOutside))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != kSortRole)
         return {};
@@ -111,6 +113,8 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
         return block.when ? FromUtf8(block.when->Text()) : QStringLiteral("—");
     case kRuns: return block.Runs();
     case kMarks: return role == kSortRole || block.marks > 0 ? QVariant(block.marks) : QVariant(QString());
+    case kOutside:
+        return role == kSortRole || block.outsideExpected > 0 ? QVariant(block.outsideExpected) : QVariant(QString());
     case kMachine: return QString::fromStdString(records::MachineFolder(m_folder.Root(), *chosen.file).string());
     }
     return {};
@@ -120,7 +124,7 @@ QVariant BlockTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const kTitles[kColumnCount] = {"Работа", "Группа", "Фамилия", "Дата", "Опытов", "Отмечено", "Компьютер"};
+    static const char* const kTitles[kColumnCount] = {"Работа", "Группа", "Фамилия", "Дата", "Опытов", "Отмечено", "Вне ожидаемого", "Компьютер"};
     return QString::fromUtf8(kTitles[section]);
 }
 

@@ -112,7 +112,8 @@ TEST_F(JournalWindowKeyboard, MarkedCellsAreSaidAndReadableOnADarkDesktop)
     blocks->setCurrentIndex(blocks->model()->index(0, 0));
     const QModelIndex t10 = records->model()->index(0, 8);
     EXPECT_EQ(t10.data(Qt::AccessibleTextRole).toString(), "1.84, отмечено: t1/n1 = 1.937, записано 1.84");
-    EXPECT_EQ(blocks->model()->index(0, 5).data(Qt::AccessibleTextRole).toString(), "отмечено значений: 1");
+    EXPECT_EQ(blocks->model()->index(0, journal::BlockTableModel::kMarks).data(Qt::AccessibleTextRole).toString(), "отмечено значений: 1");
+    EXPECT_EQ(blocks->model()->index(0, journal::BlockTableModel::kOutside).data(Qt::AccessibleTextRole).toString(), "вне ожидаемого: 1");
     const QModelIndex J = records->model()->index(0, 11);
     EXPECT_TRUE(J.data(Qt::AccessibleTextRole).toString().startsWith("0.031, вне ожидаемого: ")) << "a result out of range says so";
 
