@@ -140,6 +140,8 @@ QWidget* GradebookView::BuildEditor()
     m_comment->setPlaceholderText("Комментарий");
     m_write = new QPushButton("Записать оценку");
     connect(m_write, &QPushButton::clicked, this, [this] { WriteMark(); });
+    m_remove = new QPushButton("Убрать из списка…");
+    connect(m_remove, &QPushButton::clicked, this, [this] { AskToRemove(); });
     connect(m_comment, &QLineEdit::returnPressed, this, [this] { WriteMark(); });
     auto* markLabel = new QLabel("Оценка:");
     markLabel->setBuddy(m_mark);
@@ -148,6 +150,7 @@ QWidget* GradebookView::BuildEditor()
     row->addWidget(m_mark);
     row->addWidget(m_comment, 2);
     row->addWidget(m_write);
+    row->addWidget(m_remove);
     return editor;
 }
 
@@ -232,6 +235,7 @@ void GradebookView::ShowChosen()
     };
     editable(false);
     const QModelIndex current = m_table->currentIndex();
+    m_remove->setEnabled(current.isValid() && m_rows->RowAt(m_filtered->mapToSource(current).row()).listed);
     const std::optional<records::Lab> lab = current.isValid() ? GradebookModel::LabOfColumn(current.column()) : std::nullopt;
     if (!lab.has_value()) {
         m_chosen->setText("Выберите работу студента в таблице, чтобы поставить оценку.");
@@ -271,6 +275,29 @@ void GradebookView::WriteMark()
         return;
     }
     m_state->setText("Оценка записана в " + PathText(m_file->Path()) + ".");
+    Rebuild();
+}
+
+void GradebookView::AskToRemove()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid())
+        return;
+    const records::ListedStudent student = m_rows->RowAt(m_filtered->mapToSource(current).row()).student;
+    const QString who = QString::fromStdString(student.surname + " " + student.name + ", " + student.group);
+    if (QMessageBox::question(this, window()->windowTitle(), "Убрать из списка: " + who + "? Оценки студента тоже удалятся.",
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+        RemoveStudent(student);
+}
+
+void GradebookView::RemoveStudent(const records::ListedStudent& student)
+{
+    m_file->RemoveStudent(student);
+    if (const auto problem = m_file->Save())
+        SayProblem(QString::fromStdString(*problem) + " Студент убран только здесь и будет убран из файла со следующей записью.");
+    else
+        m_state->setText("Убран из списка: " + QString::fromStdString(student.surname + " " + student.name) + ".");
+    m_editing.reset();
     Rebuild();
 }
 

@@ -48,6 +48,8 @@ public:
     QString AddStudents(const std::vector<records::ListedStudent>& students, int problems);
     // Sets the mark of the chosen cell's student and lab and writes the file.
     void WriteMark();
+    // Takes the student off the list, with their marks, and writes the file.
+    void RemoveStudent(const records::ListedStudent& student);
     // Reads a class list from an .xlsx or CSV file, adds it (those it gives no group with the
     // group given) and says what it added.
     QString ImportList(const std::filesystem::path& file, const std::string& groupOfUngrouped);
@@ -60,6 +62,7 @@ private:
     void UpdateGroups();
     void ShowChosen();
     void SayProblem(const QString& problem);
+    void AskToRemove();
     std::optional<records::ClassListReading> ReadList(const std::filesystem::path& file);
     QString AddList(records::ClassListReading reading, const std::string& groupOfUngrouped);
     void ChooseFile();
@@ -81,6 +84,7 @@ private:
     QComboBox* m_mark = nullptr;
     QLineEdit* m_comment = nullptr;
     QPushButton* m_write = nullptr;
+    QPushButton* m_remove = nullptr;
     QLabel* m_state = nullptr;
     std::optional<records::MarkKey> m_editing;  // the student's lab the editor shows
 };

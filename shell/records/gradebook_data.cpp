@@ -58,11 +58,6 @@ std::string Line(std::initializer_list<std::string_view> fields)
     return line + '\n';
 }
 
-std::string StudentOf(std::string_view surname, std::string_view name, std::string_view group)
-{
-    return StudentKey(surname, group) + '\x1F' + FoldedName(name);
-}
-
 }  // namespace
 
 std::string StudentKey(std::string_view surname, std::string_view group)
@@ -70,19 +65,30 @@ std::string StudentKey(std::string_view surname, std::string_view group)
     return FoldedName(surname) + '\x1F' + FoldedName(group);
 }
 
+std::string ListedKey(const ListedStudent& student)
+{
+    return StudentKey(student.surname, student.group) + '\x1F' + FoldedName(student.name);
+}
+
 MarkKey KeyOf(const ListedStudent& student, Lab lab)
 {
-    return {StudentOf(student.surname, student.name, student.group), lab};
+    return {ListedKey(student), lab};
 }
 
 bool GradebookData::Add(const ListedStudent& student)
 {
-    const std::string key = StudentOf(student.surname, student.name, student.group);
-    if (std::any_of(students.begin(), students.end(),
-                    [&](const ListedStudent& s) { return StudentOf(s.surname, s.name, s.group) == key; }))
+    const std::string key = ListedKey(student);
+    if (std::any_of(students.begin(), students.end(), [&](const ListedStudent& s) { return ListedKey(s) == key; }))
         return false;
     students.push_back(student);
     return true;
+}
+
+void GradebookData::Remove(const ListedStudent& student)
+{
+    const std::string key = ListedKey(student);
+    std::erase_if(students, [&](const ListedStudent& s) { return ListedKey(s) == key; });
+    std::erase_if(marks, [&](const auto& mark) { return mark.first.student == key; });
 }
 
 std::optional<TeacherMark> GradebookData::MarkOf(const ListedStudent& student, Lab lab) const
@@ -131,6 +137,8 @@ GradebookReading ReadGradebookText(std::string_view text)
 
 GradebookData Merged(GradebookData onDisk, const GradebookChanges& changes)
 {
+    for (const ListedStudent& student : changes.removed)
+        onDisk.Remove(student);
     for (const ListedStudent& student : changes.added)
         onDisk.Add(student);
     for (const auto& [key, mark] : changes.marks)

@@ -29,6 +29,9 @@ struct MarkKey {
 
 MarkKey KeyOf(const ListedStudent& student, Lab lab);
 
+// A listed student's surname, name and group folded into one key: one student, however spelt.
+std::string ListedKey(const ListedStudent& student);
+
 // A student's surname and group folded (see FoldedName) into one key, by which the journals'
 // blocks are matched to the list.
 std::string StudentKey(std::string_view surname, std::string_view group);
@@ -40,6 +43,8 @@ struct GradebookData {
 
     // Adds the student unless one of the same surname, name and group (matched) is listed.
     bool Add(const ListedStudent& student);
+    // Takes the student (matched) off the list, with their marks.
+    void Remove(const ListedStudent& student);
     std::optional<TeacherMark> MarkOf(const ListedStudent& student, Lab lab) const;
     friend bool operator==(const GradebookData&, const GradebookData&) = default;
 };
@@ -55,16 +60,19 @@ struct GradebookReading {
 };
 GradebookReading ReadGradebookText(std::string_view text);
 
-// What one program changed since it last read the file: students added and marks set.
+// What one program changed since it last read the file: students added or taken off the
+// list, and marks set.
 struct GradebookChanges {
     std::vector<ListedStudent> added;
+    std::vector<ListedStudent> removed;
     std::map<MarkKey, TeacherMark> marks;
 
-    bool Empty() const { return added.empty() && marks.empty(); }
+    bool Empty() const { return added.empty() && removed.empty() && marks.empty(); }
 };
 
 // The file as another program may have left it, with this program's changes on top: its
-// students and marks are all kept, a mark both set is this program's.
+// students and marks are all kept but those this program took off, a mark both set is this
+// program's.
 GradebookData Merged(GradebookData onDisk, const GradebookChanges& changes);
 
 }  // namespace records

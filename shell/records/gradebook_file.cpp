@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -68,10 +69,22 @@ int GradebookFile::AddStudents(const std::vector<ListedStudent>& students)
     int added = 0;
     for (const ListedStudent& student : students)
         if (m_shown.Add(student)) {
+            const std::string key = ListedKey(student);
+            std::erase_if(m_changes.removed, [&](const ListedStudent& s) { return ListedKey(s) == key; });
             m_changes.added.push_back(student);
             ++added;
         }
     return added;
+}
+
+void GradebookFile::RemoveStudent(const ListedStudent& student)
+{
+    // Added and taken off again, or taken off after marks were set: what was pending goes too.
+    const std::string key = ListedKey(student);
+    std::erase_if(m_changes.added, [&](const ListedStudent& s) { return ListedKey(s) == key; });
+    std::erase_if(m_changes.marks, [&](const auto& mark) { return mark.first.student == key; });
+    m_changes.removed.push_back(student);
+    m_shown.Remove(student);
 }
 
 void GradebookFile::SetMark(const ListedStudent& student, Lab lab, TeacherMark mark)

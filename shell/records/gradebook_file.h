@@ -31,6 +31,8 @@ public:
     // Returns how many of the students were not listed yet, and are now.
     int AddStudents(const std::vector<ListedStudent>& students);
     void SetMark(const ListedStudent& student, Lab lab, TeacherMark mark);
+    // Takes the student off the list, with their marks.
+    void RemoveStudent(const ListedStudent& student);
 
     // Writes the changes; returns why it could not (Russian), the changes then kept for another try.
     std::optional<std::string> Save();

@@ -131,6 +131,33 @@ TEST(GradebookFile, TwoProgramsKeepEachOthersMarks)
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".lock")) << "the turn is given back";
 }
 
+// A student one program takes off the list goes, with their marks, while what another program
+// set meanwhile for others stays; taken off and listed again before a save, they stay.
+TEST(GradebookFile, AStudentTakenOffGoesWithTheirMarksAndNothingElse)
+{
+    testing_support::TemporaryFolder temporary;
+    const auto path = temporary.Path() / "ведомость.fizlab";
+    records::GradebookFile first(path), second(path);
+    first.AddStudents({kSolovyov, kOrlova});
+    first.SetMark(kOrlova, Lab::Varnok, {"зачтено", ""});
+    ASSERT_FALSE(first.Save());
+    ASSERT_FALSE(second.Load());
+
+    first.RemoveStudent({"орлова", "вера", "ис 11"});
+    EXPECT_EQ(first.Data().students, std::vector<ListedStudent>{kSolovyov}) << "matched however spelt";
+    ASSERT_FALSE(first.Save());
+    second.SetMark(kSolovyov, Lab::Kessor, {"зачтено", ""});
+    second.RemoveStudent(kSolovyov);
+    second.AddStudents({kSolovyov});
+    ASSERT_FALSE(second.Save());
+
+    records::GradebookFile third(path);
+    ASSERT_FALSE(third.Load());
+    EXPECT_EQ(third.Data().students, std::vector<ListedStudent>{kSolovyov});
+    EXPECT_FALSE(third.Data().MarkOf(kOrlova, Lab::Varnok));
+    EXPECT_FALSE(third.Data().MarkOf(kSolovyov, Lab::Kessor)) << "the mark went when the student was taken off";
+}
+
 // A save that cannot take its turn or cannot write says why, leaves the file as it was and
 // keeps the changes for another try; a turn left by a program that died is taken over.
 TEST(GradebookFile, AFailedSaveSaysWhyAndKeepsTheChanges)

@@ -74,6 +74,11 @@ TEST(GradebookWindow, AListImportedShowsWhoHasNotDoneALabAndAMarkIsKept)
     ASSERT_FALSE(again.Load());
     EXPECT_EQ(again.Data().MarkOf({"Кузин", "Олег", "ИС-11"}, records::Lab::Mirtel),
               (records::TeacherMark{"не зачтено", "не пришёл"}));
+
+    gradebook.RemoveStudent({"Кузин", "Олег", "ИС-11"});
+    EXPECT_EQ(rows.rowCount(), 0) << "no one else has not done Mirtel";
+    ASSERT_FALSE(again.Load());
+    EXPECT_EQ(again.Data().students, (std::vector<records::ListedStudent>{{"Орлова", "Вера", "ИС-11"}}));
 }
 
 }  // namespace
