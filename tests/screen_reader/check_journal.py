@@ -1,7 +1,8 @@
 """A screen reader's and a keyboard user's view of the teachers' journal, through AT-SPI: every
 table and control has a name, a marked value says that it is marked and why, Tab leaves the
-block list for the tabs beside it, and the gradebook says who has not done a lab. Starts an X server and a session bus of its own; exits 77
-(skipped) with the reason when something it needs is missing."""
+block list for the tabs beside it, and the gradebook says who has not done a lab. Starts an X
+server and a session bus of its own; exits 77 (skipped) with the reason when something it needs
+is missing."""
 
 import os
 import shutil
