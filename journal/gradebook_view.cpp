@@ -1,5 +1,6 @@
 #include "gradebook_view.h"
 
+#include "csv_choice.h"
 #include "lab_titles.h"
 #include "path_label.h"
 #include "shell/records/gradebook_export.h"
@@ -405,11 +406,12 @@ void GradebookView::TypeList()
 
 void GradebookView::Export()
 {
-    const QString file = QFileDialog::getSaveFileName(this, "Выгрузить ведомость", "ведомость.csv", "Таблица CSV (*.csv)");
+    QString chosenFilter;
+    const QString file = QFileDialog::getSaveFileName(this, "Выгрузить ведомость", "ведомость.csv", kCsvFilters, &chosenFilter);
     if (file.isEmpty())
         return;
     const std::vector<records::GradebookRow> rows = m_filtered->ShownRows();
-    if (const auto problem = records::WriteTextTableCsv(FromQt(file), records::GradebookTable(rows)))
+    if (const auto problem = records::WriteTextTableCsv(FromQt(file), records::GradebookTable(rows), CsvFormOf(chosenFilter)))
         SayProblem(QString::fromStdString(*problem));
     else
         m_state->setText(QString("Выгружено строк ведомости: %1 в %2").arg(rows.size()).arg(file));

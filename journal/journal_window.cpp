@@ -1,5 +1,6 @@
 #include "journal_window.h"
 
+#include "csv_choice.h"
 #include "gradebook_view.h"
 #include "lab_titles.h"
 #include "path_label.h"
@@ -420,13 +421,13 @@ void JournalWindow::Export()
 {
     QString chosenFilter;
     const QString file = QFileDialog::getSaveFileName(this, "Выгрузить показанные блоки", "журнал.xlsx",
-                                                      "Книга Excel (*.xlsx);;Таблица CSV (*.csv)", &chosenFilter);
+                                                      "Книга Excel (*.xlsx);;" + kCsvFilters, &chosenFilter);
     if (file.isEmpty())
         return;
     const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
     const std::filesystem::path path = FromQt(file);
     const records::ExportOutcome outcome = file.endsWith(".csv", Qt::CaseInsensitive)
-                                               ? records::WriteCsv(path, blocks)
+                                               ? records::WriteCsv(path, blocks, CsvFormOf(chosenFilter))
                                                : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder));
     if (outcome.failure)
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(*outcome.failure));
