@@ -22,6 +22,7 @@ public:
 
     void SetRows(std::vector<records::GradebookRow> rows);
     const records::GradebookRow& RowAt(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    const std::vector<records::GradebookRow>& Rows() const { return m_rows; }
     // The lab of a column, or none for the student's own columns.
     static std::optional<records::Lab> LabOfColumn(int column);
 

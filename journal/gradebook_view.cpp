@@ -158,6 +158,7 @@ QWidget* GradebookView::BuildEditor()
 void GradebookView::OpenFile(const std::filesystem::path& file)
 {
     m_file = std::make_unique<records::GradebookFile>(file);
+    m_editing.reset();
     m_fileLabel->SetPath(PathText(file));
     m_state->clear();
     if (const auto problem = m_file->Load())
@@ -203,17 +204,19 @@ void GradebookView::Rebuild()
 
 void GradebookView::UpdateGroups()
 {
-    std::vector<records::GradebookRow> all;
-    for (int row = 0; row < m_rows->rowCount(); ++row)
-        all.push_back(m_rows->RowAt(row));
-    const std::vector<std::string> groups = records::GradebookGroups(all);
+    const std::vector<std::string> groups = records::GradebookGroups(m_rows->Rows());
     const QString chosen = m_group->currentText();
-    const QSignalBlocker quiet(m_group);
-    m_group->clear();
-    m_group->addItem("Все группы");
-    for (const std::string& group : groups)
-        m_group->addItem(QString::fromStdString(group));
-    m_group->setCurrentIndex(std::max(0, m_group->findText(chosen)));
+    {
+        const QSignalBlocker quiet(m_group);
+        m_group->clear();
+        m_group->addItem("Все группы");
+        for (const std::string& group : groups)
+            m_group->addItem(QString::fromStdString(group));
+        m_group->setCurrentIndex(std::max(0, m_group->findText(chosen)));
+    }
+    // A group no longer there lets every group through.
+    if (m_group->currentText() != chosen)
+        ApplyFilter();
 }
 
 void GradebookView::ApplyFilter()
