@@ -97,6 +97,8 @@ void GradebookFile::SetMark(const ListedStudent& student, Lab lab, TeacherMark m
 std::optional<std::string> GradebookFile::WriteWhole(const std::string& text) const
 {
     const std::filesystem::path temporary = m_path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    // One left by a program that died with this process number goes: the turn is this one's.
+    ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return WriteFailureReason(errno);
