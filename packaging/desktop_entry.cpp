@@ -9,7 +9,7 @@ std::string DesktopEntry(const DesktopProgram& program)
            "Name=" + program.name + "\n"
            "GenericName=" + program.genericName + "\n"
            "Comment=" + program.comment + "\n"
-           "Exec=" + program.program + "\n"
+           "Exec=" + program.program + (program.menuOption.empty() ? "" : " " + program.menuOption) + "\n"
            "TryExec=" + program.program + "\n"
            "Icon=" + program.id + "\n"
            "Terminal=false\n"

@@ -46,10 +46,11 @@ std::string Lowercase(std::string_view text)
 }
 
 DesktopProgram Describe(std::string_view program, std::string_view name, std::string_view genericName,
-                        std::string_view comment, std::filesystem::path icon)
+                        std::string_view comment, std::filesystem::path icon, std::string_view menuOption = {})
 {
     const MenuWords& words = MenuWordsOf(program);
     return {.program = std::string(program),
+            .menuOption = std::string(menuOption),
             .id = shell::DesktopId(program),
             .name = std::string(name),
             .genericName = std::string(genericName),
@@ -67,7 +68,7 @@ std::vector<DesktopProgram> SuitePrograms(const std::filesystem::path& sourceDir
                                                   shell::kSuiteComment, sourceDir / "chooser/resources/icon_128.svg")};
     for (const shell::LabEntry& lab : shell::kLabs)
         programs.push_back(Describe(lab.program, lab.title, "Лабораторная работа по физике", lab.measures,
-                                    sourceDir / Lowercase(lab.program) / "resources/icon_128.svg"));
+                                    sourceDir / Lowercase(lab.program) / "resources/icon_128.svg", lab.menuOption));
     programs.push_back(Describe(shell::kJournalProgram, shell::kJournalTitle, "Журнал результатов лабораторных работ",
                                 shell::kJournalComment, sourceDir / "journal/resources/icon_128.svg"));
     return programs;

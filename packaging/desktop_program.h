@@ -9,6 +9,7 @@ namespace packaging {
 // A program of the suite as the desktop's menu and the software centre show it.
 struct DesktopProgram {
     std::string program;      // the file in bin/, "Dravin"
+    std::string menuOption;   // what the menu starts it with besides, if anything
     std::string id;           // its menu entry and icon are named so
     std::string name;         // Russian, as the chooser shows it
     std::string genericName;  // Russian: what kind of program it is

@@ -13,22 +13,32 @@ struct LabEntry {
     std::string_view title;     // the lab's Russian title
     std::string_view measures;  // one line: what the student measures
     std::string_view results;   // where the lab writes its results, or that it writes none
+    std::string_view menuOption;  // what the menu and the chooser start it with, if anything
 };
+
+// Pellim's option that puts its log beside the journals, in <FIZIKA_DIR>/Pellim, rather than in
+// the current folder: a program the desktop starts has no current folder of the student's.
+inline constexpr std::string_view kPellimLogInJournals = "--log-in-journals";
 
 // The five labs in the order of the course.
 inline constexpr std::array<LabEntry, 5> kLabs{{
     {"Kessor", "Проверка закона сохранения импульса",
      "Углы отклонения двух шаров до и после упругого и неупругого удара",
-     "команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Kessor/results.txt (по умолчанию ~/fizika/Kessor/results.txt)"},
+     "команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Kessor/results.txt (по умолчанию ~/fizika/Kessor/results.txt)",
+     ""},
     {"Varnok", "Определение отношения теплоёмкостей воздуха Cp/Cv",
      "Разности уровней воды в манометре после сжатия воздуха и выравнивания давления",
-     "команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Varnok/results.txt (по умолчанию ~/fizika/Varnok/results.txt)"},
+     "команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Varnok/results.txt (по умолчанию ~/fizika/Varnok/results.txt)",
+     ""},
     {"Pellim", "Машина Атвуда", "Время и пути равноускоренного движения грузов для расчёта g",
-     "каждый опыт дописывается в журнал опытов Pellim.log в текущей папке"},
+     "каждый опыт дописывается в журнал опытов Pellim.log в текущей папке, а с ключом --log-in-journals (так "
+     "программу запускают меню и окно выбора работ) — рядом с журналами, в $FIZIKA_DIR/Pellim/Pellim.log (по умолчанию "
+     "~/fizika/Pellim/Pellim.log)",
+     kPellimLogInJournals},
     {"Dravin", "Физический маятник", "Периоды колебаний маятника и его момент инерции",
-     "результаты дописываются в журнал $FIZIKA_DIR/Dravin/results.txt (по умолчанию ~/fizika/Dravin/results.txt)"},
+     "результаты дописываются в журнал $FIZIKA_DIR/Dravin/results.txt (по умолчанию ~/fizika/Dravin/results.txt)", ""},
     {"Mirtel", "Маховик: момент инерции по падению груза", "Время падения груза и момент инерции маховика",
-     "результаты дописываются в журнал $FIZIKA_DIR/Mirtel/results.txt (по умолчанию ~/fizika/Mirtel/results.txt)"},
+     "результаты дописываются в журнал $FIZIKA_DIR/Mirtel/results.txt (по умолчанию ~/fizika/Mirtel/results.txt)", ""},
 }};
 
 // The suite's version, that of every program in it.

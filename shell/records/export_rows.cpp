@@ -46,25 +46,28 @@ std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::pa
     return message;
 }
 
-std::string WriteFailure(const std::filesystem::path& file, int systemError)
+std::string WriteFailureReason(int systemError)
 {
-    std::string why;
     switch (systemError) {
-    case ENOENT: why = "папки для него нет"; break;
-    case ENOTDIR: why = "на пути к нему не папка, а файл"; break;
+    case ENOENT: return "папки для него нет";
+    case ENOTDIR: return "на пути к нему не папка, а файл";
     case EACCES:
-    case EPERM: why = "нет прав на запись в этот файл или в его папку"; break;
-    case EISDIR: why = "на его месте папка"; break;
-    case EROFS: why = "файловая система доступна только для чтения"; break;
+    case EPERM: return "нет прав на запись в этот файл или в его папку";
+    case EISDIR: return "на его месте папка";
+    case EROFS: return "файловая система доступна только для чтения";
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: why = "на диске нет места"; break;
-    case EIO: why = "ошибка записи на диск"; break;
-    case ENAMETOOLONG: why = "слишком длинное имя"; break;
-    case 0: why = "запись не удалась"; break;
-    default: why = "система сообщила об ошибке номер " + std::to_string(systemError); break;
+    case EFBIG: return "на диске нет места";
+    case EIO: return "ошибка записи на диск";
+    case ENAMETOOLONG: return "слишком длинное имя";
+    case 0: return "запись не удалась";
+    default: return "система сообщила об ошибке номер " + std::to_string(systemError);
     }
-    return "Не удалось записать файл " + file.string() + ": " + why;
+}
+
+std::string WriteFailure(const std::filesystem::path& file, int systemError)
+{
+    return "Не удалось записать файл " + file.string() + ": " + WriteFailureReason(systemError);
 }
 
 ExportOutcome WriteExport(BlockExport& out, std::span<const ChosenBlock> blocks, std::span<const UnreadInFile> unread)

@@ -40,6 +40,8 @@ struct ExportOutcome {
 
 // "Не удалось записать файл F: <why>", the cause from the system's error number in Russian.
 std::string WriteFailure(const std::filesystem::path& file, int systemError);
+// The <why> alone: "нет прав на запись в этот файл или в его папку".
+std::string WriteFailureReason(int systemError);
 
 // An unread line with the journal it belongs to.
 struct UnreadInFile {
