@@ -154,17 +154,22 @@ void ChooserWindow::StartLab(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    StartProgram(index.data(ProgramRole).toString());
+    const QString program = index.data(ProgramRole).toString();
+    QStringList arguments;
+    for (const shell::LabEntry& lab : shell::kLabs)
+        if (shell::ToQString(lab.program) == program && !lab.menuOption.empty())
+            arguments << shell::ToQString(lab.menuOption);
+    StartProgram(program, arguments);
 }
 
-void ChooserWindow::StartProgram(const QString& program)
+void ChooserWindow::StartProgram(const QString& program, const QStringList& arguments)
 {
     const QString path = m_programFolder.filePath(program);
     if (!QFileInfo(path).isExecutable()) {
         ShowProblem(tr("Программа %1 не найдена в папке %2.").arg(program, QDir::toNativeSeparators(m_programFolder.path())));
         return;
     }
-    if (!QProcess::startDetached(path, {})) {
+    if (!QProcess::startDetached(path, arguments)) {
         ShowProblem(tr("Не удалось запустить %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -27,8 +28,9 @@ private:
     QWidget* MakeHeader();
     QWidget* MakeBottomRow();
     void StartLab(const QModelIndex& index);
-    // Starts the program of this name from the program folder, and closes the chooser.
-    void StartProgram(const QString& program);
+    // Starts the program of this name from the program folder, with these arguments, and
+    // closes the chooser.
+    void StartProgram(const QString& program, const QStringList& arguments = {});
     void OpenJournals();
     void ShowGuide();
     void ShowProblem(const QString& text);

@@ -19,7 +19,7 @@ std::string DesktopEntry(const DesktopProgram& program)
            BothLanguages("Name", program.english.name, program.russian.name) +
            BothLanguages("GenericName", program.english.genericName, program.russian.genericName) +
            BothLanguages("Comment", program.english.comment, program.russian.comment) +
-           "Exec=" + program.program + "\n"
+           "Exec=" + program.program + (program.menuOption.empty() ? "" : " " + program.menuOption) + "\n"
            "TryExec=" + program.program + "\n"
            "Icon=" + program.id + "\n"
            "Terminal=false\n"

@@ -66,10 +66,11 @@ ProgramTexts Texts(const std::string& program, std::string_view name, const char
 }
 
 DesktopProgram Describe(std::string_view program, std::string_view name, const char* genericName, std::string_view comment,
-                        std::filesystem::path icon, const shell::Translate& english)
+                        std::filesystem::path icon, const shell::Translate& english, std::string_view menuOption = {})
 {
     const std::string file(program);
     return {.program = file,
+            .menuOption = std::string(menuOption),
             .id = shell::DesktopId(program),
             .russian = Texts(file, name, genericName, comment, shell::Untranslated),
             .english = Texts(file, name, genericName, comment, english),
@@ -84,7 +85,7 @@ std::vector<DesktopProgram> SuitePrograms(const std::filesystem::path& sourceDir
                                                   sourceDir / "chooser/resources/icon_128.svg", english)};
     for (const shell::LabEntry& lab : shell::kLabs)
         programs.push_back(Describe(lab.program, lab.title, kLabKind, lab.measures,
-                                    sourceDir / Lowercase(lab.program) / "resources/icon_128.svg", english));
+                                    sourceDir / Lowercase(lab.program) / "resources/icon_128.svg", english, lab.menuOption));
     programs.push_back(Describe(shell::kJournalProgram, shell::kJournalTitle, kJournalKind, shell::kJournalComment,
                                 sourceDir / "journal/resources/icon_128.svg", english));
     return programs;

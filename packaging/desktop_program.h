@@ -19,10 +19,11 @@ struct ProgramTexts {
 
 // A program of the suite as the desktop's menu and the software centre show it.
 struct DesktopProgram {
-    std::string program;   // the file in bin/, "Dravin"
-    std::string id;        // its menu entry and icon are named so
-    ProgramTexts russian;  // the texts as written
-    ProgramTexts english;  // through the suite's English catalogue
+    std::string program;      // the file in bin/, "Dravin"
+    std::string menuOption;   // what the menu starts it with besides, if anything
+    std::string id;           // its menu entry and icon are named so
+    ProgramTexts russian;     // the texts as written
+    ProgramTexts english;     // through the suite's English catalogue
     std::filesystem::path icon;  // the SVG its icons are made from
 };
 

@@ -84,20 +84,40 @@ bool ResultsJournal::TypedTextsMayBeSaved()
     return true;
 }
 
+bool ResultsJournal::FoundUnsureBlock(const std::function<void()>& saved)
+{
+    if (!m_unsure)
+        return false;
+    bool found = false;
+    const WriteOutcome looked = FindAppended(m_unsure->place, m_unsure->block, m_unsure->at, found);
+    if (!looked.Succeeded()) {
+        m_lab.GetServices().platform.ShowMessage(JournalFailureMessage(m_unsure->place.File(), looked));
+        return true;
+    }
+    const std::vector<std::string> typed = std::move(m_unsure->typed);
+    m_unsure.reset();
+    if (!found)
+        return false;
+    m_saved = typed;
+    saved();
+    return true;
+}
+
 void ResultsJournal::Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved)
 {
-    if (Waiting() || !TypedTextsMayBeSaved())
+    if (Waiting() || FoundUnsureBlock(saved) || !TypedTextsMayBeSaved())
         return;
     Services& services = m_lab.GetServices();
     CStudentDlg student(m_resource, services);
     student.DoModal();
     std::string block = makeBlock(JournalBlockOpening(student.m_strSurname, student.m_strGroup, services.clock.Local()));
     TextFilePlace place{services.platform.FizikaDir(), std::filesystem::path(m_labFolder) / "results.txt"};
-    const std::filesystem::path file = place.File();
-    m_queue.Append(std::move(place), std::move(block),
-                   [this, file, typed = TypedTexts(), saved = std::move(saved)](const WriteOutcome& outcome) {
+    m_queue.Append(place, block,
+                   [this, place, block, typed = TypedTexts(), saved = std::move(saved)](const WriteOutcome& outcome) {
                        if (!outcome.Succeeded()) {
-                           m_lab.GetServices().platform.ShowMessage(JournalFailureMessage(file, outcome));
+                           if (outcome.UnsureAt())
+                               m_unsure = UnsureBlock{place, block, *outcome.UnsureAt(), typed};
+                           m_lab.GetServices().platform.ShowMessage(JournalFailureMessage(place.File(), outcome));
                            return;
                        }
                        m_saved = typed;

@@ -75,34 +75,6 @@
 </translation>
     </message>
     <message>
-        <source>%1 — журнал практикума: собирает результаты пяти лабораторных работ из папки журналов (каждый &lt;работа&gt;/results.txt и каждый Pellim.log в ней и во вложенных папках), проверяет введённые студентами значения, показывает их таблицей и графиками и выгружает в таблицу.
-
-  fizlab-journal [ПАПКА]
-      окно журнала
-  fizlab-journal --check [ПАПКА]
-      вывести каждое отмеченное значение и каждую непрочитанную строку
-      с файлом и номером строки
-  fizlab-journal --export ФАЙЛ.xlsx|ФАЙЛ.csv [ПАПКА]
-      выгрузить все записи
-  fizlab-journal --help, -h | --version, -v
-
-ПАПКА по умолчанию — $FIZIKA_DIR, иначе ~/fizika. Код выхода --check: 0 — всё прочитано и ничего не отмечено, 1 — есть отмеченные значения или непрочитанные строки, 2 — ошибка (нет папки, неверная команда, файл не записывается). --export возвращает 0, когда файл записан.
-</source>
-        <translation>%1 — the journal of the laboratory course: gathers the results of the five laboratory works from the folder of the journals (each &lt;work&gt;/results.txt and each Pellim.log in it and in the folders below), checks the values the students typed, shows them as a table and as charts and exports them to a spreadsheet.
-
-  fizlab-journal [FOLDER]
-      the journal&apos;s window
-  fizlab-journal --check [FOLDER]
-      print every flagged value and every unread line with its file
-      and line number
-  fizlab-journal --export FILE.xlsx|FILE.csv [FOLDER]
-      export every record
-  fizlab-journal --help, -h | --version, -v
-
-FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 when everything was read and nothing is flagged, 1 when values are flagged or lines unread, 2 on an error (no folder, a wrong command, a file that cannot be written). --export returns 0 once the file is written.
-</translation>
-    </message>
-    <message>
         <source>команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Kessor/results.txt (по умолчанию ~/fizika/Kessor/results.txt)</source>
         <translation>the command «Сохранить результаты…» appends the table to the journal $FIZIKA_DIR/Kessor/results.txt (~/fizika/Kessor/results.txt by default)</translation>
     </message>
@@ -111,16 +83,48 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <translation>the command «Сохранить результаты…» appends the table to the journal $FIZIKA_DIR/Varnok/results.txt (~/fizika/Varnok/results.txt by default)</translation>
     </message>
     <message>
-        <source>каждый опыт дописывается в журнал опытов Pellim.log в текущей папке</source>
-        <translation>each run is appended to the log Pellim.log in the current folder</translation>
-    </message>
-    <message>
         <source>результаты дописываются в журнал $FIZIKA_DIR/Dravin/results.txt (по умолчанию ~/fizika/Dravin/results.txt)</source>
         <translation>the results are appended to the journal $FIZIKA_DIR/Dravin/results.txt (~/fizika/Dravin/results.txt by default)</translation>
     </message>
     <message>
         <source>результаты дописываются в журнал $FIZIKA_DIR/Mirtel/results.txt (по умолчанию ~/fizika/Mirtel/results.txt)</source>
         <translation>the results are appended to the journal $FIZIKA_DIR/Mirtel/results.txt (~/fizika/Mirtel/results.txt by default)</translation>
+    </message>
+    <message>
+        <source>каждый опыт дописывается в журнал опытов Pellim.log в текущей папке, а с ключом --log-in-journals (так программу запускают меню и окно выбора работ) — рядом с журналами, в $FIZIKA_DIR/Pellim/Pellim.log (по умолчанию ~/fizika/Pellim/Pellim.log)</source>
+        <translation>each run is appended to the log Pellim.log in the current folder, or with the option --log-in-journals (as the menu and the chooser start the program) beside the journals, in $FIZIKA_DIR/Pellim/Pellim.log (~/fizika/Pellim/Pellim.log by default)</translation>
+    </message>
+    <message>
+        <source>%1 — журнал практикума: собирает результаты пяти лабораторных работ из папки журналов (каждый &lt;работа&gt;/results.txt и каждый Pellim.log в ней и во вложенных папках), проверяет введённые студентами значения, показывает их таблицей и графиками и выгружает в таблицу.
+
+  fizlab-journal [ПАПКА]
+      окно журнала
+  fizlab-journal --check [ПАПКА]
+      вывести каждое отмеченное значение, каждый результат вне ожидаемого
+      и непрочитанные строки с файлом и номером строки
+  fizlab-journal --export ФАЙЛ.xlsx|ФАЙЛ.csv [ПАПКА]
+      выгрузить все записи (CSV для русской таблицы: точка с запятой, десятичная запятая)
+  fizlab-journal --export --rfc4180 ФАЙЛ.csv [ПАПКА]
+      выгрузить CSV по RFC 4180: запятая, десятичная точка
+  fizlab-journal --help, -h | --version, -v
+
+ПАПКА по умолчанию — $FIZIKA_DIR, иначе ~/fizika. Код выхода --check: 0 — всё прочитано и ничего не отмечено, 1 — есть отмеченные значения или непрочитанные строки или в папке нет журналов, 2 — ошибка (нет папки, неверная команда, файл не записывается). --export возвращает 0, когда файл записан.
+</source>
+        <translation>%1 — the journal of the laboratory course: gathers the results of the five laboratory works from the folder of the journals (each &lt;work&gt;/results.txt and each Pellim.log in it and in the folders below), checks the values the students typed, shows them as a table and as charts and exports them to a spreadsheet.
+
+  fizlab-journal [FOLDER]
+      the journal&apos;s window
+  fizlab-journal --check [FOLDER]
+      print every flagged value, every result outside the expected range
+      and the unread lines with their file and line number
+  fizlab-journal --export FILE.xlsx|FILE.csv [FOLDER]
+      export every record (CSV for a Russian spreadsheet: semicolons, decimal commas)
+  fizlab-journal --export --rfc4180 FILE.csv [FOLDER]
+      export CSV after RFC 4180: commas, decimal points
+  fizlab-journal --help, -h | --version, -v
+
+FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 when everything was read and nothing is flagged, 1 when values are flagged or lines unread or the folder holds no journals, 2 on an error (no folder, a wrong command, a file that cannot be written). --export returns 0 once the file is written.
+</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,12 @@ struct LabEntry {
     std::string_view title;     // the lab's title
     std::string_view measures;  // one line: what the student measures
     std::string_view results;   // where the lab writes its results, or that it writes none
+    std::string_view menuOption;  // what the menu and the chooser start it with, if anything
 };
+
+// Pellim's option that puts its log beside the journals, in <FIZIKA_DIR>/Pellim, rather than in
+// the current folder: a program the desktop starts has no current folder of the student's.
+inline constexpr std::string_view kPellimLogInJournals = "--log-in-journals";
 
 // The five labs in the order of the course.
 inline constexpr std::array<LabEntry, 5> kLabs{{
@@ -25,25 +30,33 @@ inline constexpr std::array<LabEntry, 5> kLabs{{
      QT_TRANSLATE_NOOP("Suite", "Углы отклонения двух шаров до и после упругого и неупругого удара"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Kessor/results.txt "
-                       "(по умолчанию ~/fizika/Kessor/results.txt)")},
+                       "(по умолчанию ~/fizika/Kessor/results.txt)"),
+     ""},
     {"Varnok", QT_TRANSLATE_NOOP("Suite", "Определение отношения теплоёмкостей воздуха Cp/Cv"),
      QT_TRANSLATE_NOOP("Suite", "Разности уровней воды в манометре после сжатия воздуха и выравнивания давления"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Varnok/results.txt "
-                       "(по умолчанию ~/fizika/Varnok/results.txt)")},
+                       "(по умолчанию ~/fizika/Varnok/results.txt)"),
+     ""},
     {"Pellim", QT_TRANSLATE_NOOP("Suite", "Машина Атвуда"),
      QT_TRANSLATE_NOOP("Suite", "Время и пути равноускоренного движения грузов для расчёта g"),
-     QT_TRANSLATE_NOOP("CommandLine", "каждый опыт дописывается в журнал опытов Pellim.log в текущей папке")},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "каждый опыт дописывается в журнал опытов Pellim.log в текущей папке, а с ключом --log-in-journals (так "
+                       "программу запускают меню и окно выбора работ) — рядом с журналами, в $FIZIKA_DIR/Pellim/Pellim.log "
+                       "(по умолчанию ~/fizika/Pellim/Pellim.log)"),
+     kPellimLogInJournals},
     {"Dravin", QT_TRANSLATE_NOOP("Suite", "Физический маятник"),
      QT_TRANSLATE_NOOP("Suite", "Периоды колебаний маятника и его момент инерции"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "результаты дописываются в журнал $FIZIKA_DIR/Dravin/results.txt "
-                       "(по умолчанию ~/fizika/Dravin/results.txt)")},
+                       "(по умолчанию ~/fizika/Dravin/results.txt)"),
+     ""},
     {"Mirtel", QT_TRANSLATE_NOOP("Suite", "Маховик: момент инерции по падению груза"),
      QT_TRANSLATE_NOOP("Suite", "Время падения груза и момент инерции маховика"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "результаты дописываются в журнал $FIZIKA_DIR/Mirtel/results.txt "
-                       "(по умолчанию ~/fizika/Mirtel/results.txt)")},
+                       "(по умолчанию ~/fizika/Mirtel/results.txt)"),
+     ""},
 }};
 
 // The suite's version, that of every program in it.

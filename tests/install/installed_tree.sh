@@ -96,6 +96,7 @@ check_menu_entries() {
             [ -n "$(entry_value "$entry" $key)" ] || fail "$entry has no $key"
         done
         program=$(entry_value "$entry" Exec)
+        program=${program%% *}
         [ -x "$prefix/bin/$program" ] || fail "$entry starts '$program', which is not in bin/"
         [ "$(entry_value "$entry" StartupWMClass)" = "$program" ] || fail "$entry does not name the window class $program"
         icon=$(entry_value "$entry" Icon)
@@ -104,6 +105,9 @@ check_menu_entries() {
             [ -f "$prefix/share/icons/hicolor/$(printf "$pattern" "$icon")" ] || fail "$entry shows '$icon', missing as $pattern"
         done
     done
+    # Started from the menu, Pellim keeps its log beside the journals.
+    [ "$(entry_value "$prefix/share/applications/${id_prefix}Pellim.desktop" Exec)" = "Pellim --log-in-journals" ] ||
+        fail "Pellim's menu entry does not put its log beside the journals"
 }
 
 check_metainfo() {

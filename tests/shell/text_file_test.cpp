@@ -1,3 +1,4 @@
+#include "shell/core/cp1251.h"
 #include "shell/core/text_file.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/files.h"
@@ -10,6 +11,10 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -196,6 +201,50 @@ TEST_F(TextFileTest, TwoProgramsAppendingAtOnceNeitherLoseNorTearABlock)
     }
     EXPECT_EQ(next['A'], kBlocks);
     EXPECT_EQ(next['B'], kBlocks);
+}
+
+// A writer killed at any moment of its saves on a disk that is full, or nearly, leaves the
+// journal with whole blocks only: the room of a block is reserved before it is written.
+TEST(TextFileKillTest, KilledWritersOnAFullDiskLeaveWholeBlocksOnly)
+{
+    testing_support::TemporaryFolder folder;
+    const std::filesystem::path disk = folder.Path() / "disk";
+    std::filesystem::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=48k") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here (needs root): " << std::strerror(errno);
+    std::string block = "\nИванов, группа 101\n2027/1/3  19:7:0";
+    for (int row = 1; row <= 5; ++row)
+        block += "\nN" + std::to_string(row) + " |  r=0.015000 t=3.512000  N1=19.894373 N2=30.557755 J=0,06 J_s=0.059";
+    block += "\n";
+    const std::string bytes = shell::EncodeWindowsText(block);
+    const std::filesystem::path filler = disk / "filler";
+    const shell::TextFilePlace place{disk, "results.txt"};
+    std::mt19937 random(29);
+    for (int round = 0; round < 120; ++round) {
+        // The disk filled up, then up to three of its pages freed again.
+        std::filesystem::remove(filler);
+        std::ofstream(filler, std::ios::binary) << std::string(48 * 1024, 'x');
+        const std::uintmax_t filled = std::filesystem::file_size(filler);
+        std::filesystem::resize_file(filler, filled - std::min<std::uintmax_t>(filled, random() % (3 * 4096)));
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (;;)
+                shell::AppendWindowsText(place, block);
+        }
+        usleep(static_cast<useconds_t>(random() % 30000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string journal = ReadBytes(disk / "results.txt");
+        ASSERT_EQ(journal.size() % bytes.size(), 0u) << "a torn block after round " << round;
+        for (std::size_t at = 0; at < journal.size(); at += bytes.size())
+            ASSERT_EQ(journal.compare(at, bytes.size(), bytes), 0) << "a torn block after round " << round;
+        // Now and then the journal starts again, so that it is not always the filler that is
+        // full. The lock a killed writer leaves is broken by the next at once.
+        if (round % 40 == 39)
+            std::filesystem::remove(disk / "results.txt");
+    }
+    umount2(disk.c_str(), MNT_DETACH);
 }
 
 }  // namespace
