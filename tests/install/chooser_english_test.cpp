@@ -7,6 +7,7 @@
 #include "tests/support/scoped_language.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -79,6 +80,30 @@ TEST(English, EachGuideIsEnglishAndRussianStaysTheDefault)
             shell::ShowGuide(&parent, program);
             EXPECT_TRUE(parent.findChild<QTextBrowser*>()->documentTitle().startsWith("Методические указания")) << locale;
         }
+    }
+}
+
+// The numbers a guide states, sorted: those of its text without its markup.
+QStringList NumbersOf(const QString& resource)
+{
+    QFile file(resource);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << resource.toStdString();
+    const QString text = QString::fromUtf8(file.readAll()).replace(QRegularExpression("<[^>]*>"), " ");
+    QStringList numbers;
+    for (const QRegularExpressionMatch& match : QRegularExpression("\\d+(?:\\.\\d+)?").globalMatch(text))
+        numbers << match.captured();
+    numbers.sort();
+    return numbers;
+}
+
+// A translated guide states the constants, ranges, errors and worked examples of the Russian
+// one, which the labs' guide tests check against the models: no number more, none less.
+TEST(English, EachGuideStatesTheNumbersOfTheRussianOne)
+{
+    for (const shell::LabEntry& lab : shell::kLabs) {
+        const QString program = QString::fromUtf8(lab.program.data(), static_cast<int>(lab.program.size()));
+        EXPECT_EQ(NumbersOf(":/guides/" + program + ".en.html"), NumbersOf(":/guides/" + program + ".html"))
+            << program.toStdString();
     }
 }
 
