@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <QWidget>
@@ -18,6 +19,8 @@ namespace chooser {
 // the method guide of the chosen lab (its button, or F1), and one that starts the teachers'
 // journal.
 class ChooserWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ChooserWindow)
+
 public:
     explicit ChooserWindow(const QDir& programFolder, QWidget* parent = nullptr);
 

@@ -1,12 +1,8 @@
 #include "man_page.h"
 
-#include "shell/core/suite.h"
-
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <vector>
 
 namespace packaging {
@@ -134,37 +130,27 @@ std::string HelpParagraphs(const std::string& help)
     return out;
 }
 
-std::string RussianHelpOf(const std::string& program)
-{
-    const char* argv[] = {program.c_str(), "--help"};
-    const std::optional<std::string> help = shell::CommandLineAnswer(program, 2, argv);
-    if (!help)
-        throw std::runtime_error(program + " gives no answer to --help");
-    return *help;
-}
-
 }  // namespace
 
-std::string ManPage(const DesktopProgram& program, ManLanguage language, const std::string& version, const std::string& date)
+std::string ManPage(const DesktopProgram& program, const DesktopProgram& suite, ManLanguage language, const std::string& version,
+                    const std::string& date)
 {
     const bool english = language == ManLanguage::English;
     const PageWords& words = english ? kEnglishWords : kRussianWords;
-    const std::string help = english ? shell::EnglishHelp(program.program) : RussianHelpOf(program.program);
-    if (help.empty())
-        throw std::runtime_error(program.program + " has no English help");
+    const ProgramTexts& texts = english ? program.english : program.russian;
     const std::string name = TroffLine(program.program);
     std::string title = name;
     std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
-    const std::string suite = english ? "Physics laboratory course" : TroffLine(std::string(shell::kSuiteTitle));
-    return ".TH " + title + " 1 \"" + date + "\" \"" + name + " " + version + "\" \"" + suite + "\"\n" +
+    const std::string suiteName = TroffLine(english ? suite.english.name : suite.russian.name);
+    return ".TH " + title + " 1 \"" + date + "\" \"" + name + " " + version + "\" \"" + suiteName + "\"\n" +
            // Paths and the names of settings are not to be split at a line's end.
            ".nh\n" +
-           ".SH " + words.name + "\n" + Wrapped(name + " \\- " + TroffLine(english ? program.englishName : program.name)) +
+           ".SH " + words.name + "\n" + Wrapped(name + " \\- " + TroffLine(texts.name)) +
            "\n" +
            ".SH " + words.synopsis + "\n" +
            ".B " + name + "\n"
            "[\\fB\\-h\\fR|\\fB\\-\\-help\\fR|\\fB\\-v\\fR|\\fB\\-\\-version\\fR]\n" +
-           ".SH " + words.description + "\n" + HelpParagraphs(help) +
+           ".SH " + words.description + "\n" + HelpParagraphs(texts.help) +
            ".PP\n" + Wrapped(words.withoutOptions) + "\n" +
            ".SH " + words.options + "\n"
            ".TP\n"

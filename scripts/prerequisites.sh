@@ -3,6 +3,7 @@
 PREREQUISITE_PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
+    qt6-l10n-tools qt6-tools-dev
     libgtest-dev libbenchmark-dev
     libxlsxwriter-dev qt6-charts-dev pkg-config zlib1g-dev
     fonts-paratype

@@ -7,7 +7,9 @@
 #   installed_tree.sh menu-entries <prefix>          each entry valid, its program and icon installed
 #   installed_tree.sh metainfo <prefix> <docs dir>   the metadata valid, its launchables installed, its screenshots in docs/
 #   installed_tree.sh command-line <prefix> <version>  --version, --help and their short forms of each program,
-#                                                      and its one line when there is no display
+#                                                      and its one line when there is no display, in
+#                                                      Russian under the C locale and in English
+#                                                      under an English one
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -88,7 +90,8 @@ check_menu_entries() {
         report=$(desktop-file-validate "$entry" 2>&1) || fail "$report"
         ! grep -E "(error|warning):" <<<"$report" || fail "$entry is not clean"
         grep -qx 'Categories=Education;Physics;' "$entry" || fail "$entry is not under the one main category Education, with Physics"
-        grep -qP '^Name=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
+        grep -qP '^Name\[ru\]=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
+        grep -qP '^Name=[^\p{Cyrillic}]+$' "$entry" || fail "$entry has no English name"
         for key in Comment Keywords; do
             [ -n "$(entry_value "$entry" $key)" ] || fail "$entry has no $key"
         done
@@ -170,6 +173,11 @@ check_command_line() {
                 [[ $answer == *"$setting"* ]] || fail "$program $option does not name $setting: $answer"
             done
         done
+        # The teachers' journal answers its command line in Russian alone.
+        if [ "$program" != fizlab-journal ]; then
+            answer=$(without_display env LC_ALL=en_US.UTF-8 "$prefix/bin/$program" --help) || fail "$program --help ends with $?"
+            [[ $answer == "$program — the "* ]] || fail "$program --help under an English locale is not English: $answer"
+        fi
 
         status=0
         answer=$(without_display "$prefix/bin/$program" 2>&1 >/dev/null) || status=$?
@@ -177,6 +185,8 @@ check_command_line() {
         [ "$status" -lt 124 ] || fail "$program without a display ends with $status: killed or aborted"
         [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program without a display says more than one line: $answer"
         [[ $answer == "$program: нет экрана"* ]] || fail "$program without a display does not say so in Russian: $answer"
+        answer=$(without_display env LC_ALL=en_US.UTF-8 "$prefix/bin/$program" 2>&1 >/dev/null) || true
+        [[ $answer == "$program: no display"* ]] || fail "$program without a display does not say so in English: $answer"
     done
 }
 
