@@ -48,7 +48,7 @@ TEST(CommandLine, CheckTellsByItsStatusWhetherAnythingWasMarkedOrLeftUnread)
                                               "t1/n1 = 1.937, записано 1.84"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("Dravin: Jo не проверяется"), std::string::npos) << "what cannot be checked is said";
+    EXPECT_NE(run.out.find("Dravin: Jo не пересчитывается"), std::string::npos) << "what cannot be checked is said";
 
     std::ofstream(journal, std::ios::binary | std::ios::trunc) << kGoodBlock + "stray\r\n";
     run = RunWith({"--check", temporary.Path().string()});
