@@ -109,9 +109,9 @@ watch_as_teacher() {
 }
 
 # One round: every computer's mount with `options`, the teacher's too, and `per` blocks from
-# each computer; its saves in $work/<name>.saves, the teacher's readings in $work/<name>.teacher.
+# each computer, the teacher reading for `linger` seconds after the last; its saves in $work/<name>.saves, the teacher's readings in $work/<name>.teacher.
 round() {
-    local name=$1 options=$2 per=$3 i start
+    local name=$1 options=$2 per=$3 linger=$4 i start
     local computer_mounts=()
     rm -f "$work/stop"
     for i in $(seq "$computers"); do
@@ -140,8 +140,8 @@ round() {
     fi
     pids+=("${writers[@]}")
     for i in "${writers[@]}"; do wait "$i" || true; done
-    # The teacher reads on until every block is in sight or for 10 s more.
-    sleep 3
+    # The teacher reads on a while after the last save.
+    sleep "$linger"
     touch "$work/stop"
     wait "$teacher" || true
     cat "$work/$name".[CL]* >"$work/$name.saves"
@@ -160,13 +160,14 @@ defaults_blocks=$(( blocks < 10 ? blocks : 10 ))
 mkdir -p "$folder/with-sshfs-defaults"
 folder_main=$folder
 folder=$folder_main/with-sshfs-defaults
-round defaults "" "$defaults_blocks"
+# sshfs keeps what it has seen for 20 s by default: the teacher reads on for 25 s.
+round defaults "" "$defaults_blocks" 25
 echo "with sshfs's default options (the caches on), $computers computers × $defaults_blocks blocks:"
 python3 bench/classroom_count.py "$folder" "$work/defaults.saves" "$work/defaults.teacher" | sed 's/^/  /'
 folder=$folder_main
 for mount in "${mounts[@]}"; do fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null || true; done
 mounts=()
 
-round main "dir_cache=no" "$blocks"
+round main "dir_cache=no" "$blocks" 3
 echo "with dir_cache=no, $computers computers × $blocks blocks, the journals in $folder:"
 python3 bench/classroom_count.py "$folder" "$work/main.saves" "$work/main.teacher"

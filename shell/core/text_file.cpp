@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -213,6 +214,9 @@ WriteOutcome ReserveRoom(const Descriptor& file, std::uint64_t end, std::size_t 
     return LastFailure();
 }
 
+// How far a text is looked for after the place it was to land.
+constexpr std::uint64_t kMostSearched = 1 << 24;
+
 // The `size` bytes of the file from `at`, as many as it holds.
 std::string ReadSpan(const Descriptor& file, std::uint64_t at, std::size_t size)
 {
@@ -261,20 +265,22 @@ WriteOutcome WriteAtEnd(const Descriptor& file, const std::string& bytes, std::u
     return outcome;
 }
 
-// After the write: the file must have grown by exactly the bytes. Grown by more, another
-// writer that kept to no lock wrote meanwhile: the text is in if it stands whole among what
-// came, and torn if not.
-WriteOutcome CheckLanded(const Descriptor& file, const std::string& bytes, std::uint64_t before)
+// After the write: the file must have grown by exactly the bytes. Grown by more, the length
+// before was out of date (a share's cache) or another writer that kept to no lock wrote
+// meanwhile: the text is in if it stands whole among what came, read through a descriptor of
+// its own (the file is open for writing only), and torn if not.
+WriteOutcome CheckLanded(const Descriptor& folder, const char* name, const Descriptor& file, const std::string& bytes,
+                         std::uint64_t before)
 {
-    // Beyond this, what came is not searched: the text counts as torn.
-    constexpr std::uint64_t kMostSearched = 1 << 24;
     std::uint64_t after = 0;
     if (WriteOutcome measured = RealLength(file, after); !measured.Succeeded())
         return FailureAfterSending(measured.SystemError(), before);
     if (after == before + bytes.size())
         return WriteOutcome::Written();
-    if (after > before + bytes.size() && after - before <= kMostSearched &&
-        ReadSpan(file, before, static_cast<std::size_t>(after - before)).find(bytes) != std::string::npos)
+    const Descriptor reading(::openat(folder.Get(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Beyond kMostSearched, what came is not searched: the text counts as torn.
+    if (reading.IsOpen() && after > before + bytes.size() && after - before <= kMostSearched &&
+        ReadSpan(reading, before, static_cast<std::size_t>(after - before)).find(bytes) != std::string::npos)
         return WriteOutcome::Written();
     return WriteOutcome::Failed(WriteFault::Interleaved);
 }
@@ -299,7 +305,7 @@ WriteOutcome AppendWindowsText(const TextFilePlace& place, std::string_view utf8
     const std::string bytes = EncodeWindowsText(utf8);
     if (WriteOutcome written = WriteAtEnd(file, bytes, before); !written.Succeeded())
         return written;
-    if (WriteOutcome landed = CheckLanded(file, bytes, before); !landed.Succeeded())
+    if (WriteOutcome landed = CheckLanded(folder, place.inside.filename().c_str(), file, bytes, before); !landed.Succeeded())
         return landed;
     // A share reports here what it could not store.
     if (!file.Close())
@@ -313,8 +319,14 @@ WriteOutcome FindAppended(const TextFilePlace& place, std::string_view utf8, std
     Descriptor file;
     if (WriteOutcome opened = OpenForReading(place, file); !opened.Succeeded())
         return opened.Fault() == WriteFault::Other && opened.SystemError() == ENOENT ? WriteOutcome::Written() : opened;
+    // From where it was to land to the end: a share's cache may have put that place too early.
+    std::uint64_t length = 0;
+    if (WriteOutcome measured = RealLength(file, length); !measured.Succeeded())
+        return measured;
     const std::string bytes = EncodeWindowsText(utf8);
-    found = ReadSpan(file, at, bytes.size()) == bytes;
+    found = length >= at + bytes.size() &&
+            ReadSpan(file, at, static_cast<std::size_t>(std::min<std::uint64_t>(length - at, kMostSearched))).find(bytes) !=
+                std::string::npos;
     return WriteOutcome::Written();
 }
 

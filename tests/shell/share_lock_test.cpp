@@ -174,8 +174,9 @@ TEST_F(ShareLockTest, ABlockIsFoundWhereItWasToLand)
         std::uint64_t at;
         bool found;
     };
-    for (const Case& c : {Case{"\nвторой\n", at, true}, Case{"\nвторой\n", 0, false}, Case{"\nтретий\n", at, false},
-                          Case{"\nвторой\nи ещё\n", at, false}}) {
+    // Found from where it was to land or after it (a share's cache may give too early a place), not before.
+    for (const Case& c : {Case{"\nвторой\n", at, true}, Case{"\nвторой\n", 0, true}, Case{"\nпервый\n", at, false},
+                          Case{"\nтретий\n", at, false}, Case{"\nвторой\nи ещё\n", at, false}}) {
         bool found = !c.found;
         EXPECT_TRUE(shell::FindAppended({folder.Path(), "results.txt"}, c.text, c.at, found).Succeeded());
         EXPECT_EQ(found, c.found) << c.text << " at " << c.at;
