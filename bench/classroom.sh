@@ -7,7 +7,8 @@
 # Build first (./run or ./test).
 #   bench/classroom.sh [computers, default 30] [folder, default a new one under /tmp]
 # CLASSROOM_BLOCKS (blocks per computer, default 100) and CLASSROOM_EVERY_MS (between the
-# moments, default 1000) set the load. A short first round runs on sshfs's default mount
+# moments, default 1000) set the load; CLASSROOM_TEACHER_IDLE_S=60 measures besides the CPU
+# of the teachers' window left open on a share of a folder per computer while nothing changes. A short first round runs on sshfs's default mount
 # options, whose caches keep a removed lock file in sight: every save must still end within
 # the labs' wait, whole or busy. The main round runs with dir_cache=no, as a classroom mounts.
 # It leaves the journals in the folder; the last line is
@@ -130,14 +131,12 @@ round() {
         writers+=($!)
     done
     # Two real lab windows on the first two mounts save at the same moments.
-    if [ -n "${DISPLAY:-}" ]; then
-        for i in 1 2; do
-            [ "$i" -le "$computers" ] || break
-            FIZIKA_DIR="${computer_mounts[i - 1]}" "$bin/classroom_lab" "L$i" "$((per / 2))" "$start" "$((every * 2))" \
-                >"$work/$name.L$i" 2>>"$work/labs.log" &
-            writers+=($!)
-        done
-    fi
+    for i in 1 2; do
+        [ "$i" -le "$computers" ] || break
+        QT_QPA_PLATFORM=$lab_platform FIZIKA_DIR="${computer_mounts[i - 1]}" "$bin/classroom_lab" "L$i" "$((per / 2))" "$start" \
+            "$((every * 2))" >"$work/$name.L$i" 2>>"$work/labs.log" &
+        writers+=($!)
+    done
     pids+=("${writers[@]}")
     for i in "${writers[@]}"; do wait "$i" || true; done
     # The teacher reads on a while after the last save.
@@ -147,14 +146,16 @@ round() {
     cat "$work/$name".[CL]* >"$work/$name.saves"
 }
 
-# A display for the lab windows, where there is none and Xvfb is installed.
-if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+# A display of its own for the lab windows and the teacher's window; without Xvfb the labs
+# run on the offscreen platform.
+lab_platform=offscreen
+if command -v Xvfb >/dev/null; then
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null &
     pids+=($!)
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=:$(head -n 1 "$work/display")
+    lab_platform=xcb
 fi
-[ -n "${DISPLAY:-}" ] || echo "no display and no Xvfb: the round runs without lab windows"
 
 defaults_blocks=$(( blocks < 10 ? blocks : 10 ))
 mkdir -p "$folder/with-sshfs-defaults"
@@ -169,5 +170,31 @@ for mount in "${mounts[@]}"; do fusermount3 -u -z "$mount" 2>/dev/null || fuserm
 mounts=()
 
 round main "dir_cache=no" "$blocks" 3
+
+# The teachers' window left open on a share of a folder per computer, each holding a copy of
+# the journals just written, through a mount of its own: its CPU while nothing changes.
+idle=${CLASSROOM_TEACHER_IDLE_S:-0}
+if [ "$idle" -gt 0 ]; then
+    for i in $(seq "$computers"); do
+        mkdir -p "$work/per-computer/C$i"
+        cp -r "$folder/Dravin" "$folder/Mirtel" "$work/per-computer/C$i/"
+    done
+    folder_shared=$folder
+    folder=$work/per-computer
+    mount_share "$work/idle-teacher" "dir_cache=no"
+    folder=$folder_shared
+    wait_for_mounts "$work/idle-teacher"
+    QT_QPA_PLATFORM=$lab_platform "$bin/fizlab-journal" "$work/idle-teacher" >/dev/null 2>&1 &
+    pids+=($!)
+    teacher_window=$!
+    sleep 10  # read and shown
+    ticks() { awk '{print $14 + $15}' "/proc/$teacher_window/stat"; }
+    before=$(ticks)
+    sleep "$idle"
+    after=$(ticks)
+    awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$idle" -v n="$computers" \
+        'BEGIN { printf "the teachers'"'"' window on a share of %d folders, idle for %d s: %.2f %% of one core\n", n, s, 100 * t / hz / s }'
+fi
+
 echo "with dir_cache=no, $computers computers × $blocks blocks, the journals in $folder:"
 python3 bench/classroom_count.py "$folder" "$work/main.saves" "$work/main.teacher"

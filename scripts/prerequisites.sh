@@ -8,6 +8,7 @@ PREREQUISITE_PACKAGES=(
     fonts-paratype
     desktop-file-utils appstream file dpkg-dev lintian
     xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins
+    sshfs openssh-server
 )
 
 install_prerequisites() {

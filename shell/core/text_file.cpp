@@ -124,17 +124,24 @@ WriteOutcome EnterFolder(Descriptor& parent, const char* name)
     return WriteOutcome::Written();
 }
 
-// Opens the file's folder and the file for appending, every folder on its way inside the
-// place's folder taken without following a link, and makes sure that what is open is a
-// regular file.
-WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, Descriptor& file)
+// Opens the folder the file lies in, making the folders that are missing, every folder on
+// its way inside the place's folder taken without following a link.
+WriteOutcome OpenFileFolder(const TextFilePlace& place, Descriptor& folder)
 {
     if (WriteOutcome opened = OpenTopFolder(place.folder, folder); !opened.Succeeded())
         return opened;
-    const std::filesystem::path folders = place.inside.parent_path();
-    for (const std::filesystem::path& name : folders)
+    for (const std::filesystem::path& name : place.inside.parent_path())
         if (WriteOutcome entered = EnterFolder(folder, name.c_str()); !entered.Succeeded())
             return entered;
+    return WriteOutcome::Written();
+}
+
+// Opens the file's folder and the file for appending, and makes sure that what is open is a
+// regular file.
+WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, Descriptor& file)
+{
+    if (WriteOutcome opened = OpenFileFolder(place, folder); !opened.Succeeded())
+        return opened;
     const char* name = place.inside.filename().c_str();
     // Non-blocking, so that a FIFO or a device at the file's place cannot hang the program.
     file = Descriptor(::openat(folder.Get(), name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
@@ -159,15 +166,12 @@ WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, De
     return WriteOutcome::Written();
 }
 
-// Opens the file to read it, in the same way, or fails.
+// Opens the file to read it, or fails.
 WriteOutcome OpenForReading(const TextFilePlace& place, Descriptor& file)
 {
     Descriptor folder;
-    if (WriteOutcome opened = OpenTopFolder(place.folder, folder); !opened.Succeeded())
+    if (WriteOutcome opened = OpenFileFolder(place, folder); !opened.Succeeded())
         return opened;
-    for (const std::filesystem::path& name : place.inside.parent_path())
-        if (WriteOutcome entered = EnterFolder(folder, name.c_str()); !entered.Succeeded())
-            return entered;
     file = Descriptor(::openat(folder.Get(), place.inside.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     return file.IsOpen() ? WriteOutcome::Written() : LastFailure();
 }

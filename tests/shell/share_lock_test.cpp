@@ -64,6 +64,15 @@ TEST_F(ShareLockTest, ASaveLeavesNoLockFileAndALiveLockIsBusyWithTheJournalKept)
     EXPECT_EQ(ReadBytes(journal), "earlier\r\nsecond\r\nlater\r\n");
 }
 
+TEST_F(ShareLockTest, SomethingElseInTheLocksPlaceIsALockThatCannotBeMade)
+{
+    std::filesystem::create_directory(lock);
+    const shell::WriteOutcome outcome = Append("x\n");
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Fault(), shell::WriteFault::LockNotMade);
+    EXPECT_EQ(ReadBytes(journal), "");
+}
+
 TEST_F(ShareLockTest, OnlyAClearlyStaleLockIsBroken)
 {
     const std::string host = shell::OwnLockNote().host;
