@@ -46,7 +46,13 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT TERM HUP PIPE
+# A pause that a signal ends at once (bash runs a trap only after a command in the foreground).
+pause() {
+    sleep "$1" &
+    pids+=($!)
+    wait $!
+}
 
 mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
@@ -140,7 +146,7 @@ round() {
     pids+=("${writers[@]}")
     for i in "${writers[@]}"; do wait "$i" || true; done
     # The teacher reads on a while after the last save.
-    sleep "$linger"
+    pause "$linger"
     touch "$work/stop"
     wait "$teacher" || true
     cat "$work/$name".[CL]* >"$work/$name.saves"
@@ -187,10 +193,10 @@ if [ "$idle" -gt 0 ]; then
     QT_QPA_PLATFORM=$lab_platform "$bin/fizlab-journal" "$work/idle-teacher" >/dev/null 2>&1 &
     pids+=($!)
     teacher_window=$!
-    sleep 10  # read and shown
+    pause 10  # read and shown
     ticks() { awk '{print $14 + $15}' "/proc/$teacher_window/stat"; }
     before=$(ticks)
-    sleep "$idle"
+    pause "$idle"
     after=$(ticks)
     awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$idle" -v n="$computers" \
         'BEGIN { printf "the teachers'"'"' window on a share of %d folders, idle for %d s: %.2f %% of one core\n", n, s, 100 * t / hz / s }'
