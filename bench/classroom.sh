@@ -116,9 +116,11 @@ watch_as_teacher() {
 }
 
 # One round: every computer's mount with `options`, the teacher's too, and `per` blocks from
-# each computer, the teacher reading for `linger` seconds after the last; its saves in $work/<name>.saves, the teacher's readings in $work/<name>.teacher.
+# each computer, the teacher reading for `linger` seconds after the last, and, given
+# `drop_after`, the server dropping every connection that many milliseconds into the saves;
+# its saves in $work/<name>.saves, the teacher's readings in $work/<name>.teacher.
 round() {
-    local name=$1 options=$2 per=$3 linger=$4 i start
+    local name=$1 options=$2 per=$3 linger=$4 drop_after=${5:-} i start
     local computer_mounts=()
     rm -f "$work/stop"
     for i in $(seq "$computers"); do
@@ -144,6 +146,17 @@ round() {
         writers+=($!)
     done
     pids+=("${writers[@]}")
+    # The server drops every connection in the middle of the saves, as when it restarts, five
+    # times 0.7 s apart.
+    if [ -n "$drop_after" ]; then
+        local drop dropped=0
+        pause "$(awk -v t="$((start + drop_after - $(date +%s%3N)))" 'BEGIN { print (t > 0 ? t : 0) / 1000 }')"
+        for drop in 1 2 3 4 5; do
+            for i in $(ps -o pid= --ppid "$(cat "$work/sshd.pid")"); do kill "$i" 2>/dev/null && dropped=$((dropped + 1)); done
+            pause 0.7
+        done
+        echo "the server dropped $dropped connections" >"$work/$name.dropped"
+    fi
     for i in "${writers[@]}"; do wait "$i" || true; done
     # The teacher reads on a while after the last save.
     pause "$linger"
@@ -171,9 +184,22 @@ folder=$folder_main/with-sshfs-defaults
 round defaults "" "$defaults_blocks" 25
 echo "with sshfs's default options (the caches on), $computers computers × $defaults_blocks blocks:"
 python3 bench/classroom_count.py "$folder" "$work/defaults.saves" "$work/defaults.teacher" | sed 's/^/  /'
+unmount_round() {
+    local mount
+    for mount in "${mounts[@]}"; do fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null || true; done
+    mounts=()
+}
+unmount_round
+
+# A share that goes away in the middle of the saves and comes back (sshfs reconnects): the
+# saves it broke are made again, and none goes in twice.
+mkdir -p "$folder_main/with-a-lost-share"
+folder=$folder_main/with-a-lost-share
+round lost "dir_cache=no,reconnect" 20 3 1500
+echo "with the server dropping every connection in the middle, $computers computers × 20 blocks ($(cat "$work/lost.dropped")):"
+python3 bench/classroom_count.py "$folder" "$work/lost.saves" "$work/lost.teacher" | sed 's/^/  /'
 folder=$folder_main
-for mount in "${mounts[@]}"; do fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null || true; done
-mounts=()
+unmount_round
 
 round main "dir_cache=no" "$blocks" 3
 

@@ -63,7 +63,9 @@ def main():
     saved = {}
     unsaved = collections.Counter()
     slowest_save = 0
+    again = 0
     for line in saves_file.read_text().splitlines():
+        again += "saved again" in line
         computer, k, what, ended, took = line.split(" ", 5)[:5]
         tag = "%s-%04d" % (computer, int(k))
         slowest_save = max(slowest_save, int(took))
@@ -74,6 +76,8 @@ def main():
     for what, count in sorted(unsaved.items()):
         print(f"not saved ({what}): {count}")
     print(f"longest save, wait included: {slowest_save / 1000:.2f} s")
+    if again:
+        print(f"saved again after the share went away: {again}")
 
     lost = sum(1 for tag in saved if found[tag] == 0)
     doubled = sum(count - 1 for count in found.values() if count > 1)

@@ -4,7 +4,9 @@
 //   classroom_writer FOLDER COMPUTER BLOCKS START-MS EVERY-MS
 // Block k is saved at START-MS + k × EVERY-MS (milliseconds of the calendar clock), into
 // Dravin's journal for an even k and Mirtel's for an odd one; its header names the computer
-// and the block ("C07-0012, группа класс"). For each block one line on standard output:
+// and the block ("C07-0012, группа класс"). A save that fails as the share goes away is
+// repeated once it is back, without writing the block twice. For each block one line on
+// standard output:
 //   C07 12 saved END-MS TOOK-MS
 //   C07 12 busy END-MS TOOK-MS
 //   C07 12 failed END-MS TOOK-MS <the student's reason>
@@ -15,7 +17,9 @@
 #include "shell/core/text_file.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -57,6 +61,30 @@ shell::WriteOutcome Save(const shell::TextFilePlace& place, const std::string& b
     }
 }
 
+// A save that failed as the share went away is saved again, as a student presses once more,
+// every kRepeatEvery for kRepeatFor: a block whose answer was lost is looked for first
+// (FindAppended, as the labs' journal does), and sent again only when it is not in.
+shell::WriteOutcome SaveAgainOnceTheShareIsBack(const shell::TextFilePlace& place, const std::string& block,
+                                                shell::WriteOutcome outcome, bool& repeated)
+{
+    constexpr auto kRepeatEvery = std::chrono::milliseconds(500);
+    constexpr int kRepeats = 40;
+    repeated = false;
+    for (int repeat = 0; repeat < kRepeats && !outcome.Succeeded() && outcome.Fault() == shell::WriteFault::ShareLost; ++repeat) {
+        repeated = true;
+        std::this_thread::sleep_for(kRepeatEvery);
+        if (const std::optional<std::uint64_t> at = outcome.UnsureAt()) {
+            bool found = false;
+            if (!shell::FindAppended(place, block, *at, found).Succeeded())
+                continue;  // still gone: the block may yet be in
+            if (found)
+                return shell::WriteOutcome::Written();
+        }
+        outcome = Save(place, block);
+    }
+    return outcome;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -77,12 +105,15 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         const std::string tag = shell::Printf("%s-%04d", computer.c_str(), k);
         const long long began = NowMs();
-        const shell::WriteOutcome outcome =
-            Save({folder, k % 2 == 0 ? "Dravin/results.txt" : "Mirtel/results.txt"}, Block(tag, k));
+        const shell::TextFilePlace place{folder, k % 2 == 0 ? "Dravin/results.txt" : "Mirtel/results.txt"};
+        const std::string block = Block(tag, k);
+        bool repeated = false;
+        const shell::WriteOutcome outcome = SaveAgainOnceTheShareIsBack(place, block, Save(place, block), repeated);
         const long long ended = NowMs();
         const char* what = outcome.Succeeded() ? "saved" : outcome.Fault() == shell::WriteFault::FileBusy ? "busy" : "failed";
-        std::printf("%s %d %s %lld %lld%s%s\n", computer.c_str(), k, what, ended, ended - began,
-                    outcome.Succeeded() ? "" : " ", outcome.Succeeded() ? "" : shell::FailureReason(outcome).c_str());
+        std::printf("%s %d %s %lld %lld%s%s%s\n", computer.c_str(), k, what, ended, ended - began,
+                    outcome.Succeeded() ? "" : " ", outcome.Succeeded() ? "" : shell::FailureReason(outcome).c_str(),
+                    repeated ? " (saved again after the share went away)" : "");
     }
     return 0;
 }

@@ -320,9 +320,13 @@ WriteOutcome AppendWindowsText(const TextFilePlace& place, std::string_view utf8
 WriteOutcome FindAppended(const TextFilePlace& place, std::string_view utf8, std::uint64_t at, bool& found)
 {
     found = false;
+    // A journal that is not there holds nothing, and looking makes no folder.
+    struct stat status {};
+    if (::lstat(place.File().c_str(), &status) != 0)
+        return errno == ENOENT ? WriteOutcome::Written() : LastFailure();
     Descriptor file;
     if (WriteOutcome opened = OpenForReading(place, file); !opened.Succeeded())
-        return opened.Fault() == WriteFault::Other && opened.SystemError() == ENOENT ? WriteOutcome::Written() : opened;
+        return opened;
     // From where it was to land to the end: a share's cache may have put that place too early.
     std::uint64_t length = 0;
     if (WriteOutcome measured = RealLength(file, length); !measured.Succeeded())

@@ -193,6 +193,7 @@ TEST_F(ShareLockTest, ABlockIsFoundWhereItWasToLand)
     bool found = true;
     EXPECT_TRUE(shell::FindAppended({folder.Path(), "Mirtel/results.txt"}, "\nвторой\n", 0, found).Succeeded());
     EXPECT_FALSE(found) << "a journal not there holds nothing";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Mirtel")) << "looking made a folder";
 }
 
 }  // namespace
