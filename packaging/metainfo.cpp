@@ -88,8 +88,8 @@ std::string Metainfo(const std::vector<DesktopProgram>& programs, const Release&
                          "Пять виртуальных лабораторных работ по физике") +
            Description(programs) + launchables + "  <provides>\n" + binaries + "  </provides>\n" +
            "  <categories>\n    <category>Education</category>\n    <category>Science</category>\n"
-           "    <category>Physics</category>\n  </categories>\n"
-           "  <screenshots>\n" + screenshots + "  </screenshots>\n"
+           "    <category>Physics</category>\n  </categories>\n" +
+           (screenshotsUrl.empty() ? std::string() : "  <screenshots>\n" + screenshots + "  </screenshots>\n") +
            "  <content_rating type=\"oars-1.1\"/>\n"
            "  <releases>\n    <release version=\"" + release.version + "\" date=\"" + release.date + "\"/>\n  </releases>\n"
            "</component>\n";

@@ -6,7 +6,7 @@ PREREQUISITE_PACKAGES=(
     libgtest-dev libbenchmark-dev
     libxlsxwriter-dev qt6-charts-dev pkg-config
     fonts-paratype
-    desktop-file-utils appstream file dpkg-dev lintian
+    desktop-file-utils appstream file dpkg-dev lintian mandoc
     xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins
     sshfs openssh-server
 )

@@ -36,13 +36,12 @@ std::string CodePageQuestion(std::string_view where);
 // "Результаты не сохранены. Начать сначала?" (Нет the default), agrees to lose it.
 bool MayStartOver(const Window& lab);
 
-// A lab's journal <the fizika folder>/<labFolder>/results.txt and the fields of its results
-// table that the student types into, which go into the journal with the runs.
-
 // The registration dialog of the labs that have none of their own (Kessor, Varnok): the
 // template of Dravin's, ids 1018, 1019 and 1020.
 const StudentDialogResource& StandardStudentDialogResource();
 
+// A lab's journal <the fizika folder>/<labFolder>/results.txt and the fields of its results
+// table that the student types into, which go into the journal with the runs.
 class ResultsJournal {
 public:
     ResultsJournal(Dialog& lab, StudentDialogResource resource, std::string labFolder, std::vector<int> typedFields);

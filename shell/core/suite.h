@@ -65,4 +65,8 @@ inline std::string DesktopId(std::string_view program)
 // line asks for neither and the program is to start.
 std::optional<std::string> CommandLineAnswer(std::string_view program, int argc, const char* const* argv);
 
+// What --help answers, in English, for the English manual page; empty for a program not of the
+// suite. The programs themselves answer in Russian.
+std::string EnglishHelp(std::string_view program);
+
 }  // namespace shell
