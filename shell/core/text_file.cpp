@@ -136,6 +136,24 @@ WriteOutcome OpenFileFolder(const TextFilePlace& place, Descriptor& folder)
     return WriteOutcome::Written();
 }
 
+// Whether a share that failed to open the file for appending opens it for writing all the
+// same: a FUSE client of Windows shares does so, and cannot keep a journal. One that fails
+// that too is gone, or has a hiccup, and may be tried again. A file not there yet is made to
+// see, and removed again.
+bool RefusesToAppend(const Descriptor& folder, const char* name)
+{
+    if (const Descriptor existing(::openat(folder.Get(), name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        existing.IsOpen())
+        return true;
+    if (errno != ENOENT)
+        return false;
+    const Descriptor made(::openat(folder.Get(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644));
+    if (!made.IsOpen())
+        return false;
+    ::unlinkat(folder.Get(), name, 0);
+    return true;
+}
+
 // Opens the file's folder and the file for appending, and makes sure that what is open is a
 // regular file.
 WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, Descriptor& file)
@@ -151,10 +169,7 @@ WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, De
         // there: the next try finds it.
         if (error == ENOENT)
             return WriteOutcome::Failed(WriteFault::FileBusy, error);
-        // A share that answers for the file but fails opening it to append (a FUSE client of
-        // Windows shares does so) cannot keep a journal; one that answers nothing is gone.
-        struct stat status {};
-        if (error == EIO && (::fstatat(folder.Get(), name, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno == ENOENT))
+        if (error == EIO && RefusesToAppend(folder, name))
             return WriteOutcome::Failed(WriteFault::AppendRefused, error);
         return FailureOf(error);
     }
