@@ -4,8 +4,8 @@
 # current folder. The log's first lines are the same bytes either way, and the teachers' journal
 # finds the log beside the journals.
 set -euo pipefail
-pellim=$1
-journal=$2
+pellim=$(realpath "$1")
+journal=$(realpath "$2")
 work=$(mktemp -d)
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -18,7 +18,7 @@ first_lines() {
     (cd "$folder" && QT_QPA_PLATFORM=offscreen FIZIKA_DIR="$work/share" exec "$pellim" "$@") >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 100); do
-        [ "$(wc -l <"$log" 2>/dev/null || echo 0)" -ge 2 ] && break
+        [ "$({ wc -l <"$log"; } 2>/dev/null || echo 0)" -ge 2 ] && break
         sleep 0.1
     done
     kill "$pid"
