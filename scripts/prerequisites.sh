@@ -10,6 +10,7 @@ PREREQUISITE_PACKAGES=(
     desktop-file-utils appstream file dpkg-dev lintian mandoc
     xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins
     openbox
+    sshfs openssh-server
 )
 
 install_prerequisites() {

@@ -84,28 +84,35 @@ bool ResultsJournal::TypedTextsMayBeSaved()
     return true;
 }
 
-bool ResultsJournal::FoundUnsureBlock(const std::function<void()>& saved)
+ResultsJournal::Unsure ResultsJournal::LookForUnsureBlock(const std::function<void()>& saved)
 {
     if (!m_unsure)
-        return false;
+        return Unsure::NoneOrNotIn;
     bool found = false;
     const WriteOutcome looked = FindAppended(m_unsure->place, m_unsure->block, m_unsure->at, found);
     if (!looked.Succeeded()) {
         m_lab.GetServices().platform.ShowMessage(JournalFailureMessage(m_unsure->place.File(), looked));
-        return true;
+        return Unsure::NotLooked;
     }
     const std::vector<std::string> typed = std::move(m_unsure->typed);
     m_unsure.reset();
     if (!found)
-        return false;
+        return Unsure::NoneOrNotIn;
     m_saved = typed;
     saved();
-    return true;
+    return Unsure::In;
 }
 
 void ResultsJournal::Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved)
 {
-    if (Waiting() || FoundUnsureBlock(saved) || !TypedTextsMayBeSaved())
+    if (Waiting())
+        return;
+    // The block of a save whose answer was lost, found in the journal, counts as saved; what
+    // has changed since is saved now.
+    if (const Unsure unsure = LookForUnsureBlock(saved);
+        unsure == Unsure::NotLooked || (unsure == Unsure::In && !m_lab.HasUnsavedResults()))
+        return;
+    if (!TypedTextsMayBeSaved())
         return;
     Services& services = m_lab.GetServices();
     CStudentDlg student(m_resource, services);

@@ -55,8 +55,8 @@ public:
     // journal. Once the block is in, `saved` is called; a failure is told to the student,
     // with the file's name and why, and nothing of the lab changes. A press while the last
     // block still waits for the journal does nothing. After a share went away in the middle
-    // of a save, the next press first looks for that block in the journal: found whole, the
-    // save is done without asking or writing anything.
+    // of a save, the next press first looks for that block in the journal: found whole, it
+    // counts as saved, and only what changed since is saved now.
     void Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved);
     // The same for a table of `rows` finished rows, record(i) being row i's record (from 0):
     // the block is the opening and the records, each on a line of its own. With no row the
@@ -90,9 +90,10 @@ private:
         std::vector<std::string> typed;
     };
     std::optional<UnsureBlock> m_unsure;
-    // Looks for the unsure block; true when the save is dealt with (it was found, or the
-    // journal still cannot be read, which the student is told).
-    bool FoundUnsureBlock(const std::function<void()>& saved);
+    enum class Unsure { NoneOrNotIn, In, NotLooked };
+    // Looks for the unsure block: In calls `saved` for it; NotLooked when the journal still
+    // cannot be read, which the student is told.
+    Unsure LookForUnsureBlock(const std::function<void()>& saved);
     AppendQueue m_queue;
 };
 

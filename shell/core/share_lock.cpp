@@ -139,8 +139,13 @@ WriteOutcome ShareLock::Take(int folder, const std::string& fileName)
         if (!HeldByAnother(error))
             return WriteOutcome::Failed(WriteFault::LockNotMade, error);
         const std::optional<SeenLock> held = ReadLock(folder, lockName);
-        if (!held)
+        if (!held) {
+            // A folder, a link or a device in the lock's place is no lock that ever goes.
+            struct stat status {};
+            if (::fstatat(folder, lockName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+                return WriteOutcome::Failed(WriteFault::LockNotMade, EEXIST);
             continue;  // gone meanwhile
+        }
         if (!IsStale(*held) || !BreakStale(folder, lockName, BreakerName(fileName), held->text))
             break;
     }

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -123,17 +124,42 @@ WriteOutcome EnterFolder(Descriptor& parent, const char* name)
     return WriteOutcome::Written();
 }
 
-// Opens the file's folder and the file for appending, every folder on its way inside the
-// place's folder taken without following a link, and makes sure that what is open is a
-// regular file.
-WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, Descriptor& file)
+// Opens the folder the file lies in, making the folders that are missing, every folder on
+// its way inside the place's folder taken without following a link.
+WriteOutcome OpenFileFolder(const TextFilePlace& place, Descriptor& folder)
 {
     if (WriteOutcome opened = OpenTopFolder(place.folder, folder); !opened.Succeeded())
         return opened;
-    const std::filesystem::path folders = place.inside.parent_path();
-    for (const std::filesystem::path& name : folders)
+    for (const std::filesystem::path& name : place.inside.parent_path())
         if (WriteOutcome entered = EnterFolder(folder, name.c_str()); !entered.Succeeded())
             return entered;
+    return WriteOutcome::Written();
+}
+
+// Whether a share that failed to open the file for appending opens it for writing all the
+// same: a FUSE client of Windows shares does so, and cannot keep a journal. One that fails
+// that too is gone, or has a hiccup, and may be tried again. A file not there yet is made to
+// see, and removed again.
+bool RefusesToAppend(const Descriptor& folder, const char* name)
+{
+    if (const Descriptor existing(::openat(folder.Get(), name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        existing.IsOpen())
+        return true;
+    if (errno != ENOENT)
+        return false;
+    const Descriptor made(::openat(folder.Get(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644));
+    if (!made.IsOpen())
+        return false;
+    ::unlinkat(folder.Get(), name, 0);
+    return true;
+}
+
+// Opens the file's folder and the file for appending, and makes sure that what is open is a
+// regular file.
+WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, Descriptor& file)
+{
+    if (WriteOutcome opened = OpenFileFolder(place, folder); !opened.Succeeded())
+        return opened;
     const char* name = place.inside.filename().c_str();
     // Non-blocking, so that a FIFO or a device at the file's place cannot hang the program.
     file = Descriptor(::openat(folder.Get(), name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
@@ -143,10 +169,7 @@ WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, De
         // there: the next try finds it.
         if (error == ENOENT)
             return WriteOutcome::Failed(WriteFault::FileBusy, error);
-        // A share that answers for the file but fails opening it to append (a FUSE client of
-        // Windows shares does so) cannot keep a journal; one that answers nothing is gone.
-        struct stat status {};
-        if (error == EIO && (::fstatat(folder.Get(), name, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno == ENOENT))
+        if (error == EIO && RefusesToAppend(folder, name))
             return WriteOutcome::Failed(WriteFault::AppendRefused, error);
         return FailureOf(error);
     }
@@ -158,15 +181,12 @@ WriteOutcome OpenForAppending(const TextFilePlace& place, Descriptor& folder, De
     return WriteOutcome::Written();
 }
 
-// Opens the file to read it, in the same way, or fails.
+// Opens the file to read it, or fails.
 WriteOutcome OpenForReading(const TextFilePlace& place, Descriptor& file)
 {
     Descriptor folder;
-    if (WriteOutcome opened = OpenTopFolder(place.folder, folder); !opened.Succeeded())
+    if (WriteOutcome opened = OpenFileFolder(place, folder); !opened.Succeeded())
         return opened;
-    for (const std::filesystem::path& name : place.inside.parent_path())
-        if (WriteOutcome entered = EnterFolder(folder, name.c_str()); !entered.Succeeded())
-            return entered;
     file = Descriptor(::openat(folder.Get(), place.inside.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     return file.IsOpen() ? WriteOutcome::Written() : LastFailure();
 }
@@ -212,6 +232,9 @@ WriteOutcome ReserveRoom(const Descriptor& file, std::uint64_t end, std::size_t 
         return WriteOutcome::Written();
     return LastFailure();
 }
+
+// How far a text is looked for after the place it was to land.
+constexpr std::uint64_t kMostSearched = 1 << 24;
 
 // The `size` bytes of the file from `at`, as many as it holds.
 std::string ReadSpan(const Descriptor& file, std::uint64_t at, std::size_t size)
@@ -261,20 +284,22 @@ WriteOutcome WriteAtEnd(const Descriptor& file, const std::string& bytes, std::u
     return outcome;
 }
 
-// After the write: the file must have grown by exactly the bytes. Grown by more, another
-// writer that kept to no lock wrote meanwhile: the text is in if it stands whole among what
-// came, and torn if not.
-WriteOutcome CheckLanded(const Descriptor& file, const std::string& bytes, std::uint64_t before)
+// After the write: the file must have grown by exactly the bytes. Grown by more, the length
+// before was out of date (a share's cache) or another writer that kept to no lock wrote
+// meanwhile: the text is in if it stands whole among what came, read through a descriptor of
+// its own (the file is open for writing only), and torn if not.
+WriteOutcome CheckLanded(const Descriptor& folder, const char* name, const Descriptor& file, const std::string& bytes,
+                         std::uint64_t before)
 {
-    // Beyond this, what came is not searched: the text counts as torn.
-    constexpr std::uint64_t kMostSearched = 1 << 24;
     std::uint64_t after = 0;
     if (WriteOutcome measured = RealLength(file, after); !measured.Succeeded())
         return FailureAfterSending(measured.SystemError(), before);
     if (after == before + bytes.size())
         return WriteOutcome::Written();
-    if (after > before + bytes.size() && after - before <= kMostSearched &&
-        ReadSpan(file, before, static_cast<std::size_t>(after - before)).find(bytes) != std::string::npos)
+    const Descriptor reading(::openat(folder.Get(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Beyond kMostSearched, what came is not searched: the text counts as torn.
+    if (reading.IsOpen() && after > before + bytes.size() && after - before <= kMostSearched &&
+        ReadSpan(reading, before, static_cast<std::size_t>(after - before)).find(bytes) != std::string::npos)
         return WriteOutcome::Written();
     return WriteOutcome::Failed(WriteFault::Interleaved);
 }
@@ -299,7 +324,7 @@ WriteOutcome AppendWindowsText(const TextFilePlace& place, std::string_view utf8
     const std::string bytes = EncodeWindowsText(utf8);
     if (WriteOutcome written = WriteAtEnd(file, bytes, before); !written.Succeeded())
         return written;
-    if (WriteOutcome landed = CheckLanded(file, bytes, before); !landed.Succeeded())
+    if (WriteOutcome landed = CheckLanded(folder, place.inside.filename().c_str(), file, bytes, before); !landed.Succeeded())
         return landed;
     // A share reports here what it could not store.
     if (!file.Close())
@@ -310,11 +335,21 @@ WriteOutcome AppendWindowsText(const TextFilePlace& place, std::string_view utf8
 WriteOutcome FindAppended(const TextFilePlace& place, std::string_view utf8, std::uint64_t at, bool& found)
 {
     found = false;
+    // A journal that is not there holds nothing, and looking makes no folder.
+    struct stat status {};
+    if (::lstat(place.File().c_str(), &status) != 0)
+        return errno == ENOENT ? WriteOutcome::Written() : LastFailure();
     Descriptor file;
     if (WriteOutcome opened = OpenForReading(place, file); !opened.Succeeded())
-        return opened.Fault() == WriteFault::Other && opened.SystemError() == ENOENT ? WriteOutcome::Written() : opened;
+        return opened;
+    // From where it was to land to the end: a share's cache may have put that place too early.
+    std::uint64_t length = 0;
+    if (WriteOutcome measured = RealLength(file, length); !measured.Succeeded())
+        return measured;
     const std::string bytes = EncodeWindowsText(utf8);
-    found = ReadSpan(file, at, bytes.size()) == bytes;
+    found = length >= at + bytes.size() &&
+            ReadSpan(file, at, static_cast<std::size_t>(std::min<std::uint64_t>(length - at, kMostSearched))).find(bytes) !=
+                std::string::npos;
     return WriteOutcome::Written();
 }
 

@@ -33,8 +33,8 @@ struct TextFilePlace {
 WriteOutcome AppendWindowsText(const TextFilePlace& place, std::string_view utf8);
 
 // Looks whether the file at `place` holds `utf8`, encoded as AppendWindowsText writes it,
-// whole from byte `at`; `found` says so. A failure when the file cannot be read; a file that
-// is not there holds nothing.
+// whole from byte `at` or after it; `found` says so. A failure when the file cannot be read;
+// a file that is not there holds nothing.
 WriteOutcome FindAppended(const TextFilePlace& place, std::string_view utf8, std::uint64_t at, bool& found);
 
 }  // namespace shell

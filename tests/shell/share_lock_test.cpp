@@ -64,6 +64,15 @@ TEST_F(ShareLockTest, ASaveLeavesNoLockFileAndALiveLockIsBusyWithTheJournalKept)
     EXPECT_EQ(ReadBytes(journal), "earlier\r\nsecond\r\nlater\r\n");
 }
 
+TEST_F(ShareLockTest, SomethingElseInTheLocksPlaceIsALockThatCannotBeMade)
+{
+    std::filesystem::create_directory(lock);
+    const shell::WriteOutcome outcome = Append("x\n");
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Fault(), shell::WriteFault::LockNotMade);
+    EXPECT_EQ(ReadBytes(journal), "");
+}
+
 TEST_F(ShareLockTest, OnlyAClearlyStaleLockIsBroken)
 {
     const std::string host = shell::OwnLockNote().host;
@@ -174,8 +183,9 @@ TEST_F(ShareLockTest, ABlockIsFoundWhereItWasToLand)
         std::uint64_t at;
         bool found;
     };
-    for (const Case& c : {Case{"\nвторой\n", at, true}, Case{"\nвторой\n", 0, false}, Case{"\nтретий\n", at, false},
-                          Case{"\nвторой\nи ещё\n", at, false}}) {
+    // Found from where it was to land or after it (a share's cache may give too early a place), not before.
+    for (const Case& c : {Case{"\nвторой\n", at, true}, Case{"\nвторой\n", 0, true}, Case{"\nпервый\n", at, false},
+                          Case{"\nтретий\n", at, false}, Case{"\nвторой\nи ещё\n", at, false}}) {
         bool found = !c.found;
         EXPECT_TRUE(shell::FindAppended({folder.Path(), "results.txt"}, c.text, c.at, found).Succeeded());
         EXPECT_EQ(found, c.found) << c.text << " at " << c.at;
@@ -183,6 +193,7 @@ TEST_F(ShareLockTest, ABlockIsFoundWhereItWasToLand)
     bool found = true;
     EXPECT_TRUE(shell::FindAppended({folder.Path(), "Mirtel/results.txt"}, "\nвторой\n", 0, found).Succeeded());
     EXPECT_FALSE(found) << "a journal not there holds nothing";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Mirtel")) << "looking made a folder";
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -128,6 +130,35 @@ TEST_F(TextFileTest, AFileLockedByAnotherProgramIsBusyAndLeftAsItWas)
     lock.Release();
     EXPECT_TRUE(Append("later\n").Succeeded());
     EXPECT_EQ(ReadBytes(file), "earlier\r\nlater\r\n");
+}
+
+TEST_F(TextFileTest, AWriterKeepingToNoLockMeanwhileNeitherTearsNorHidesABlock)
+{
+    ASSERT_TRUE(Append("first\n").Succeeded());
+    // Another program appends lines of its own without any lock, all the while (10 s at most,
+    // should this test end early).
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        const int fd = open(file.c_str(), O_WRONLY | O_APPEND);
+        for (const std::time_t end = std::time(nullptr) + 10; std::time(nullptr) < end;)
+            [[maybe_unused]] const ssize_t written = write(fd, "other\r\n", 7);
+        _exit(0);
+    }
+    std::vector<std::string> blocks;
+    for (int i = 0; i < 200; ++i) {
+        blocks.push_back("\nблок " + std::to_string(i) + "\nконец " + std::to_string(i) + "\n");
+        // Grown by more than the block, the file is searched for it: it stands whole.
+        const shell::WriteOutcome outcome = Append(blocks.back());
+        EXPECT_TRUE(outcome.Succeeded()) << i;
+        if (!outcome.Succeeded())
+            break;
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    const std::string journal = ReadBytes(file);
+    for (const std::string& block : blocks)
+        EXPECT_NE(journal.find(shell::EncodeWindowsText(block)), std::string::npos) << block;
 }
 
 // What an append as an ordinary user (not the superuser, who may write anywhere) into a
