@@ -47,8 +47,9 @@ namespace {
 
 // The journals are read again this often, for shares where file watching tells nothing.
 constexpr int kPollMilliseconds = 1000;
-// And searched for new journals every this many polls.
-constexpr int kPollsPerSearch = 10;
+// And searched for new journals every this many polls, so that the first block of a new
+// journal shows within two seconds too.
+constexpr int kPollsPerSearch = 2;
 // The tab of unread lines lists at most this many; the status bar counts them all.
 constexpr std::size_t kMostUnreadShown = 2000;
 // The tabs beside the table.
