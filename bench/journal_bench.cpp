@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -42,16 +43,17 @@ struct Writer {
         std::string records;
         for (int row = 1; row <= 5; ++row) {
             const double t1 = Uniform(18, 21), t2 = t1 * 2 + Uniform(-0.5, 0.5);
+            const double period = (t1 / 10 + t2 / 20) / 2, J = 1.0 * 9.81 * 0.15 * period * period / 39.478;
             records += "\n" + shell::Printf("N%d | m=%.2f L=%.2f r=%.2f t1=%.2f t2=%.2f n1=10 n2=20 T10=%s T20=%s Tsr=%s J=%s", row,
                                             1.0, 0.15, 0.02, t1, t2, Typed(t1 / 10, "%.2f").c_str(), Typed(t2 / 20, "%.2f").c_str(),
-                                            Typed((t1 / 10 + t2 / 20) / 2, "%.2f").c_str(), Typed(Uniform(0.02, 0.04), "%.4f").c_str());
+                                            Typed(period, "%.2f").c_str(), Typed(J, "%.4f").c_str());
         }
         return records;
     }
     std::string Mirtel()
     {
         std::string records;
-        const double J = Uniform(0.05, 0.07);
+        const double J = Uniform(0.056, 0.063);
         for (int row = 1; row <= 5; ++row)
             records += "\n" + shell::Printf("N%d |  r=%f t=%f  N1=%f N2=%f J=%s J_s=%s", row, 0.017, Uniform(30, 40), 19.89, 30.56,
                                             Typed(J, "%.4f").c_str(), row == 1 ? Typed(J, "%.4f").c_str() : "");
@@ -69,17 +71,23 @@ struct Writer {
     std::string Kessor()
     {
         std::string records;
-        for (int row = 1; row <= 5; ++row)
-            records += "\n" + shell::Printf("N%d | elastic phi1=%.1f phi1'=%.2f phi2'=%.2f m1=%d m2=%d", row, 9.0, Uniform(0, 1),
-                                            Uniform(5, 7), 20 + 2 * static_cast<int>(random() % 50), 20);
+        for (int row = 1; row <= 5; ++row) {
+            // Seven tenths of the momentum left after the impact, as the apparatus gives.
+            const int m1 = 20 + 2 * static_cast<int>(random() % 50), m2 = 20;
+            const double phi1After = Uniform(0, 1), phi2After = (Uniform(0.68, 0.72) * m1 * 9.0 - m1 * phi1After) / m2;
+            records += "\n" + shell::Printf("N%d | elastic phi1=%.1f phi1'=%.2f phi2'=%.2f m1=%d m2=%d", row, 9.0, phi1After,
+                                            phi2After, m1, m2);
+        }
         return records;
     }
     std::string PellimSeries(const shell::LocalTime& t)
     {
         const std::string when = shell::Printf("%d/%d/%d %d:%d:%d", t.year, t.month, t.day, t.hour, t.minute, t.second);
         std::string series = std::string(45, '-') + "\nОпыт начат, " + when + "\n";
+        // t of a g between 8.5 and 10.5 m/s², with the pulley at its start.
         for (int row = 1; row <= 5; ++row)
-            series += shell::Printf(" %d         | %.3f     | %.3f    | %.3f      | \n", row, 0.1, 0.6, Uniform(0.6, 0.7));
+            series += shell::Printf(" %d         | %.3f     | %.3f    | %.3f      | \n", row, 0.1, 0.6,
+                                    std::sqrt(1.3 * 1.05 * 1.05 / (2 * 0.1 * 1.618 * Uniform(8.5, 10.5))));
         return series + "Опыт окончен, " + when + "\n" + std::string(45, '-') + "\n";
     }
 };
@@ -93,7 +101,7 @@ int Write(const fs::path& root, int groups, int students, int saves)
             const std::string groupName = "Ф-" + std::to_string(10 + group);
             const fs::path fizika = root / ("pc-" + std::to_string(group) + "-" + std::to_string(student)) / "fizika";
             for (int save = 0; save < saves; ++save) {
-                const shell::LocalTime t{2026, 1 + save % 12, 1 + (group + student) % 28, 9 + save % 8, student % 60, save};
+                const shell::LocalTime t{2026, 1 + save % 12, 1 + (group + student) % 28, 9 + save % 8, student % 60, save % 60};
                 const std::string opening = shell::JournalBlockOpening(surname, groupName, t);
                 const std::pair<const char*, std::string> blocks[] = {
                     {"Dravin", writer.Dravin()}, {"Mirtel", writer.Mirtel()}, {"Varnok", writer.Varnok()}, {"Kessor", writer.Kessor()}};

@@ -5,6 +5,7 @@
 #include "shell/core/environment.h"
 #include "shell/qt/guide_window.h"
 #include "shell/qt/toolkit_text.h"
+#include "shell/qt/toolkit_translations.h"
 #include "shell/qt/typeface.h"
 
 #include <QDesktopServices>
@@ -42,10 +43,11 @@ QListWidget* MakeLabList()
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const shell::LabEntry& lab : shell::kLabs) {
-        auto* item = new QListWidgetItem(LabIcon(lab.program), shell::ToQString(lab.title), list);
+        const QString measures = shell::Translated("Suite", lab.measures);
+        auto* item = new QListWidgetItem(LabIcon(lab.program), shell::Translated("Suite", lab.title), list);
         item->setData(ProgramRole, shell::ToQString(lab.program));
-        item->setData(MeasuresRole, shell::ToQString(lab.measures));
-        item->setToolTip(shell::ToQString(lab.measures));
+        item->setData(MeasuresRole, measures);
+        item->setToolTip(measures);
     }
     list->setCurrentRow(0);
     int height = 2 * list->frameWidth();
@@ -68,7 +70,7 @@ QPushButton* RoomyButton(const QString& caption)
 ChooserWindow::ChooserWindow(const QDir& programFolder, QWidget* parent)
     : QWidget(parent), m_programFolder(programFolder), m_labs(MakeLabList()), m_problem(new QLabel)
 {
-    setWindowTitle(shell::ToQString(shell::kSuiteTitle));
+    setWindowTitle(shell::Translated("Suite", shell::kSuiteTitle));
     setWindowIcon(QIcon(":/chooser/suite.svg"));
 
     m_problem->setObjectName("problem");
@@ -94,9 +96,9 @@ QWidget* ChooserWindow::MakeHeader()
 {
     auto* icon = new QLabel;
     icon->setPixmap(windowIcon().pixmap(56, 56));
-    auto* title = new QLabel(shell::ToQString(shell::kSuiteTitle));
+    auto* title = new QLabel(shell::Translated("Suite", shell::kSuiteTitle));
     title->setFont(shell::UiFont(24, QFont::Bold));
-    auto* hint = new QLabel("Выберите лабораторную работу стрелками и нажмите Enter");
+    auto* hint = new QLabel(tr("Выберите лабораторную работу стрелками и нажмите Enter"));
     hint->setFont(shell::UiFont(15));
 
     auto* texts = new QVBoxLayout;
@@ -114,24 +116,24 @@ QWidget* ChooserWindow::MakeHeader()
 
 QWidget* ChooserWindow::MakeBottomRow()
 {
-    auto* caption = new QLabel("Журналы результатов:");
+    auto* caption = new QLabel(tr("Журналы результатов:"));
     auto* folder = new QLabel(JournalsFolder());
     folder->setFont(shell::UiFont(15, QFont::Bold));
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPushButton* open = RoomyButton("Открыть папку");
+    QPushButton* open = RoomyButton(tr("Открыть папку"));
     open->setObjectName("openJournals");
-    open->setToolTip("Открыть папку журналов в файловом менеджере");
+    open->setToolTip(tr("Открыть папку журналов в файловом менеджере"));
     connect(open, &QPushButton::clicked, this, &ChooserWindow::OpenJournals);
-    QPushButton* guide = RoomyButton("Методические указания");
+    QPushButton* guide = RoomyButton(tr("Методические указания"));
     guide->setObjectName("guide");
-    guide->setToolTip("Методические указания к выбранной лабораторной работе (F1)");
+    guide->setToolTip(tr("Методические указания к выбранной лабораторной работе (F1)"));
     connect(guide, &QPushButton::clicked, this, &ChooserWindow::ShowGuide);
-    QPushButton* journal = RoomyButton(shell::ToQString(shell::kJournalTitle));
+    QPushButton* journal = RoomyButton(shell::Translated("Suite", shell::kJournalTitle));
     journal->setObjectName("journal");
-    journal->setToolTip("Для преподавателя: результаты всех студентов, их проверка, графики и выгрузка в таблицу");
+    journal->setToolTip(tr("Для преподавателя: результаты всех студентов, их проверка, графики и выгрузка в таблицу"));
     connect(journal, &QPushButton::clicked, this, [this] { StartProgram(shell::ToQString(shell::kJournalProgram)); });
-    QPushButton* start = RoomyButton("Запустить");
-    start->setToolTip("Запустить выбранную лабораторную работу");
+    QPushButton* start = RoomyButton(tr("Запустить"));
+    start->setToolTip(tr("Запустить выбранную лабораторную работу"));
     connect(start, &QPushButton::clicked, this, [this] { StartLab(m_labs->currentIndex()); });
 
     auto* row = new QWidget;
@@ -152,18 +154,23 @@ void ChooserWindow::StartLab(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    StartProgram(index.data(ProgramRole).toString());
+    const QString program = index.data(ProgramRole).toString();
+    QStringList arguments;
+    for (const shell::LabEntry& lab : shell::kLabs)
+        if (shell::ToQString(lab.program) == program && !lab.menuOption.empty())
+            arguments << shell::ToQString(lab.menuOption);
+    StartProgram(program, arguments);
 }
 
-void ChooserWindow::StartProgram(const QString& program)
+void ChooserWindow::StartProgram(const QString& program, const QStringList& arguments)
 {
     const QString path = m_programFolder.filePath(program);
     if (!QFileInfo(path).isExecutable()) {
-        ShowProblem(QString("Программа %1 не найдена в папке %2.").arg(program, QDir::toNativeSeparators(m_programFolder.path())));
+        ShowProblem(tr("Программа %1 не найдена в папке %2.").arg(program, QDir::toNativeSeparators(m_programFolder.path())));
         return;
     }
-    if (!QProcess::startDetached(path, {})) {
-        ShowProblem(QString("Не удалось запустить %1.").arg(QDir::toNativeSeparators(path)));
+    if (!QProcess::startDetached(path, arguments)) {
+        ShowProblem(tr("Не удалось запустить %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     close();
@@ -173,11 +180,11 @@ void ChooserWindow::OpenJournals()
 {
     const QString folder = JournalsFolder();
     if (!QDir().mkpath(folder)) {
-        ShowProblem(QString("Не удалось создать папку журналов %1.").arg(folder));
+        ShowProblem(tr("Не удалось создать папку журналов %1.").arg(folder));
         return;
     }
-    const QString cannotOpen = QString("Не удалось открыть папку %1: на компьютере не нашлось файлового менеджера. "
-                                       "Откройте её сами.").arg(folder);
+    const QString cannotOpen = tr("Не удалось открыть папку %1: на компьютере не нашлось файлового менеджера. "
+                                  "Откройте её сами.").arg(folder);
     const QString opener = QStandardPaths::findExecutable("xdg-open");
     if (opener.isEmpty()) {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -17,6 +19,8 @@ namespace chooser {
 // the method guide of the chosen lab (its button, or F1), and one that starts the teachers'
 // journal.
 class ChooserWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ChooserWindow)
+
 public:
     explicit ChooserWindow(const QDir& programFolder, QWidget* parent = nullptr);
 
@@ -24,8 +28,9 @@ private:
     QWidget* MakeHeader();
     QWidget* MakeBottomRow();
     void StartLab(const QModelIndex& index);
-    // Starts the program of this name from the program folder, and closes the chooser.
-    void StartProgram(const QString& program);
+    // Starts the program of this name from the program folder, with these arguments, and
+    // closes the chooser.
+    void StartProgram(const QString& program, const QStringList& arguments = {});
     void OpenJournals();
     void ShowGuide();
     void ShowProblem(const QString& text);

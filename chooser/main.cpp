@@ -14,7 +14,7 @@
 // The chooser starts the labs that lie beside it: in build/bin, or where they are installed.
 int main(int argc, char** argv)
 {
-    if (const std::optional<std::string> answer = shell::CommandLineAnswer(shell::kChooserProgram, argc, argv)) {
+    if (const std::optional<std::string> answer = shell::CommandLineAnswer(shell::kChooserProgram, argc, argv, shell::SuiteTranslation())) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }

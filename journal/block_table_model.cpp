@@ -1,5 +1,7 @@
 #include "block_table_model.h"
 
+#include "marked_colours.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -87,10 +89,17 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const records::Block& block = *BlockAt(index.row()).block;
+    const records::ChosenBlock chosen = BlockAt(index.row());
+    const records::Block& block = *chosen.block;
     if (role == Qt::BackgroundRole && block.marks > 0)
-        return QBrush(QColor(255, 228, 228));
-    if (role == Qt::TextAlignmentRole && (index.column() == kRuns || index.column() == kMarks))
+        return QBrush(MarkedColours::Row());
+    if (role == Qt::ForegroundRole && block.marks > 0)
+        return QBrush(MarkedColours::Text());
+    if (role == Qt::AccessibleTextRole && index.column() == kMarks)
+        return block.marks > 0 ? QString("отмечено значений: %1").arg(block.marks) : QString("не отмечено");
+    if (role == Qt::AccessibleTextRole && index.column() == kOutside)
+        return block.outsideExpected > 0 ? QString("вне ожидаемого: %1").arg(block.outsideExpected) : QString("всё в ожидаемом");
+    if (role == Qt::TextAlignmentRole && (index.column() == kRuns || index.column() == kMarks || index.column() == kOutside))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != kSortRole)
         return {};
@@ -104,6 +113,9 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
         return block.when ? FromUtf8(block.when->Text()) : QStringLiteral("—");
     case kRuns: return block.Runs();
     case kMarks: return role == kSortRole || block.marks > 0 ? QVariant(block.marks) : QVariant(QString());
+    case kOutside:
+        return role == kSortRole || block.outsideExpected > 0 ? QVariant(block.outsideExpected) : QVariant(QString());
+    case kMachine: return QString::fromStdString(records::MachineFolder(m_folder.Root(), *chosen.file).string());
     }
     return {};
 }
@@ -112,7 +124,7 @@ QVariant BlockTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const kTitles[kColumnCount] = {"Работа", "Группа", "Фамилия", "Дата", "Опытов", "Отмечено"};
+    static const char* const kTitles[kColumnCount] = {"Работа", "Группа", "Фамилия", "Дата", "Опытов", "Отмечено", "Вне ожидаемого", "Компьютер"};
     return QString::fromUtf8(kTitles[section]);
 }
 

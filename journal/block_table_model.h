@@ -11,11 +11,12 @@
 
 namespace journal {
 
-// One row per block of every journal of the folder: lab, group, surname, date, runs and
-// marked values. Rows are added as blocks arrive, never rebuilt for an append.
+// One row per block of every journal of the folder: lab, group, surname, date, runs, marked
+// values, results outside the expected range, and the machine's (or student's) folder its
+// journal lies in. Rows are added as blocks arrive, never rebuilt for an append.
 class BlockTableModel final : public QAbstractTableModel {
 public:
-    enum Column { kLab, kGroup, kSurname, kDate, kRuns, kMarks, kColumnCount };
+    enum Column { kLab, kGroup, kSurname, kDate, kRuns, kMarks, kOutside, kMachine, kColumnCount };
     // The role whose values the rows are sorted by.
     static constexpr int kSortRole = Qt::UserRole;
 

@@ -1,5 +1,9 @@
 #include "journal_window.h"
 
+#include "csv_choice.h"
+#include "gradebook_view.h"
+#include "lab_titles.h"
+#include "path_label.h"
 #include "record_table.h"
 #include "result_chart.h"
 #include "view_printing.h"
@@ -26,6 +30,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -42,19 +47,40 @@ namespace {
 
 // The journals are read again this often, for shares where file watching tells nothing.
 constexpr int kPollMilliseconds = 1000;
-// And searched for new journals every this many polls.
-constexpr int kPollsPerSearch = 10;
+// And searched for new journals every this many polls, so that the first block of a new
+// journal shows within two seconds too.
+constexpr int kPollsPerSearch = 2;
 // The tab of unread lines lists at most this many; the status bar counts them all.
 constexpr std::size_t kMostUnreadShown = 2000;
 // The tabs beside the table.
 constexpr int kChartTab = 1;
 constexpr int kUnreadTab = 2;
+// Columns are as wide as the widest of this many rows.
+constexpr int kRowsFittedTo = 200;
 // More watched paths than this are left to the poll: the system's watches are limited.
 constexpr int kMostWatchedPaths = 4000;
 
 QString PathText(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
+}
+
+// The file's path inside the folder, or the whole path when it lies elsewhere.
+std::filesystem::path BeneathFolder(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    const std::filesystem::path inside = file.lexically_relative(folder);
+    return inside.empty() || *inside.begin() == ".." ? file : inside;
+}
+
+// The range the apparatus gives the block's result: from its records' own values where the
+// range depends on them, the widest of them.
+std::optional<records::ExpectedRange> ExpectedOfBlock(const records::Block& block)
+{
+    std::optional<records::ExpectedRange> range;
+    for (const records::Record& record : records::CheckBlock(block).records)
+        if (const auto own = records::ExpectedRangeOf(block.lab, record))
+            range = range ? records::ExpectedRange{std::min(range->low, own->low), std::max(range->high, own->high)} : *own;
+    return range;
 }
 
 std::filesystem::path FromQt(const QString& path)
@@ -75,15 +101,23 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
     m_table = new QTableView;
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves a table for the next control; the arrows move within it.
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName("Блоки журналов");
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Columns fit the rows shown first: fitting them to 30 000 rows would read every row.
+    m_table->horizontalHeader()->setResizeContentsPrecision(kRowsFittedTo);
 
     m_records = new RecordTable;
     m_unread = new QTableWidget(0, 4);
     m_unread->setHorizontalHeaderLabels({"Файл", "Строка", "Причина", "Текст"});
     m_unread->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_unread->setTabKeyNavigation(false);
+    m_unread->setAccessibleName("Не прочитано");
     m_unread->horizontalHeader()->setStretchLastSection(true);
+    m_unread->horizontalHeader()->setResizeContentsPrecision(kRowsFittedTo);
     m_unread->verticalHeader()->hide();
     m_tabs = new QTabWidget;
     m_tabs->addTab(m_records, "Записи блока");
@@ -106,13 +140,19 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
     splitter->addWidget(m_tabs);
     splitter->setSizes({600, 680});
 
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
+    auto* blocksPage = new QWidget;
+    auto* layout = new QVBoxLayout(blocksPage);
     layout->addWidget(BuildFilters());
     layout->addWidget(splitter, 1);
-    setCentralWidget(central);
+    m_gradebook = new GradebookView;
+    auto* pages = new QTabWidget;
+    pages->addTab(blocksPage, "Блоки журналов");
+    pages->addTab(m_gradebook, "Ведомость");
+    setCentralWidget(pages);
     BuildMenu();
-    resize(1280, 760);
+    // As large as the screen allows, frame and panels aside, up to 1280 × 760.
+    const QSize room = screen()->availableSize() - QSize(16, 48);
+    resize(std::min(1280, room.width()), std::min(760, room.height()));
 
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) { RefreshFile(path); });
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
@@ -148,18 +188,23 @@ QWidget* JournalWindow::BuildFilters()
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    m_folderLabel = new QLabel;
-    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folderLabel = new PathLabel("Папка журналов");
     auto* choose = new QPushButton("Папка…");
     connect(choose, &QPushButton::clicked, this, [this] { ChooseFolder(); });
     m_lab = new QComboBox;
+    m_lab->setAccessibleName("Работа");
+    // The titles are long: the box is as wide as a short one, its list as wide as the longest.
+    m_lab->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lab->setMinimumContentsLength(12);
     m_lab->addItem("Все работы");
     for (const records::Lab lab : records::kLabs)
-        m_lab->addItem(QString::fromUtf8(records::LabName(lab).data()), static_cast<int>(lab));
+        m_lab->addItem(LabTitle(lab), static_cast<int>(lab));
     m_group = new QComboBox;
     m_group->addItem("Все группы");
     m_group->setMinimumContentsLength(8);
+    m_group->setAccessibleName("Группа");
     m_byDate = new QCheckBox("с");
+    m_byDate->setAccessibleName("Только блоки с даты");
     m_from = new QDateEdit(QDate::currentDate().addMonths(-1));
     m_to = new QDateEdit(QDate::currentDate());
     for (QDateEdit* edit : {m_from, m_to}) {
@@ -167,9 +212,12 @@ QWidget* JournalWindow::BuildFilters()
         edit->setDisplayFormat("dd.MM.yyyy");
         edit->setEnabled(false);
     }
+    m_from->setAccessibleName("Первый день");
+    m_to->setAccessibleName("Последний день");
     m_search = new QLineEdit;
     m_search->setPlaceholderText("Поиск по фамилии");
     m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName("Поиск по фамилии");
     row->addWidget(new QLabel("Папка:"));
     row->addWidget(m_folderLabel, 1);
     row->addWidget(choose);
@@ -253,11 +301,15 @@ void JournalWindow::UpdateUnread()
     m_unread->setRowCount(static_cast<int>(std::min(unread.size(), kMostUnreadShown)));
     for (std::size_t i = 0; i < unread.size() && i < kMostUnreadShown; ++i) {
         const auto row = static_cast<int>(i);
-        m_unread->setItem(row, 0, new QTableWidgetItem(PathText(unread[i].file)));
+        // The file as it lies beneath the folder, its machine's folder first; whole in the tooltip.
+        auto* file = new QTableWidgetItem(PathText(BeneathFolder(unread[i].file, m_folder->Root())));
+        file->setToolTip(PathText(unread[i].file));
+        m_unread->setItem(row, 0, file);
         m_unread->setItem(row, 1, new QTableWidgetItem(QString::number(unread[i].line.line)));
         m_unread->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(unread[i].line.reason)));
         m_unread->setItem(row, 3, new QTableWidgetItem(QString::fromStdString(unread[i].line.text)));
     }
+    m_unread->resizeColumnsToContents();
     m_tabs->setTabText(kUnreadTab, unread.empty() ? QString("Не прочитано") : QString("Не прочитано (%1)").arg(unread.size()));
 }
 
@@ -278,7 +330,8 @@ void JournalWindow::ShowChosenBlock()
         return;
     }
     const std::vector<records::ChosenBlock> all = records::AllBlocks(m_folder->Files());
-    m_chart->Show(records::ResultsOfGroup(all, lab, chosen.block->group), lab, chosen.block->group);
+    m_chart->Show(records::ResultsOfGroup(all, lab, chosen.block->group), lab, chosen.block->group, chosen.block->surname,
+                  ExpectedOfBlock(*chosen.block));
 }
 
 void JournalWindow::OpenFolder(const std::filesystem::path& folder)
@@ -289,23 +342,22 @@ void JournalWindow::OpenFolder(const std::filesystem::path& folder)
     m_folder = std::make_unique<records::JournalFolder>(folder);
     m_blocks = new BlockTableModel(*m_folder, this);
     m_filtered = new BlockFilterModel(*m_blocks, this);
-    m_folderLabel->setText(PathText(folder));
+    m_folderLabel->SetPath(PathText(folder));
     m_folder->Search();
     m_folder->Refresh();
     m_blocks->Rebuild();
     m_table->setModel(m_filtered);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(BlockTableModel::kDate, Qt::DescendingOrder);
-    // Fixed widths: fitting them to 30 000 rows would read every row.
-    const int widths[BlockTableModel::kColumnCount] = {70, 70, 150, 150, 60, 80};
-    for (int column = 0; column < BlockTableModel::kColumnCount; ++column)
-        m_table->setColumnWidth(column, widths[column]);
+    m_table->resizeColumnsToContents();
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowChosenBlock(); });
     UpdateGroups();
     ApplyFilter();
     UpdateUnread();
     UpdateStatus();
     m_records->Clear();
+    m_gradebook->OpenFile(folder / std::string(records::GradebookFile::kDefaultName));
+    m_gradebook->ShowBlocks(records::AllBlocks(m_folder->Files()));
     Watch();
 }
 
@@ -315,6 +367,8 @@ void JournalWindow::Refresh(bool search)
         m_pollsSinceSearch = 0;
         if (m_folder->Search() > 0)
             Watch();
+        // What another teacher's program wrote into the gradebook.
+        m_gradebook->Reload();
     }
     ShowChanges(m_folder->Refresh(), search);
 }
@@ -335,8 +389,10 @@ void JournalWindow::ShowChanges(const std::vector<records::FileChange>& changes,
     UpdateGroups();
     UpdateUnread();
     UpdateStatus();
-    if (!changes.empty())
-        ShowChosenBlock();
+    if (changes.empty())
+        return;
+    ShowChosenBlock();
+    m_gradebook->ShowBlocks(records::AllBlocks(m_folder->Files()));
 }
 
 void JournalWindow::Watch()
@@ -366,18 +422,18 @@ void JournalWindow::Export()
 {
     QString chosenFilter;
     const QString file = QFileDialog::getSaveFileName(this, "Выгрузить показанные блоки", "журнал.xlsx",
-                                                      "Книга Excel (*.xlsx);;Таблица CSV (*.csv)", &chosenFilter);
+                                                      "Книга Excel (*.xlsx);;" + kCsvFilters, &chosenFilter);
     if (file.isEmpty())
         return;
     const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
     const std::filesystem::path path = FromQt(file);
-    const auto failure = file.endsWith(".csv", Qt::CaseInsensitive)
-                             ? records::WriteCsv(path, blocks)
-                             : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder));
-    if (failure)
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(*failure));
+    const records::ExportOutcome outcome = file.endsWith(".csv", Qt::CaseInsensitive)
+                                               ? records::WriteCsv(path, blocks, CsvFormOf(chosenFilter))
+                                               : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder));
+    if (outcome.failure)
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(*outcome.failure));
     else
-        statusBar()->showMessage(QString("Выгружено блоков: %1 в %2").arg(blocks.size()).arg(file), 10000);
+        statusBar()->showMessage(QString::fromStdString(outcome.Message(blocks.size(), path)), 10000);
 }
 
 void JournalWindow::Print(bool toPdf)
@@ -395,7 +451,7 @@ void JournalWindow::Print(bool toPdf)
             return;
     }
     const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
-    PrintDocument(BlocksDocument(blocks, windowTitle() + ": " + m_folderLabel->text()), printer);
+    PrintDocument(BlocksDocument(blocks, windowTitle() + ": " + m_folderLabel->Path()), printer);
 }
 
 }  // namespace journal

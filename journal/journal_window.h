@@ -21,12 +21,15 @@ class QTimer;
 
 namespace journal {
 
+class GradebookView;
+class PathLabel;
 class RecordTable;
 class ResultChart;
 
 // The teacher's window over a journals' folder: the blocks of every journal in a table that
 // filters and sorts, the chosen block's records as its lab's table, its group's chart, the
-// lines that could not be read, export, print, and the journals watched as students save.
+// lines that could not be read, export, print, and the journals watched as students save;
+// beside them the gradebook of the class lists against the labs.
 class JournalWindow final : public QMainWindow {
 public:
     explicit JournalWindow(const std::filesystem::path& folder, QWidget* parent = nullptr);
@@ -41,6 +44,7 @@ public:
 
     const records::JournalFolder& Folder() const { return *m_folder; }
     const BlockFilterModel& ShownBlocks() const { return *m_filtered; }
+    GradebookView& Gradebook() { return *m_gradebook; }
 
 private:
     void ShowChanges(const std::vector<records::FileChange>& changes, bool searched);
@@ -59,7 +63,7 @@ private:
     std::unique_ptr<records::JournalFolder> m_folder;
     BlockTableModel* m_blocks = nullptr;
     BlockFilterModel* m_filtered = nullptr;
-    QLabel* m_folderLabel = nullptr;
+    PathLabel* m_folderLabel = nullptr;
     QComboBox* m_lab = nullptr;
     QComboBox* m_group = nullptr;
     QCheckBox* m_byDate = nullptr;
@@ -70,6 +74,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     RecordTable* m_records = nullptr;
     ResultChart* m_chart = nullptr;
+    GradebookView* m_gradebook = nullptr;
     QTableWidget* m_unread = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_poll = nullptr;

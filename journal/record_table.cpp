@@ -1,5 +1,6 @@
 #include "record_table.h"
 
+#include "marked_colours.h"
 #include "shell/records/lab_formats.h"
 
 #include <QHeaderView>
@@ -19,6 +20,8 @@ RecordTable::RecordTable(QWidget* parent)
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_notes->setWordWrap(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName(QStringLiteral("Записи блока"));
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Clear();
@@ -58,20 +61,32 @@ void RecordTable::Show(const records::ChosenBlock& chosen)
             auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             QString tip = "Строка " + QString::number(record.line);
+            // A screen reader hears a mark or a result out of range with its reason, not only a colour.
+            QString said;
             if (cell.mark != records::Mark::None) {
-                item->setBackground(QColor::fromRgb(kMarkedColour));
-                tip += ": " + QString::fromStdString(cell.reason);
+                item->setBackground(MarkedColours::Value());
+                said = "отмечено: " + QString::fromStdString(cell.reason);
+            } else if (!cell.outsideExpected.empty()) {
+                item->setBackground(MarkedColours::Outside());
+                said = QString::fromStdString(cell.outsideExpected);
+            }
+            if (!said.isEmpty()) {
+                item->setForeground(MarkedColours::Text());
+                tip += ": " + said;
+                item->setData(Qt::AccessibleTextRole, item->text() + ", " + said);
             }
             item->setToolTip(tip);
             m_table->setItem(static_cast<int>(row), static_cast<int>(column), item);
         }
     }
     QStringList notes;
-    notes << "✎ — введено студентом; остальное записала программа. Отмечено значений: " + QString::number(checked.marks) + ".";
+    notes << "✎ — введено студентом; остальное записала программа. Отмечено значений: " + QString::number(checked.marks) +
+                 ", вне ожидаемого: " + QString::number(checked.outsideExpected) + ".";
     for (const records::Record& record : checked.records)
-        if (const std::string marks = records::MarksText(block.lab, record); !marks.empty())
-            notes << "N" + QString::fromStdString(record.cells[0].text) + ", строка " + QString::number(record.line) + ": " +
-                         QString::fromStdString(marks);
+        for (const std::string& found : {records::MarksText(block.lab, record), records::OutsideExpectedText(block.lab, record)})
+            if (!found.empty())
+                notes << "N" + QString::fromStdString(record.cells[0].text) + ", строка " + QString::number(record.line) + ": " +
+                             QString::fromStdString(found);
     for (const std::string& note : checked.notes)
         notes << QString::fromStdString(note) + ".";
     if (const std::string_view note = records::UncheckedNote(block.lab); !note.empty())

@@ -10,17 +10,15 @@ class QTableWidget;
 namespace journal {
 
 // The chosen block's records laid out as the lab's table showed them: its columns, one row
-// per run, the values as written; marked values coloured, their reasons in the tooltip and
-// listed below the table, with what could not be checked.
+// per run, the values as written; marked values and results outside the expected range
+// coloured, their reasons in the tooltip and listed below the table, with what could not be
+// checked.
 class RecordTable final : public QWidget {
 public:
     explicit RecordTable(QWidget* parent = nullptr);
 
     void Show(const records::ChosenBlock& chosen);
     void Clear();
-
-    // The colour of a marked value, here and in print.
-    static constexpr unsigned kMarkedColour = 0xFFC7CE;
 
 private:
     QLabel* m_title;

@@ -1,6 +1,6 @@
 #include "view_printing.h"
 
-#include "record_table.h"
+#include "marked_colours.h"
 #include "shell/records/lab_formats.h"
 
 #include <QPrinter>
@@ -26,15 +26,19 @@ QString BlockHtml(const records::ChosenBlock& chosen)
     for (const records::Column& column : columns)
         html += "<th>" + QString::fromUtf8(column.title.data(), static_cast<qsizetype>(column.title.size())) + "</th>";
     html += "</tr>";
-    const QString marked = QString("#%1").arg(RecordTable::kMarkedColour, 6, 16, QChar('0'));
+    const auto colour = [](unsigned tint) { return QString("<td bgcolor='#%1'>").arg(tint, 6, 16, QChar('0')); };
     QString reasons;
     for (const records::Record& record : checked.records) {
         html += "<tr>";
         for (const records::Cell& cell : record.cells)
-            html += (cell.mark != records::Mark::None ? "<td bgcolor='" + marked + "'>" : QString("<td>")) + Escaped(cell.text) + "</td>";
+            html += (cell.mark != records::Mark::None      ? colour(MarkedColours::kValueTint)
+                     : !cell.outsideExpected.empty() ? colour(MarkedColours::kOutsideTint)
+                                                     : QString("<td>")) +
+                    Escaped(cell.text) + "</td>";
         html += "</tr>";
-        if (const std::string marks = records::MarksText(block.lab, record); !marks.empty())
-            reasons += "<li>N" + Escaped(record.cells[0].text) + ": " + Escaped(marks) + "</li>";
+        for (const std::string& found : {records::MarksText(block.lab, record), records::OutsideExpectedText(block.lab, record)})
+            if (!found.empty())
+                reasons += "<li>N" + Escaped(record.cells[0].text) + ": " + Escaped(found) + "</li>";
     }
     html += "</table>";
     if (!reasons.isEmpty())

@@ -1,7 +1,5 @@
 #include "metainfo.h"
 
-#include "shell/core/suite.h"
-
 #include <string_view>
 
 namespace packaging {
@@ -41,13 +39,20 @@ std::string BothLanguages(std::string_view indent, std::string_view tag, std::st
            name + " xml:lang=\"ru\">" + Escaped(russian) + "</" + name + ">\n";
 }
 
+// A program of the list: its name, file and what it does.
+std::string ListItem(const DesktopProgram& program, const ProgramTexts& texts, std::string_view language)
+{
+    return "      <li" + std::string(language) + ">" + Escaped(texts.name + " (" + program.program + "). " + texts.comment) +
+           ".</li>\n";
+}
+
 std::string Description(const std::vector<DesktopProgram>& programs)
 {
     std::string english = "    <ul>\n";
     std::string russian = "    <ul>\n";
     for (const DesktopProgram& program : programs) {
-        english += "      <li>" + Escaped(program.program + ": " + program.englishName) + "</li>\n";
-        russian += "      <li xml:lang=\"ru\">" + Escaped(program.name + " (" + program.program + "). " + program.comment) + ".</li>\n";
+        english += ListItem(program, program.english, "");
+        russian += ListItem(program, program.russian, " xml:lang=\"ru\"");
     }
     english += "    </ul>\n";
     russian += "    </ul>\n";
@@ -83,13 +88,13 @@ std::string Metainfo(const std::vector<DesktopProgram>& programs, const Release&
            "<component type=\"desktop-application\">\n"
            "  <id>" + programs.front().id + "</id>\n"
            "  <metadata_license>CC0-1.0</metadata_license>\n" +
-           BothLanguages("  ", "name", "Physics laboratory course", shell::kSuiteTitle) +
+           BothLanguages("  ", "name", programs.front().english.name, programs.front().russian.name) +
            BothLanguages("  ", "summary", "Five virtual laboratory works of the physics course",
                          "Пять виртуальных лабораторных работ по физике") +
            Description(programs) + launchables + "  <provides>\n" + binaries + "  </provides>\n" +
            "  <categories>\n    <category>Education</category>\n    <category>Science</category>\n"
-           "    <category>Physics</category>\n  </categories>\n"
-           "  <screenshots>\n" + screenshots + "  </screenshots>\n"
+           "    <category>Physics</category>\n  </categories>\n" +
+           (screenshotsUrl.empty() ? std::string() : "  <screenshots>\n" + screenshots + "  </screenshots>\n") +
            "  <content_rating type=\"oars-1.1\"/>\n"
            "  <releases>\n    <release version=\"" + release.version + "\" date=\"" + release.date + "\"/>\n  </releases>\n"
            "</component>\n";

@@ -3,11 +3,14 @@
 PREREQUISITE_PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
+    qt6-l10n-tools qt6-tools-dev
     libgtest-dev libbenchmark-dev
-    libxlsxwriter-dev qt6-charts-dev pkg-config
+    libxlsxwriter-dev qt6-charts-dev pkg-config zlib1g-dev
     fonts-paratype
-    desktop-file-utils appstream file dpkg-dev lintian
-    xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins xdotool openbox pulseaudio orca speech-dispatcher espeak-ng
+    desktop-file-utils appstream file dpkg-dev lintian mandoc
+    xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins
+    xdotool openbox pulseaudio orca speech-dispatcher espeak-ng
+    sshfs openssh-server
 )
 
 install_prerequisites() {

@@ -84,12 +84,36 @@ bool ResultsJournal::TypedTextsMayBeSaved()
     return true;
 }
 
+ResultsJournal::Unsure ResultsJournal::LookForUnsureBlock(const std::function<void()>& saved)
+{
+    if (!m_unsure)
+        return Unsure::NoneOrNotIn;
+    bool found = false;
+    const WriteOutcome looked = FindAppended(m_unsure->place, m_unsure->block, m_unsure->at, found);
+    if (!looked.Succeeded()) {
+        m_lab.GetServices().platform.ShowMessage(JournalFailureMessage(m_unsure->place.File(), looked));
+        return Unsure::NotLooked;
+    }
+    const std::vector<std::string> typed = std::move(m_unsure->typed);
+    m_unsure.reset();
+    if (!found)
+        return Unsure::NoneOrNotIn;
+    m_saved = typed;
+    saved();
+    return Unsure::In;
+}
+
 void ResultsJournal::Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved)
 {
     // While a block waits for a journal another program holds, screen readers hear so.
     const auto tellBusy = [this] { m_lab.Announce(FailureReason(WriteOutcome::Failed(WriteFault::FileBusy))); };
     if (Waiting())
         return tellBusy();
+    // The block of a save whose answer was lost, found in the journal, counts as saved; what
+    // has changed since is saved now.
+    if (const Unsure unsure = LookForUnsureBlock(saved);
+        unsure == Unsure::NotLooked || (unsure == Unsure::In && !m_lab.HasUnsavedResults()))
+        return;
     if (!TypedTextsMayBeSaved())
         return;
     Services& services = m_lab.GetServices();
@@ -97,16 +121,17 @@ void ResultsJournal::Save(const std::function<std::string(const std::string& ope
     student.DoModal();
     std::string block = makeBlock(JournalBlockOpening(student.m_strSurname, student.m_strGroup, services.clock.Local()));
     TextFilePlace place{services.platform.FizikaDir(), std::filesystem::path(m_labFolder) / "results.txt"};
-    const std::filesystem::path file = place.File();
-    m_queue.Append(std::move(place), std::move(block),
-                   [this, file, typed = TypedTexts(), saved = std::move(saved)](const WriteOutcome& outcome) {
+    m_queue.Append(place, block,
+                   [this, place, block, typed = TypedTexts(), saved = std::move(saved)](const WriteOutcome& outcome) {
                        if (!outcome.Succeeded()) {
-                           m_lab.GetServices().platform.ShowMessage(JournalFailureMessage(file, outcome));
+                           if (outcome.UnsureAt())
+                               m_unsure = UnsureBlock{place, block, *outcome.UnsureAt(), typed};
+                           m_lab.GetServices().platform.ShowMessage(JournalFailureMessage(place.File(), outcome));
                            return;
                        }
                        m_saved = typed;
                        saved();
-                       m_lab.Announce("Результаты записаны в " + file.string());
+                       m_lab.Announce("Результаты записаны в " + place.File().string());
                    });
     if (Waiting())
         tellBusy();

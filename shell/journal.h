@@ -7,7 +7,9 @@
 #include "shell/core/services.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +36,12 @@ std::string CodePageQuestion(std::string_view where);
 // "Результаты не сохранены. Начать сначала?" (Нет the default), agrees to lose it.
 bool MayStartOver(const Window& lab);
 
-// A lab's journal <the fizika folder>/<labFolder>/results.txt and the fields of its results
-// table that the student types into, which go into the journal with the runs.
-
 // The registration dialog of the labs that have none of their own (Kessor, Varnok): the
 // template of Dravin's, ids 1018, 1019 and 1020.
 const StudentDialogResource& StandardStudentDialogResource();
 
+// A lab's journal <the fizika folder>/<labFolder>/results.txt and the fields of its results
+// table that the student types into, which go into the journal with the runs.
 class ResultsJournal {
 public:
     ResultsJournal(Dialog& lab, StudentDialogResource resource, std::string labFolder, std::vector<int> typedFields);
@@ -53,7 +54,9 @@ public:
     // from the opening and appends it, waiting a little while another program holds the
     // journal. Once the block is in, `saved` is called; a failure is told to the student,
     // with the file's name and why, and nothing of the lab changes. A press while the last
-    // block still waits for the journal does nothing.
+    // block still waits for the journal does nothing. After a share went away in the middle
+    // of a save, the next press first looks for that block in the journal: found whole, it
+    // counts as saved, and only what changed since is saved now.
     void Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved);
     // The same for a table of `rows` finished rows, record(i) being row i's record (from 0):
     // the block is the opening and the records, each on a line of its own. With no row the
@@ -78,6 +81,19 @@ private:
     std::string m_labFolder;
     std::vector<int> m_typedFields;
     std::vector<std::string> m_saved;  // the typed fields as the last save found them
+    // A block whose save failed as the share went away, perhaps stored all the same: the
+    // next save looks for it first, so that nothing goes in twice.
+    struct UnsureBlock {
+        TextFilePlace place;
+        std::string block;
+        std::uint64_t at;
+        std::vector<std::string> typed;
+    };
+    std::optional<UnsureBlock> m_unsure;
+    enum class Unsure { NoneOrNotIn, In, NotLooked };
+    // Looks for the unsure block: In calls `saved` for it; NotLooked when the journal still
+    // cannot be read, which the student is told.
+    Unsure LookForUnsureBlock(const std::function<void()>& saved);
     AppendQueue m_queue;
 };
 

@@ -5,8 +5,8 @@
 
 namespace dravin {
 
-// The stages of the procedure, in the order a run goes through them. The numbers are the
-// ones the program has always used; the gaps are stages it never had.
+// The stages of the procedure, in the order a run goes through them, numbered as the
+// procedure's description numbers them; no stage has the numbers in the gaps.
 enum class Stage {
     WaitingForConstants = -2,  // m, L, r to be typed and Обновить pressed
     WaitingForLoad = -1,       // the constants are set; the load is to be pulled up

@@ -42,7 +42,8 @@ shell::Rect PendulumModel::LoadRect(float angle)
 {
     const double c = std::cos(static_cast<double>(angle));
     const double s = std::sin(static_cast<double>(angle));
-    // Each edge is truncated toward zero on its own, as the screen coordinates always were.
+    // Each edge is truncated toward zero on its own, so that the square may be a pixel wider or
+    // taller at some angles, as the load is drawn.
     return shell::Rect{static_cast<int>(139 + 122 * c), static_cast<int>(99 + 122 * s),
                        static_cast<int>(209 + 122 * c), static_cast<int>(169 + 122 * s)};
 }

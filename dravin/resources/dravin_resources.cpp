@@ -16,7 +16,7 @@ std::vector<ControlSpec> MainControls()
         {IDC_CONTROL_GROUP, ControlKind::GroupBox, "Управление лаб. работой", 416, 81, 106, 67},
         {IDC_START, ControlKind::PushButton, "Начать", 447, 93, 50, 14},
         {IDC_RESTART, ControlKind::PushButton, "Сначала", 447, 111, 50, 14},
-        // The first letter of this caption is the Latin capital C, as the program has always shown it.
+        // The first letter of this caption is the Latin capital C: the caption is the button's name, letter for letter.
         {IDC_SAVE_RESULTS, ControlKind::PushButton, "Cохранить результат", 432, 129, 82, 14},
         {IDC_FIX_TIME, ControlKind::PushButton, "Зафиксировать время", 232, 142, 91, 14},
         {IDC_CONSTANTS_GROUP, ControlKind::GroupBox, "Постоянные величины", 353, 147, 170, 83},

@@ -5,7 +5,7 @@
 
 namespace mirtel {
 
-// The stages of the procedure, with the numbers the program has always used.
+// The stages of the procedure, numbered as the procedure's description numbers them.
 enum class Stage {
     WaitingForConstants = -1,  // m, r, h to be set and Обновить pressed
     ReadyToStart = 0,          // the load is wound up; Старт lets it fall

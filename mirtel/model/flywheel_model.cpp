@@ -31,8 +31,8 @@ shell::Rect Moved(const shell::Rect& rect, int dx, int dy)
     return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
-// The revolutions between two spoke angles, counted by whole radians as the lab always
-// has, times the lab's scale for the phase (5 during the fall, 3 while coasting).
+// The revolutions between two spoke angles, counted by whole radians as the table's N1 and
+// N2 show them, times the lab's scale for the phase (5 during the fall, 3 while coasting).
 float Revolutions(float from, float to, int scale)
 {
     const int radians = std::abs(static_cast<int>(from - to));

@@ -7,7 +7,8 @@ namespace {
 enum class Limit { AtMost, Below };
 
 // rand() as a float, multiplied by 0.1 until it is within the limit. The float is stored
-// after every multiplication, so the figure is exactly the one the lab has always drawn.
+// after every multiplication, so that a seed gives the same figure, to the last digit, on
+// every machine.
 float Reduce(int drawn, double limit, Limit kind)
 {
     float figure = static_cast<float>(drawn);

@@ -49,7 +49,7 @@ std::vector<ControlSpec> MainControls()
         {IDC_STATIC, ControlKind::Label, "масса груза m =", 385, 112, 56, 8},
         {IDC_MASS, ControlKind::Edit, "", 455, 109, 40, 14},
         {IDC_STATIC, ControlKind::Label, ", кг", 499, 112, 12, 8},
-        // A unit with no field beside it, as the panel has always shown it.
+        // A unit with no field beside it: the panel's picture has it, though nothing is typed there.
         {IDC_STATIC, ControlKind::Label, ", м", 499, 135, 10, 8},
         {IDC_STATIC, ControlKind::Label, "Радиус шкива", 385, 152, 50, 8},  // up to the slider, to hold the words
         {IDC_PULLEY, ControlKind::Slider, "", 435, 148, 81, 15},

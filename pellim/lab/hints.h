@@ -5,8 +5,8 @@
 
 namespace pellim {
 
-// The stages of the procedure by the button the pointer triangles stand beside; the
-// numbers are the ones the program has always used and place the triangles (35 px apart).
+// The stages of the procedure by the button the pointer triangles stand beside; a stage's
+// number places the triangles, 35 px lower for each one (so FromTheStart skips a place).
 enum class Stage { Prepare = 1, Run = 2, FromTheStart = 4 };
 
 // The hint sets of the procedure's stages. Lines are padded with blanks so that a shorter

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -12,6 +14,10 @@ enum class WriteFault {
     FileBusy,            // another program holds the file's lock
     NotOrdinaryFile,     // a folder, FIFO, device or symbolic link at the file's place or on its way
     FolderNotMade,       // a folder on the file's way is missing and cannot be made
+    ShareLost,           // the network folder holding it stopped answering, or was taken away
+    AppendRefused,       // the network folder opens its files but will not append to them
+    LockNotMade,         // the lock file beside it, which computers sharing it take turns by, cannot be made
+    Interleaved,         // another writer's bytes came into the file in the middle of the text
     Other,               // any other failure the system reports
 };
 
@@ -21,11 +27,21 @@ public:
     static WriteOutcome Written() { return WriteOutcome(false, WriteFault::Other, 0); }
     // systemError: the system's error number, kept for a fault without a reason of its own.
     static WriteOutcome Failed(WriteFault fault, int systemError = 0) { return WriteOutcome(true, fault, systemError); }
+    // A failure after the text was sent to the file, whose answer was lost: the text may be
+    // in the file nevertheless, beginning at byte `at`.
+    static WriteOutcome FailedUnsure(WriteFault fault, std::uint64_t at, int systemError = 0)
+    {
+        WriteOutcome outcome(true, fault, systemError);
+        outcome.m_unsureAt = at;
+        return outcome;
+    }
 
     bool Succeeded() const { return !m_failed; }
     // Why it failed; asked only of a failure.
     WriteFault Fault() const { return m_fault; }
     int SystemError() const { return m_systemError; }
+    // Where the text may stand whole although the write failed (FailedUnsure).
+    std::optional<std::uint64_t> UnsureAt() const { return m_unsureAt; }
 
 private:
     WriteOutcome(bool failed, WriteFault fault, int systemError) : m_failed(failed), m_fault(fault), m_systemError(systemError) {}
@@ -33,6 +49,7 @@ private:
     bool m_failed;
     WriteFault m_fault;
     int m_systemError;
+    std::optional<std::uint64_t> m_unsureAt;
 };
 
 // Why a write failed, as one Russian sentence for the student.

@@ -119,7 +119,7 @@ private:
 // Prints the answer to --version or --help, if that is what the command line asks.
 bool AnsweredCommandLine(const char* name, int argc, char** argv)
 {
-    const std::optional<std::string> answer = CommandLineAnswer(name, argc, argv);
+    const std::optional<std::string> answer = CommandLineAnswer(name, argc, argv, SuiteTranslation());
     if (answer)
         std::fputs(answer->c_str(), stdout);
     return answer.has_value();

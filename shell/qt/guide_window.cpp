@@ -1,7 +1,9 @@
 #include "guide_window.h"
 
+#include "shell/qt/toolkit_translations.h"
 #include "shell/qt/typeface.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,6 +25,8 @@ namespace {
 // A window of its own, parented to the window it was asked from, so that a modal main
 // dialog does not block it.
 class GuideWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(GuideWindow)
+
 public:
     GuideWindow(QWidget* parent, const QString& program, const std::function<void()>& about)
         : QWidget(parent, Qt::Window), m_text(new QTextBrowser)
@@ -35,15 +39,15 @@ public:
         setWindowTitle(m_text->documentTitle().isEmpty() ? program : m_text->documentTitle());
 
         auto* buttons = new QDialogButtonBox;
-        QPushButton* print = buttons->addButton("Печать…", QDialogButtonBox::ActionRole);
+        QPushButton* print = buttons->addButton(tr("Печать…"), QDialogButtonBox::ActionRole);
         print->setObjectName("print");
         connect(print, &QPushButton::clicked, this, &GuideWindow::Print);
         if (about) {
-            QPushButton* aboutButton = buttons->addButton("О программе", QDialogButtonBox::HelpRole);
+            QPushButton* aboutButton = buttons->addButton(tr("О программе"), QDialogButtonBox::HelpRole);
             aboutButton->setObjectName("about");
             connect(aboutButton, &QPushButton::clicked, this, about);
         }
-        QPushButton* close = buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
+        QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
         new QShortcut(QKeySequence::Print, this, this, &GuideWindow::Print);
@@ -65,7 +69,7 @@ private:
     {
         QPrinter printer;
         QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle("Печать методических указаний");
+        dialog.setWindowTitle(tr("Печать методических указаний"));
         if (dialog.exec() == QDialog::Accepted)
             m_text->print(&printer);
     }
@@ -77,7 +81,8 @@ private:
 
 QString GuidePath(const QString& program)
 {
-    return ":/guides/" + program + ".html";
+    const QString translated = ":/guides/" + program + "." + SuiteLanguage() + ".html";
+    return QFile::exists(translated) ? translated : ":/guides/" + program + ".html";
 }
 
 void ShowGuide(QWidget* parent, const QString& program, const std::function<void()>& about)

@@ -1,5 +1,7 @@
 #include "open_application.h"
 
+#include "toolkit_translations.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,15 +12,17 @@ namespace shell {
 
 namespace {
 
-std::string g_program;
+constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
+    "OpenApplication", "%1: нет экрана, на котором можно показать окно программы (не удалось подключиться к дисплею).\n");
+
+std::string g_noDisplay;      // the line said without a display, in the programs' language
 std::vector<QString> g_held;  // what the toolkit said while it started, formatted
 
 // Holds the toolkit's messages until it has started; a fatal one is the missing display.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: нет экрана, на котором можно показать окно программы (не удалось подключиться к дисплею).\n",
-                     g_program.c_str());
+        std::fputs(g_noDisplay.c_str(), stderr);
         std::_Exit(1);
     }
     g_held.push_back(qFormatLogMessage(type, context, text));
@@ -28,7 +32,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, const char* program)
 {
-    g_program = program;
+    g_noDisplay = FillIn(SuiteTranslation()("OpenApplication", kNoDisplay), {program});
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

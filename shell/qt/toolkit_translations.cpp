@@ -1,21 +1,92 @@
 #include "toolkit_translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace shell {
+
+namespace {
+
+const QString kTranslationFolder = ":/i18n";
+const QString kSuiteCatalogue = "fizlab";
+
+// The languages of the suite's catalogues built in.
+std::vector<std::string> TranslatedLanguages()
+{
+    std::vector<std::string> languages;
+    const QString prefix = kSuiteCatalogue + "_";
+    for (const QString& file : QDir(kTranslationFolder).entryList({prefix + "*.qm"}, QDir::Files))
+        languages.push_back(file.mid(prefix.size()).chopped(3).toStdString());
+    return languages;
+}
+
+// The suite's catalogue for the language, or nothing for Russian, which needs none.
+std::unique_ptr<QTranslator> SuiteCatalogue(const QString& language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (language == "ru" || !translator->load(kTranslationFolder + "/" + kSuiteCatalogue + "_" + language + ".qm"))
+        return nullptr;
+    return translator;
+}
+
+std::unique_ptr<QTranslator> ToolkitCatalogue(const QString& language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(language), "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
+}
+
+// The catalogues installed, owned by the application, so that a second load replaces them.
+std::vector<QTranslator*>& Installed()
+{
+    static std::vector<QTranslator*> installed;
+    return installed;
+}
+
+}  // namespace
+
+QString SuiteLanguage()
+{
+    return QString::fromStdString(ChooseLanguage([](const char* name) { return std::getenv(name); }, TranslatedLanguages()));
+}
 
 void LoadToolkitTranslations()
 {
-    // The programs speak Russian whatever the user's locale.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qt", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
+    for (QTranslator* translator : Installed()) {
+        QCoreApplication::removeTranslator(translator);
         delete translator;
+    }
+    Installed().clear();
+    const QString language = SuiteLanguage();
+    std::unique_ptr<QTranslator> catalogues[] = {SuiteCatalogue(language), ToolkitCatalogue(language)};
+    for (std::unique_ptr<QTranslator>& translator : catalogues)
+        if (translator && QCoreApplication::installTranslator(translator.get())) {
+            translator->setParent(QCoreApplication::instance());
+            Installed().push_back(translator.release());
+        }
+}
+
+QString Translated(const char* context, std::string_view source)
+{
+    return QCoreApplication::translate(context, std::string(source).c_str());
+}
+
+Translate SuiteTranslation()
+{
+    const std::shared_ptr<QTranslator> catalogue = SuiteCatalogue(SuiteLanguage());
+    return [catalogue](const char* context, const char* source) {
+        const QString translated = catalogue ? catalogue->translate(context, source) : QString();
+        return translated.isEmpty() ? std::string(source) : translated.toStdString();
+    };
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #include "block_filter.h"
 
-#include "text_decoding.h"
+#include "name_folding.h"
 
 namespace records {
 
@@ -17,7 +17,7 @@ bool BlockFilter::Passes(const Block& block) const
         if ((firstDay && day < *firstDay) || (lastDay && day > *lastDay))
             return false;
     }
-    return surnamePart.empty() || FoldedCase(block.surname).find(FoldedCase(surnamePart)) != std::string::npos;
+    return surnamePart.empty() || FoldedName(block.surname).find(FoldedName(surnamePart)) != std::string::npos;
 }
 
 }  // namespace records

@@ -14,7 +14,7 @@ struct BlockFilter {
     std::optional<std::string> group;      // exactly, as the header gives it
     std::optional<std::int64_t> firstDay;  // yyyymmdd, inclusive
     std::optional<std::int64_t> lastDay;   // yyyymmdd, inclusive
-    std::string surnamePart;               // found anywhere in the surname, letter case aside
+    std::string surnamePart;               // found anywhere in the surname, folded as FoldedName
 
     bool Passes(const Block& block) const;
 };

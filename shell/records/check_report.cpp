@@ -3,11 +3,22 @@
 #include "lab_formats.h"
 #include "record_checks.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
 #include <set>
+#include <thread>
 
 namespace records {
 
 namespace {
+
+// Journals read ahead of the one being printed, and the report text a journal holds
+// before it waits for its turn to print it.
+constexpr std::size_t kMostReadAhead = 32;
+constexpr std::size_t kMostHeldText = 1 << 20;
+constexpr std::size_t kMostThreads = 4;
 
 std::string Who(const Block& block)
 {
@@ -19,62 +30,151 @@ std::string Who(const Block& block)
     return who;
 }
 
+std::string UnreadText(const std::filesystem::path& file, const UnreadLine& line)
+{
+    std::string text = file.string() + ":" + std::to_string(line.line) + ": не прочитано: " + line.reason;
+    if (line.line > 0)
+        text += ": «" + line.text + "»";
+    return text + "\n";
+}
+
+// What one journal's reading gave: its report so far and its counts.
+struct JournalReport {
+    std::string text;
+    CheckCounts counts;
+    std::set<Lab> labs;
+    bool done = false;
+};
+
+void ReportBlock(const JournalFile& file, const Block& block, const CheckedBlock& checked, JournalReport& report)
+{
+    ++report.counts.blocks;
+    report.labs.insert(block.lab);
+    const auto columns = Columns(block.lab);
+    const std::string where = file.Path().string() + ":";
+    for (const std::string& note : checked.notes)
+        report.text += where + std::to_string(block.line) + ": " + Who(block) + ": " + note + "\n";
+    for (const Record& record : checked.records) {
+        for (std::size_t i = 0; i < record.cells.size(); ++i) {
+            const Cell& cell = record.cells[i];
+            const std::string& finding = cell.mark != Mark::None ? cell.reason : cell.outsideExpected;
+            if (finding.empty())
+                continue;
+            ++(cell.mark != Mark::None ? report.counts.marked : report.counts.outsideExpected);
+            report.text += where + std::to_string(record.line) + ": " + Who(block) + ": N" + record.cells[0].text + " " +
+                           std::string(columns[i].title) + " = «" + cell.text + "»: " + finding + "\n";
+        }
+    }
+}
+
+void ReportUnread(const JournalFile& file, JournalReport& report)
+{
+    const std::vector<UnreadLine> kept = UnreadOfFile(file);
+    for (const UnreadLine& line : kept)
+        report.text += UnreadText(file.Path(), line);
+    report.counts.unread = file.UnreadCount();
+    if (report.counts.unread > kept.size())
+        report.text += file.Path().string() + ": и ещё не прочитано строк: " + std::to_string(report.counts.unread - kept.size()) + "\n";
+}
+
 }  // namespace
+
+std::vector<UnreadLine> UnreadOfFile(const JournalFile& file)
+{
+    std::vector<UnreadLine> lines = file.Unread();
+    if (auto held = file.HeldLine())
+        lines.push_back(std::move(*held));
+    return lines;
+}
 
 std::vector<UnreadInFile> AllUnread(const JournalFolder& folder)
 {
     std::vector<UnreadInFile> unread;
     for (const FolderProblem& problem : folder.Problems())
         unread.push_back({problem.folder, {.text = problem.folder.string(), .reason = problem.reason}});
-    for (const auto& file : folder.Files()) {
-        for (UnreadLine& line : file->Unread())
+    for (const auto& file : folder.Files())
+        for (UnreadLine& line : UnreadOfFile(*file))
             unread.push_back({file->Path(), std::move(line)});
-        if (auto held = file->HeldLine())
-            unread.push_back({file->Path(), std::move(*held)});
-    }
     return unread;
 }
 
-CheckReport MakeCheckReport(const JournalFolder& folder)
+std::uint64_t UnreadCount(const JournalFolder& folder)
 {
-    CheckReport report;
-    int blocks = 0;
-    std::set<Lab> labs;
-    for (const auto& file : folder.Files()) {
-        for (const Block& block : file->Blocks()) {
-            ++blocks;
-            labs.insert(block.lab);
-            const auto columns = Columns(block.lab);
-            const CheckedBlock checked = CheckBlock(block);
-            for (const std::string& note : checked.notes)
-                report.text += file->Path().string() + ":" + std::to_string(block.line) + ": " + Who(block) + ": " + note + "\n";
-            for (const Record& record : checked.records) {
-                for (std::size_t i = 0; i < record.cells.size(); ++i) {
-                    const Cell& cell = record.cells[i];
-                    if (cell.mark == Mark::None)
-                        continue;
-                    ++report.marked;
-                    report.text += file->Path().string() + ":" + std::to_string(record.line) + ": " + Who(block) + ": N" +
-                                   record.cells[0].text + " " + std::string(columns[i].title) + " = «" + cell.text +
-                                   "»: " + cell.reason + "\n";
-                }
+    std::uint64_t count = folder.Problems().size();
+    for (const auto& file : folder.Files())
+        count += file->UnreadCount();
+    return count;
+}
+
+CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out)
+{
+    CheckCounts total;
+    for (const FolderProblem& problem : folder.Problems()) {
+        out << UnreadText(problem.folder, {.text = problem.folder.string(), .reason = problem.reason});
+        ++total.unread;
+    }
+    const auto& files = folder.Files();
+    std::vector<JournalReport> reports(files.size());
+    std::mutex mutex;
+    std::condition_variable turn;
+    std::size_t printing = 0;  // the journal whose report is printed next
+    std::atomic<std::size_t> next{0};
+
+    // On a helper thread: reads journals in order of their index, never too far ahead of
+    // the one printed; a report grown large is printed by its own thread once its turn has come.
+    const auto read = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            {
+                std::unique_lock lock(mutex);
+                turn.wait(lock, [&] { return i < printing + kMostReadAhead; });
             }
+            JournalReport& report = reports[i];
+            files[i]->ReadThrough([&](const Block& block, const CheckedBlock& checked) {
+                ReportBlock(*files[i], block, checked, report);
+                if (report.text.size() < kMostHeldText)
+                    return;
+                std::unique_lock lock(mutex);
+                turn.wait(lock, [&] { return printing == i; });
+                lock.unlock();  // the printing thread waits for this journal to be done
+                out << report.text;
+                report.text.clear();
+            });
+            ReportUnread(*files[i], report);
+            files[i]->Forget();
+            std::lock_guard lock(mutex);
+            report.done = true;
+            turn.notify_all();
         }
+    };
+    const std::size_t threads = std::min<std::size_t>({kMostThreads, std::max(1u, std::thread::hardware_concurrency()), files.size()});
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 0; i < threads; ++i)
+        helpers.emplace_back(read);
+    std::set<Lab> labs;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::unique_lock lock(mutex);
+        turn.wait(lock, [&] { return reports[i].done; });
+        lock.unlock();
+        JournalReport report = std::move(reports[i]);
+        out << report.text;
+        total.blocks += report.counts.blocks;
+        total.marked += report.counts.marked;
+        total.outsideExpected += report.counts.outsideExpected;
+        total.unread += report.counts.unread;
+        labs.insert(report.labs.begin(), report.labs.end());
+        lock.lock();
+        printing = i + 1;
+        turn.notify_all();
     }
-    for (const UnreadInFile& entry : AllUnread(folder)) {
-        ++report.unread;
-        report.text += entry.file.string() + ":" + std::to_string(entry.line.line) + ": не прочитано: " + entry.line.reason;
-        if (entry.line.line > 0)
-            report.text += ": «" + entry.line.text + "»";
-        report.text += "\n";
-    }
+    for (std::thread& helper : helpers)
+        helper.join();
+
     for (const Lab lab : labs)
         if (const std::string_view note = UncheckedNote(lab); !note.empty())
-            report.text += std::string(LabName(lab)) + ": " + std::string(note) + "\n";
-    report.text += "Журналов: " + std::to_string(folder.Files().size()) + ", блоков: " + std::to_string(blocks) +
-                   ", отмечено значений: " + std::to_string(report.marked) +
-                   ", непрочитанных строк: " + std::to_string(report.unread) + "\n";
-    return report;
+            out << LabName(lab) << ": " << note << "\n";
+    out << "Журналов: " << files.size() << ", блоков: " << total.blocks << ", отмечено значений: " << total.marked
+        << ", вне ожидаемого: " << total.outsideExpected << ", непрочитанных строк: " << total.unread << "\n";
+    return total;
 }
 
 }  // namespace records

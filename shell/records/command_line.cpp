@@ -2,6 +2,7 @@
 
 #include "check_report.h"
 #include "csv_export.h"
+#include "xlsx_export.h"
 #include "shell/core/environment.h"
 #include "shell/core/suite.h"
 
@@ -18,48 +19,72 @@ bool HasSuffix(const std::filesystem::path& file, std::string_view suffix)
     return SameLetters(file.extension().string(), suffix);
 }
 
-// The folder searched and read, or nothing (with the message given) when it is not there.
-std::optional<JournalFolder> OpenFolder(const std::filesystem::path& root, std::ostream& err)
+// The folder searched for journals, not yet read, or nothing (with the message given) when
+// it is not a folder.
+std::optional<JournalFolder> FindJournals(const std::filesystem::path& root, std::ostream& err)
 {
     std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
+    const auto status = std::filesystem::status(root, error);
+    if (!std::filesystem::exists(status)) {
         err << kJournalProgram << ": папки " << root.string() << " нет\n";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_directory(status)) {
+        err << kJournalProgram << ": " << root.string() << " — не папка; нужна папка журналов\n";
         return std::nullopt;
     }
     JournalFolder folder(root);
     folder.Search();
-    folder.Refresh();
     return folder;
 }
 
 int Check(const std::filesystem::path& root, std::ostream& out, std::ostream& err)
 {
-    const auto folder = OpenFolder(root, err);
+    auto folder = FindJournals(root, err);
     if (!folder)
         return kFailure;
-    const CheckReport report = MakeCheckReport(*folder);
-    out << report.text;
-    return report.marked + report.unread > 0 ? kFindings : kAllRead;
+    const CheckCounts counts = PrintCheckReport(*folder, out);
+    if (folder->Files().empty()) {
+        err << kJournalProgram << ": в папке " << root.string() << " нет журналов (<работа>/results.txt, Pellim.log)\n";
+        return kFindings;
+    }
+    return counts.marked > 0 || counts.unread > 0 ? kFindings : kAllRead;
 }
 
-int Export(const std::filesystem::path& file, const std::filesystem::path& root, std::ostream& out, std::ostream& err)
+int Export(const std::filesystem::path& file, CsvForm form, const std::filesystem::path& root, std::ostream& out,
+           std::ostream& err)
 {
     const bool csv = HasSuffix(file, ".csv");
     if (!csv && !HasSuffix(file, ".xlsx")) {
         err << kJournalProgram << ": файл выгрузки должен оканчиваться на .xlsx или .csv: " << file.string() << "\n";
         return kFailure;
     }
-    const auto folder = OpenFolder(root, err);
-    if (!folder)
-        return kFailure;
-    const std::vector<ChosenBlock> blocks = AllBlocks(folder->Files());
-    const auto failure = csv ? WriteCsv(file, blocks) : WriteXlsx(file, blocks, AllUnread(*folder));
-    if (failure) {
-        err << kJournalProgram << ": " << *failure << "\n";
+    if (!csv && form == CsvForm::Rfc4180) {
+        err << kJournalProgram << ": --rfc4180 — форма CSV, а не книги .xlsx: " << file.string() << "\n";
         return kFailure;
     }
-    out << "Выгружено блоков: " << blocks.size() << " в " << file.string() << "\n";
-    return kAllRead;
+    auto folder = FindJournals(root, err);
+    if (!folder)
+        return kFailure;
+    const std::unique_ptr<BlockExport> exported = csv ? OpenCsv(file, form) : OpenXlsx(file);
+    std::size_t blocks = 0;
+    for (const FolderProblem& problem : folder->Problems())
+        exported->AddUnread({problem.folder, {.text = problem.folder.string(), .reason = problem.reason}});
+    // One journal at a time, in order: each sheet is written row by row.
+    for (const auto& journal : folder->Files()) {
+        journal->ReadThrough([&](const Block& block, const CheckedBlock& checked) {
+            exported->Add(journal->Path(), block, checked);
+            ++blocks;
+        });
+        for (UnreadLine& line : UnreadOfFile(*journal))
+            exported->AddUnread({journal->Path(), std::move(line)});
+        journal->Forget();
+    }
+    const ExportOutcome outcome = exported->Finish();
+    if (outcome.failure)
+        err << kJournalProgram << ": ";
+    (outcome.failure ? err : out) << outcome.Message(blocks, file) << "\n";
+    return outcome.failure ? kFailure : kAllRead;
 }
 
 }  // namespace
@@ -77,8 +102,12 @@ CommandLineOutcome RunCommandLine(int argc, const char* const* argv, std::ostrea
     }
     if (first == "--check" && args.size() <= 2)
         return {Check(folderAt(1), out, err), {}};
-    if (first == "--export" && args.size() >= 2 && args.size() <= 3)
-        return {Export(std::filesystem::path(args[1]), folderAt(2), out, err), {}};
+    const bool rfc4180 = first == "--export" && args.size() >= 2 && args[1] == "--rfc4180";
+    const std::size_t fileAt = rfc4180 ? 2 : 1;
+    if (first == "--export" && args.size() > fileAt && args.size() <= fileAt + 2)
+        return {Export(std::filesystem::path(args[fileAt]), rfc4180 ? CsvForm::Rfc4180 : CsvForm::Russian, folderAt(fileAt + 1),
+                       out, err),
+                {}};
     if (first.starts_with("-") || args.size() > 1) {
         err << kJournalProgram << ": непонятная команда; см. " << kJournalProgram << " --help\n";
         return {kFailure, {}};

@@ -15,7 +15,7 @@ using shell::kJournalTitle;
 // Exit statuses of the work without a window.
 enum ExitStatus : int {
     kAllRead = 0,      // every line read, nothing marked (or the export written)
-    kFindings = 1,     // a value was marked or a line left unread
+    kFindings = 1,     // a value was marked or a line left unread, or the folder holds no journal
     kFailure = 2,      // the command line is wrong, the folder is missing, a file cannot be written
 };
 
@@ -26,9 +26,10 @@ struct CommandLineOutcome {
     std::filesystem::path folder;  // for the window
 };
 
-// Carries out --help, --version, --check [FOLDER] and --export FILE.xlsx|FILE.csv [FOLDER],
-// printing to `out` and `err`; any other command line opens the window, on its one
-// argument as the folder when given. A folder not given is $FIZIKA_DIR or ~/fizika.
+// Carries out --help, --version, --check [FOLDER] and --export [--rfc4180] FILE.xlsx|FILE.csv
+// [FOLDER], printing to `out` and `err`; any other command line opens the window, on its one
+// argument as the folder when given. A folder not given is $FIZIKA_DIR or ~/fizika. Both
+// read each journal once, keeping no block longer than it takes to check or write it.
 CommandLineOutcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace records

@@ -2,20 +2,81 @@
 
 #include "lab_formats.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace records {
 
-std::string MarksText(Lab lab, const Record& record)
+namespace {
+
+// One note of each cell that has it, headed by its column.
+std::string CellNotes(Lab lab, const Record& record, std::string Cell::*note)
 {
     const auto columns = Columns(lab);
     std::string text;
     for (std::size_t i = 0; i < record.cells.size() && i < columns.size(); ++i) {
-        if (record.cells[i].mark == Mark::None)
+        if ((record.cells[i].*note).empty())
             continue;
         if (!text.empty())
             text += "; ";
-        text += std::string(columns[i].title) + ": " + record.cells[i].reason;
+        text += std::string(columns[i].title) + ": " + record.cells[i].*note;
     }
     return text;
+}
+
+}  // namespace
+
+std::string MarksText(Lab lab, const Record& record)
+{
+    return CellNotes(lab, record, &Cell::reason);
+}
+
+std::string OutsideExpectedText(Lab lab, const Record& record)
+{
+    return CellNotes(lab, record, &Cell::outsideExpected);
+}
+
+std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::path& file) const
+{
+    if (failure)
+        return *failure;
+    std::string message = "Выгружено блоков: " + std::to_string(blocks) + " в " + file.string();
+    if (cutCells > 0)
+        message += "; обрезано ячеек длиннее 32 767 знаков: " + std::to_string(cutCells) + " (с пометкой «…[обрезано]»)";
+    return message;
+}
+
+std::string WriteFailureReason(int systemError)
+{
+    switch (systemError) {
+    case ENOENT: return "папки для него нет";
+    case ENOTDIR: return "на пути к нему не папка, а файл";
+    case EACCES:
+    case EPERM: return "нет прав на запись в этот файл или в его папку";
+    case EISDIR: return "на его месте папка";
+    case EROFS: return "файловая система доступна только для чтения";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "на диске нет места";
+    case EIO: return "ошибка записи на диск";
+    case ENAMETOOLONG: return "слишком длинное имя";
+    case 0: return "запись не удалась";
+    default: return "система сообщила об ошибке номер " + std::to_string(systemError);
+    }
+}
+
+std::string WriteFailure(const std::filesystem::path& file, int systemError)
+{
+    return "Не удалось записать файл " + file.string() + ": " + WriteFailureReason(systemError);
+}
+
+ExportOutcome WriteExport(BlockExport& out, std::span<const ChosenBlock> blocks, std::span<const UnreadInFile> unread)
+{
+    for (const ChosenBlock& chosen : blocks)
+        out.Add(chosen.file->Path(), *chosen.block, CheckBlock(*chosen.block));
+    for (const UnreadInFile& line : unread)
+        out.AddUnread(line);
+    return out.Finish();
 }
 
 std::vector<ChosenBlock> AllBlocks(const std::vector<std::unique_ptr<JournalFile>>& files)

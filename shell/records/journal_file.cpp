@@ -13,6 +13,9 @@ namespace records {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
+// No line of a journal is longer: a lab takes at most 32,767 characters in a field, and a
+// record has a few fields. Of a longer line only the start is held.
+constexpr std::size_t kLongestLine = 1 << 20;
 constexpr std::size_t kKeptBytes = 64;
 
 // Reads up to `length` bytes at `offset`; returns how many were read, or -1.
@@ -82,6 +85,7 @@ void JournalFile::Restart()
     m_reader = std::make_unique<JournalReader>(m_lab, m_kind);
     m_offset = 0;
     m_held.clear();
+    m_heldBeyond = 0;
     m_lastBytes.clear();
 }
 
@@ -99,6 +103,22 @@ bool JournalFile::SameFileAsBefore(int descriptor, const struct ::stat& status) 
 }
 
 JournalChange JournalFile::Refresh()
+{
+    return Read(nullptr);
+}
+
+void JournalFile::ReadThrough(const BlockTaker& take)
+{
+    Read(&take);
+}
+
+void JournalFile::Forget()
+{
+    Restart();
+    m_problem.reset();
+}
+
+JournalChange JournalFile::Read(const BlockTaker* take)
 {
     JournalChange change;
     const auto fail = [&](std::string reason) {
@@ -145,7 +165,11 @@ JournalChange JournalFile::Refresh()
         m_offset += chunk.size();
         m_lastBytes = (m_lastBytes + chunk).substr(std::max(m_lastBytes.size() + chunk.size(), kKeptBytes) - kKeptBytes);
         change.changed = true;
+        if (take)
+            m_reader->HandOverBlocks(false, *take);
     }
+    if (take)
+        m_reader->HandOverBlocks(true, *take);
     m_reader->CheckChangedBlocks();
     if (!change.reread)
         change.firstBlock = blocksBefore == 0 ? 0 : blocksBefore - 1;
@@ -155,25 +179,35 @@ JournalChange JournalFile::Refresh()
 
 void JournalFile::Feed(std::string_view chunk)
 {
-    std::uint64_t lineStart = m_offset - m_held.size();
+    std::uint64_t lineStart = m_offset - HeldBytes();
     for (;;) {
         const std::size_t feed = chunk.find('\n');
         if (feed == std::string_view::npos) {
-            m_held.append(chunk);
+            const std::size_t room = kLongestLine - std::min(kLongestLine, m_held.size());
+            m_held.append(chunk.substr(0, room));
+            m_heldBeyond += chunk.size() - std::min(chunk.size(), room);
             return;
         }
-        const std::string_view rest = chunk.substr(0, feed);
-        const std::uint64_t length = m_held.size() + feed + 1;
-        if (m_held.empty()) {
-            m_reader->Line(rest, lineStart, length);
-        } else {
-            m_held.append(rest);
-            m_reader->Line(m_held, lineStart, length);
-            m_held.clear();
-        }
+        const std::uint64_t length = HeldBytes() + feed + 1;
+        EndLine(chunk.substr(0, feed), lineStart, length);
         lineStart += length;
         chunk.remove_prefix(feed + 1);
     }
+}
+
+void JournalFile::EndLine(std::string_view rest, std::uint64_t lineStart, std::uint64_t length)
+{
+    if (length - 1 > kLongestLine) {
+        m_held.append(rest.substr(0, kLongestLine - std::min(kLongestLine, m_held.size())));
+        m_reader->OverlongLine(m_held, lineStart, length);
+    } else if (m_held.empty()) {
+        m_reader->Line(rest, lineStart, length);
+    } else {
+        m_held.append(rest);
+        m_reader->Line(m_held, lineStart, length);
+    }
+    m_held.clear();
+    m_heldBeyond = 0;
 }
 
 std::vector<UnreadLine> JournalFile::Unread() const
@@ -190,8 +224,8 @@ std::optional<UnreadLine> JournalFile::HeldLine() const
     if (m_held.empty())
         return std::nullopt;
     return UnreadLine{.line = m_reader->Lines() + 1,
-                      .offset = m_offset - m_held.size(),
-                      .length = m_held.size(),
+                      .offset = m_offset - HeldBytes(),
+                      .length = HeldBytes(),
                       .text = Shortened(DecodeJournalLine(m_held), 240),
                       .reason = "строка не окончена: нет конца строки"};
 }

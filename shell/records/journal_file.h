@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -30,6 +30,13 @@ public:
     // Reads what was appended since the last refresh; reads the whole file again when it was
     // replaced, cut or changed before the end.
     JournalChange Refresh();
+    // Reads the file once to its end as it stands, handing each block to `take` as soon as
+    // it is complete and forgetting it: memory stays that of one block and the unread lines
+    // kept, whatever the file's size.
+    void ReadThrough(const BlockTaker& take);
+    // Forgets what was read (the unread lines kept, a held line, the file's problem), as
+    // after a read through that has been reported; the next read starts at the beginning.
+    void Forget();
 
     const std::filesystem::path& Path() const { return m_path; }
     Lab GetLab() const { return m_lab; }
@@ -42,13 +49,17 @@ public:
     // The last line so far when its line end has not arrived, as an unread line; none when
     // the file ends with a line end.
     std::optional<UnreadLine> HeldLine() const;
+    // Every unread line, kept or not: the file's own problem and a held last line among them.
+    std::uint64_t UnreadCount() const { return (m_problem ? 1 : 0) + m_reader->UnreadCount() + (HeldBytes() > 0 ? 1 : 0); }
     // Bytes taken from the file so far, held bytes included.
     std::uint64_t Offset() const { return m_offset; }
-    std::uint64_t HeldBytes() const { return m_held.size(); }
+    std::uint64_t HeldBytes() const { return m_held.size() + m_heldBeyond; }
 
 private:
     void Restart();
+    JournalChange Read(const BlockTaker* take);
     void Feed(std::string_view chunk);
+    void EndLine(std::string_view rest, std::uint64_t lineStart, std::uint64_t length);
     bool SameFileAsBefore(int descriptor, const struct ::stat& status) const;
 
     std::filesystem::path m_path;
@@ -56,7 +67,8 @@ private:
     JournalKind m_kind;
     std::unique_ptr<JournalReader> m_reader;
     std::uint64_t m_offset = 0;
-    std::string m_held;        // the bytes of the last line whose line end has not come
+    std::string m_held;        // the bytes of the last line whose line end has not come (its first ones when it is overlong)
+    std::uint64_t m_heldBeyond = 0;  // the bytes of that line beyond those held
     std::string m_lastBytes;   // the bytes just before m_offset, to see a file rewritten
     dev_t m_device = 0;
     ino_t m_inode = 0;

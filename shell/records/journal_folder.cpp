@@ -34,6 +34,15 @@ std::optional<std::pair<Lab, JournalKind>> JournalAt(const std::filesystem::path
 
 }  // namespace
 
+std::filesystem::path MachineFolder(const std::filesystem::path& root, const JournalFile& journal)
+{
+    std::filesystem::path folder = journal.Path().parent_path();
+    if (journal.Kind() == JournalKind::Results)
+        folder = folder.parent_path();
+    const std::filesystem::path below = folder.lexically_relative(root);
+    return below == "." ? std::filesystem::path() : below;
+}
+
 JournalFolder::JournalFolder(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::size_t JournalFolder::Search()

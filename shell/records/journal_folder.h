@@ -15,6 +15,11 @@ struct FolderProblem {
     std::string reason;  // in Russian
 };
 
+// The folder a journal comes from below the journals' folder, the machine's or student's
+// (the lab's own folder left out): "pc-3/fizika" for <root>/pc-3/fizika/Dravin/results.txt,
+// empty for the root's own journals.
+std::filesystem::path MachineFolder(const std::filesystem::path& root, const JournalFile& journal);
+
 // A refresh's change to one journal, by its index in Files().
 struct FileChange {
     std::size_t file = 0;

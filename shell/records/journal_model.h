@@ -47,6 +47,7 @@ struct Cell {
     std::optional<double> number;   // when the text is a number (a point or a comma)
     Mark mark = Mark::None;
     std::string reason;             // why it is marked, in Russian; empty when it is not
+    std::string outsideExpected;    // a result outside what the apparatus gives: the range, in Russian
 };
 
 // One record: one row of the lab's table, with its line in the file.
@@ -66,6 +67,8 @@ struct Block {
     std::optional<DateTime> when;    // missing when the date line is
     std::string recordText;          // the records' cell texts (see AppendRecordFields), UTF-8
     int marks = 0;                   // marked values, after the checks
+    int outsideExpected = 0;         // results outside what the apparatus gives (not marks)
+    int unreadLines = 0;             // lines within the block that could not be read (a torn record)
     std::optional<double> result;    // the lab's result for the charts (see ResultName)
 
     int Runs() const { return m_runs; }

@@ -80,6 +80,23 @@ void JournalReader::Line(std::string_view bytes, std::uint64_t offset, std::uint
         m_bytesRead += length;
         return;
     }
+    KeepUnread(bytes, offset, length, reason);
+}
+
+void JournalReader::OverlongLine(std::string_view firstBytes, std::uint64_t offset, std::uint64_t length)
+{
+    ++m_lines;
+    KeepUnread(firstBytes, offset, length, "строка длиннее, чем бывает в журнале");
+}
+
+void JournalReader::KeepUnread(std::string_view bytes, std::uint64_t offset, std::uint64_t length, std::string_view reason)
+{
+    ++m_unreadCount;
+    m_unreadBytes += length;
+    if (m_blockOpen)
+        ++m_blocks.back().unreadLines;
+    if (m_unread.size() >= kKeptUnread)
+        return;
     // Only the start of a long line is shown; it is cut before a byte that may continue a
     // UTF-8 character, so that a UTF-8 line is still taken as UTF-8.
     std::size_t start = std::min(bytes.size(), kShownBytes * 2);
@@ -174,6 +191,19 @@ void JournalReader::PellimLine(std::string_view text, std::string_view& unreadRe
     unreadReason = "строка не по образцу журнала опытов";
 }
 
+namespace {
+
+CheckedBlock CheckAndNote(Block& block)
+{
+    CheckedBlock checked = CheckBlock(block);
+    block.marks = checked.marks;
+    block.outsideExpected = checked.outsideExpected;
+    block.result = checked.result;
+    return checked;
+}
+
+}  // namespace
+
 void JournalReader::CheckChangedBlocks()
 {
     for (const std::size_t index : m_unchecked) {
@@ -181,12 +211,26 @@ void JournalReader::CheckChangedBlocks()
         // A school year of blocks is kept: no room beyond what each holds.
         block.recordText.shrink_to_fit();
         block.Compact();
-        const CheckedBlock checked = CheckBlock(block);
-        block.marks = checked.marks;
-        block.result = checked.result;
+        CheckAndNote(block);
     }
     m_unchecked.clear();
     m_blocks.shrink_to_fit();
+}
+
+void JournalReader::HandOverBlocks(bool all, const BlockTaker& take)
+{
+    const std::size_t complete = all || m_blocks.empty() ? m_blocks.size() : m_blocks.size() - 1;
+    for (std::size_t i = 0; i < complete; ++i)
+        take(m_blocks[i], CheckAndNote(m_blocks[i]));
+    m_blocks.erase(m_blocks.begin(), m_blocks.begin() + static_cast<std::ptrdiff_t>(complete));
+    m_blocks.shrink_to_fit();  // a journal read through keeps no room for the blocks it handed over
+    // The block that stays is the first now.
+    const bool lastUnchecked = !m_blocks.empty() && m_unchecked.contains(complete);
+    m_unchecked.clear();
+    if (lastUnchecked)
+        m_unchecked.insert(0);
+    if (m_blocks.empty())
+        m_blockOpen = false;
 }
 
 }  // namespace records

@@ -1,8 +1,10 @@
 #include "record_checks.h"
 
+#include "expected_ranges.h"
 #include "lab_formats.h"
 #include "shell/core/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +16,15 @@ namespace {
 constexpr double kTwoDecimals = 0.005;
 // Room for the binary representation of decimal numbers.
 constexpr double kSlack = 1e-9;
+
+// A value the student works out agrees with the exact one when it lies within what the
+// record's digits leave open (the rounding of the values it is worked out from, and of the
+// digits the guide asks for), or within a fraction of the value stated per quantity,
+// whichever is larger. The digits the student types are no tolerance of their own: "1" is
+// no rounding of γ = 1.337.
+constexpr double kPeriodFraction = 0;    // T10, T20, Tср: asked to two decimals, whose rounding is the bound
+constexpr double kGammaFraction = 0.005; // γ: two decimals at about 1.4, as the guide works it
+constexpr double kMeanJFraction = 0.01;  // Jср: three decimals at about 0.06 kg·m², as the guide works it
 
 void MarkCell(Cell& cell, Mark mark, std::string reason)
 {
@@ -28,11 +39,17 @@ std::string Shown(double value)
     return shell::Printf("%.4g", value);
 }
 
-// Marks the value unless it lies within `tolerance` of `expected`; `formula` says how the
-// expected value was found.
-void CheckAgainst(Cell& cell, double expected, double tolerance, const std::string& formula)
+// The larger of the two bounds a worked-out value is held to.
+double Bound(double exact, double digits, double fraction)
 {
-    if (!cell.number || std::abs(*cell.number - expected) <= tolerance + kSlack)
+    return std::max(digits, fraction * std::abs(exact)) + kSlack;
+}
+
+// Marks the value unless it lies within the bound of `expected`; `formula` says how the
+// expected value was found.
+void CheckAgainst(Cell& cell, double expected, double digits, double fraction, const std::string& formula)
+{
+    if (!cell.number || std::abs(*cell.number - expected) <= Bound(expected, digits, fraction))
         return;
     MarkCell(cell, Mark::Disagrees, formula + " = " + Shown(expected) + ", записано " + cell.text);
 }
@@ -75,6 +92,11 @@ std::optional<double> ColumnMean(const std::vector<Record>& records, std::size_t
 
 enum DravinCell { kDM = 1, kDL, kDr, kDt1, kDt2, kDn1, kDn2, kDT10, kDT20, kDTsr, kDJ };
 
+double RoundedToTwoDecimals(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
 // T10 = t1/n1 and T20 = t2/n2, Tср their mean, to the rounding of the recorded two decimals.
 void CheckDravin(Record& record)
 {
@@ -84,22 +106,30 @@ void CheckDravin(Record& record)
         return;
     const double n1 = *c[kDn1].number, n2 = *c[kDn2].number;
     const double T10 = *c[kDt1].number / n1, T20 = *c[kDt2].number / n2;
-    CheckAgainst(c[kDT10], T10, kTwoDecimals + kTwoDecimals / n1, "t1/n1");
-    CheckAgainst(c[kDT20], T20, kTwoDecimals + kTwoDecimals / n2, "t2/n2");
+    CheckAgainst(c[kDT10], T10, kTwoDecimals + kTwoDecimals / n1, kPeriodFraction, "t1/n1");
+    CheckAgainst(c[kDT20], T20, kTwoDecimals + kTwoDecimals / n2, kPeriodFraction, "t2/n2");
     if (!c[kDTsr].number)
         return;
-    // The mean of the typed periods is as good as that of the exact ones.
+    // Tср may be the mean of the exact periods or of the periods rounded first (the typed
+    // ones, or the exact ones rounded), itself rounded either way.
+    const double tsr = *c[kDTsr].number;
     const double exactMean = (T10 + T20) / 2;
-    const bool typedBoth = c[kDT10].number && c[kDT20].number;
-    const double typedMean = typedBoth ? (*c[kDT10].number + *c[kDT20].number) / 2 : exactMean;
-    if (std::abs(*c[kDTsr].number - typedMean) <= kTwoDecimals + kSlack)
+    const double roundedMean = (RoundedToTwoDecimals(T10) + RoundedToTwoDecimals(T20)) / 2;
+    const double timesRounding = kTwoDecimals * (1 / n1 + 1 / n2) / 2;
+    if (std::abs(tsr - roundedMean) <= Bound(roundedMean, kTwoDecimals, kPeriodFraction))
         return;
-    CheckAgainst(c[kDTsr], exactMean, kTwoDecimals + kTwoDecimals * (1 / n1 + 1 / n2) / 2, "(t1/n1 + t2/n2)/2");
+    if (c[kDT10].number && c[kDT20].number) {
+        const double typedMean = (*c[kDT10].number + *c[kDT20].number) / 2;
+        if (std::abs(tsr - typedMean) <= Bound(typedMean, kTwoDecimals, kPeriodFraction))
+            return;
+    }
+    CheckAgainst(c[kDTsr], exactMean, kTwoDecimals + timesRounding, kPeriodFraction, "(t1/n1 + t2/n2)/2");
 }
 
 enum MirtelCell { kMJ = 5, kMJs = 6 };
 
-// Every typed Jср is the mean of the typed J, to the digits they are written with.
+// Every typed Jср is the mean of the typed J, to the digits those are written with or to
+// the fraction stated for it.
 void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes)
 {
     std::vector<double> typed;
@@ -129,11 +159,11 @@ void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes)
     const double meanRounding = halfUnits / static_cast<double>(typed.size());
     for (Record& record : records) {
         Cell& js = record.cells[kMJs];
-        CheckAgainst(js, *mean, HalfUnitOfLastDigit(js.text) + meanRounding, "среднее введённых J");
+        CheckAgainst(js, *mean, meanRounding, kMeanJFraction, "среднее введённых J");
     }
 }
 
-// γ = h/(h − h1), with h and h1 known to the nearest millimetre.
+// γ = h/(h − h1), with h and h1 known to the nearest millimetre, or to the fraction stated for γ.
 void CheckVarnok(Record& record)
 {
     auto& c = record.cells;
@@ -146,8 +176,9 @@ void CheckVarnok(Record& record)
     }
     const double low = (h + 0.5) / (h + 0.5 - (h1 - 0.5));
     const double high = (h - 0.5) / (h - 0.5 - (h1 + 0.5));
-    const double gamma = *c[3].number, unit = HalfUnitOfLastDigit(c[3].text);
-    if (gamma + unit + kSlack < low || gamma - unit - kSlack > high)
+    const double gamma = *c[3].number, exact = h / (h - h1);
+    const double bound = Bound(exact, 0, kGammaFraction);
+    if (gamma + bound < low || gamma - bound > high)
         MarkCell(c[3], Mark::Disagrees, "h/(h − h1) = " + Shown(h / (h - h1)) + ", записано " + c[3].text);
 }
 
@@ -183,6 +214,33 @@ void CheckKessor(Record& record)
     c[8].text = shell::Printf("%.3f", *c[8].number);
 }
 
+// g from the row's m, M and t, for a log that leaves it empty (the student works it out on paper).
+void WorkOutPellimG(Record& record)
+{
+    auto& c = record.cells;
+    if (!c[4].text.empty() || !c[1].number || !c[2].number || !c[3].number || *c[1].number <= 0 || *c[3].number <= 0)
+        return;
+    c[4].number = PellimG(*c[1].number, *c[2].number, *c[3].number);
+    c[4].text = shell::Printf("%.2f", *c[4].number);
+}
+
+// Each result outside the range the apparatus gives carries that range.
+int FlagOutsideExpected(Lab lab, Record& record)
+{
+    const auto range = ExpectedRangeOf(lab, record);
+    if (!range)
+        return 0;
+    int flagged = 0;
+    for (const int index : ExpectedCells(lab)) {
+        Cell& cell = record.cells[static_cast<std::size_t>(index)];
+        if (cell.number && cell.mark == Mark::None && !range->Holds(*cell.number)) {
+            cell.outsideExpected = OutsideExpectedNote(*range);
+            ++flagged;
+        }
+    }
+    return flagged;
+}
+
 }  // namespace
 
 double HalfUnitOfLastDigit(std::string_view number)
@@ -200,9 +258,9 @@ std::string_view UncheckedNote(Lab lab)
     switch (lab) {
     case Lab::Kessor: return "φ′ не проверяются: их даёт опыт; p′/p — отношение импульсов после и до удара, для сравнения";
     case Lab::Varnok: return "";
-    case Lab::Pellim: return "g не проверяется: в журнале нет пути груза h";
-    case Lab::Dravin: return "Jo не проверяется: g и формулы методических указаний в записи нет";
-    case Lab::Mirtel: return "J не проверяется: в записи нет массы груза m и высоты падения h";
+    case Lab::Pellim: return "g рассчитано для блока в начальном положении (S1 = 1.618 м, S2 = 1.05 м): путей грузов в журнале нет";
+    case Lab::Dravin: return "Jo не пересчитывается: g и формулы методических указаний в записи нет; он сравнивается с диапазоном, который дают m, L и времена записи";
+    case Lab::Mirtel: return "J не пересчитывается: в записи нет массы груза m и высоты падения h; он сравнивается с диапазоном установки";
     }
     return "";
 }
@@ -236,6 +294,8 @@ CheckedBlock CheckBlock(const Block& block)
             CheckVarnok(record);
         if (block.lab == Lab::Kessor)
             CheckKessor(record);
+        if (block.lab == Lab::Pellim)
+            WorkOutPellimG(record);
     }
     switch (block.lab) {
     case Lab::Dravin:
@@ -254,9 +314,14 @@ CheckedBlock CheckBlock(const Block& block)
     case Lab::Pellim:
         break;
     }
-    for (const Record& record : checked.records)
+    if (block.unreadLines > 0)
+        checked.notes.push_back("в блоке не прочитано строк: " + std::to_string(block.unreadLines) +
+                                " (разорванная или испорченная запись, см. «Не прочитано»)");
+    for (Record& record : checked.records) {
+        checked.outsideExpected += FlagOutsideExpected(block.lab, record);
         for (const Cell& cell : record.cells)
             checked.marks += cell.mark != Mark::None;
+    }
     return checked;
 }
 

@@ -9,11 +9,13 @@
 namespace records {
 
 // A block's records read into cells and checked: every value that disagrees with what the
-// record's other values give, or that is not a number, is marked with its reason.
+// record's other values give, or that is not a number, is marked with its reason; every
+// result outside what the lab's apparatus gives carries that range.
 struct CheckedBlock {
     std::vector<Record> records;
     std::vector<std::string> notes;  // what could not be checked in this block, and why (Russian)
     int marks = 0;
+    int outsideExpected = 0;         // results outside the range the apparatus gives, apart from the marks
     std::optional<double> result;    // the lab's result (see ResultName), when there is one
 };
 

@@ -26,55 +26,12 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The length of the valid UTF-8 sequence at the start of the bytes, 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view bytes)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t c = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2, c = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, c = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, c = lead & 0x07;
-    else
-        return 0;
-    if (bytes.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        c = c << 6 | (byte(i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    const bool outside = c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
-    return overlong || outside ? 0 : length;
-}
-
 // True when the bytes are valid UTF-8 holding at least one character beyond ASCII.
 bool IsUtf8BeyondAscii(std::string_view bytes)
 {
     bool beyondAscii = false;
     while (!bytes.empty()) {
-        const std::size_t length = Utf8SequenceLength(bytes);
+        const std::size_t length = FirstCodePoint(bytes).length;
         if (length == 0)
             return false;
         beyondAscii |= length > 1;
@@ -84,6 +41,57 @@ bool IsUtf8BeyondAscii(std::string_view bytes)
 }
 
 }  // namespace
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+CodePoint FirstCodePoint(std::string_view bytes)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.empty())
+        return {0, 0};
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t c = 0;
+    if (lead < 0x80)
+        return {lead, 1};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, c = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, c = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, c = lead & 0x07;
+    else
+        return {0, 0};
+    if (bytes.size() < length)
+        return {0, 0};
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return {0, 0};
+        c = c << 6 | (byte(i) & 0x3F);
+    }
+    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    const bool outside = c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
+    if (overlong || outside)
+        return {0, 0};
+    return {c, length};
+}
 
 std::string DecodeJournalLine(std::string_view bytes)
 {
@@ -109,32 +117,6 @@ bool HoldsControlCharacters(std::string_view bytes)
             return true;
     }
     return false;
-}
-
-std::string FoldedCase(std::string_view utf8)
-{
-    std::string folded(utf8);
-    for (std::size_t i = 0; i < folded.size(); ++i) {
-        auto& c = folded[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-            continue;
-        }
-        if (i + 1 >= folded.size())
-            break;
-        // UTF-8 of А..П is D0 90..9F (а..п D0 B0..BF), Р..Я D0 A0..AF (р..я D1 80..8F), Ё D0 81 (ё D1 91).
-        const auto lead = static_cast<unsigned char>(c), next = static_cast<unsigned char>(folded[i + 1]);
-        if (lead == 0xD0 && next >= 0x90 && next <= 0x9F) {
-            folded[i + 1] = static_cast<char>(next + 0x20);
-        } else if (lead == 0xD0 && next >= 0xA0 && next <= 0xAF) {
-            c = static_cast<char>(0xD1);
-            folded[i + 1] = static_cast<char>(next - 0x20);
-        } else if (lead == 0xD0 && next == 0x81) {
-            c = static_cast<char>(0xD1);
-            folded[i + 1] = static_cast<char>(0x91);
-        }
-    }
-    return folded;
 }
 
 std::string Shortened(std::string_view utf8, std::size_t limit)

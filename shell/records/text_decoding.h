@@ -18,8 +18,15 @@ bool HoldsControlCharacters(std::string_view bytes);
 // At most `limit` bytes of UTF-8 text, cut at a character's boundary, with "…" when cut.
 std::string Shortened(std::string_view utf8, std::size_t limit);
 
-// The text with ASCII and Russian capitals made small (Ё as ё), for a search that
-// ignores letter case.
-std::string FoldedCase(std::string_view utf8);
+// The character at the start of UTF-8 text and the bytes it takes; a length of 0 when no
+// valid sequence starts there (an overlong form, a surrogate, a cut or a stray byte).
+struct CodePoint {
+    char32_t value;
+    std::size_t length;
+};
+CodePoint FirstCodePoint(std::string_view utf8);
+
+// The character appended to the text as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace records

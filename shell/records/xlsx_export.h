@@ -3,22 +3,19 @@
 #include "export_rows.h"
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <span>
-#include <string>
 
 namespace records {
 
-// An unread line with the journal it belongs to.
-struct UnreadInFile {
-    std::filesystem::path file;
-    UnreadLine line;
-};
+// The blocks' records as an .xlsx workbook, written row by row in the library's
+// constant-memory mode: one sheet per lab, one row per record, numbers as numbers, marked
+// values coloured with their reason as a comment, and a sheet of the lines that could not be
+// read. A text longer than a cell holds (32,767 characters) is cut with "…[обрезано]" and
+// counted. Every failure is told in Russian with its cause; the library prints nothing.
+std::unique_ptr<BlockExport> OpenXlsx(const std::filesystem::path& file);
 
-// Writes the blocks' records to an .xlsx workbook: one sheet per lab, one row per record,
-// numbers as numbers, marked values coloured with their reason as a comment, and a sheet
-// of the lines that could not be read. Returns the message when it cannot be written.
-std::optional<std::string> WriteXlsx(const std::filesystem::path& file, std::span<const ChosenBlock> blocks,
-                                     std::span<const UnreadInFile> unread);
+ExportOutcome WriteXlsx(const std::filesystem::path& file, std::span<const ChosenBlock> blocks,
+                        std::span<const UnreadInFile> unread);
 
 }  // namespace records

@@ -2,14 +2,14 @@
 // the moment of inertia that belongs to the pendulum's own swing in that run, for the m,
 // L and r typed, within the error the guide states for the stopwatches.
 
-#include "dravin/model/pendulum_model.h"
+#include "student_timing.h"
 
+#include "shell/core/format.h"
 #include "tests/support/guide_text.h"
-#include "tests/support/manual_time.h"
-#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -20,68 +20,10 @@ namespace dravin_testing {
 namespace {
 
 using namespace std::chrono_literals;
-using dravin::PendulumModel;
 
-// What the guide states.
-constexpr double kG = 9.81;             // m/s²
-constexpr double kPeriodError = 0.175;  // ΔT, s: (2 s / 10 + 3 s / 20) / 2
-constexpr double kShortestPeriod = 1.0; // s: a faster swing cannot be timed by these stopwatches
-
-constexpr auto kStep = 10ms;  // one step at the lab's pace of 100 a second
-
-// J = m·g·L·T² / (4π²)
-double Inertia(double m, double L, double period)
-{
-    return m * kG * L * period * period / (4 * std::numbers::pi * std::numbers::pi);
-}
-
-struct StudentRun {
-    float m, L, r;
-    float startAngle;       // where the student has raised the load
-    std::vector<int> draws; // the run's gain noise, shift and its sign
-    int clockPhaseMs;       // where in its second the wall clock stands at Начать
-    int readingNoise;       // the noise of both readings, in hundredths of a second
-};
-
-struct Outcome {
-    double shownJ;   // by the guide, from the times the row shows
-    double ownJ;     // by the same formula, from the pendulum's own period
-    double ownPeriod;
-    bool timed;      // the swing went on to the 20th oscillation (a fast one may die down before)
-};
-
-// The run as the student makes it: the load raised, Начать, the fix pressed at the 10th
-// and at the 20th return of the load; the stopwatches run on the hand-moved clock.
-Outcome AsTheStudentTimesIt(const StudentRun& run)
-{
-    testing_support::ManualTime time;
-    time.Advance(std::chrono::milliseconds(run.clockPhaseMs));
-    PendulumModel model;
-    model.m_fMass = run.m;
-    model.m_fDistance = run.L;
-    model.m_fRadius = run.r;
-    model.SetAngle(run.startAngle);
-    testing_support::ScriptedRandom random(run.draws);
-    model.StartRun(random);
-    int returns = 0, steps = 0, tenth = 0, twentieth = 0;
-    while (returns < 20 && model.m_bRunning) {
-        const bool goingBack = model.m_bBackward;
-        time.Advance(kStep);
-        model.StepPendulum(time);
-        ++steps;
-        if (goingBack && model.m_bForward && ++returns == 10) {
-            tenth = steps;
-            model.FirstFix();
-        }
-        twentieth = steps;
-    }
-    testing_support::ScriptedRandom noise({run.readingNoise, run.readingNoise});
-    model.SecondFix(noise);
-
-    const double t10 = model.m_aT1[1] / 10, t20 = model.m_aT2[1] / 20;
-    const double ownPeriod = (tenth * 0.01 / 10 + twentieth * 0.01 / 20) / 2;
-    return {Inertia(run.m, run.L, (t10 + t20) / 2), Inertia(run.m, run.L, ownPeriod), ownPeriod, returns == 20};
-}
+// How much longer than the pendulum's own period T10 and T20 come out on the average, s: the
+// second counted at once by each stopwatch and the half second of a reading, over 10 and 20.
+constexpr double kBias10 = (1 + 0.5) / 10, kBias20 = (2 + 0.5) / 20;
 
 TEST(DravinGuide, JFromTheStopwatchesIsThePendulumsOwnWithinTheGuidesError)
 {
@@ -94,7 +36,7 @@ TEST(DravinGuide, JFromTheStopwatchesIsThePendulumsOwnWithinTheGuidesError)
                         for (int sign : {0, 1})
                             for (int phase : {0, 400, 990})
                                 for (int reading : {0, 99}) {
-                                    const StudentRun run{m, L, r, startAngle, {gainNoise, 99, sign}, phase, reading};
+                                    const StudentRun run{m, L, r, startAngle, {gainNoise, 99, sign}, phase, reading, reading};
                                     const Outcome o = AsTheStudentTimesIt(run);
                                     if (!o.timed || o.ownPeriod < kShortestPeriod)
                                         continue;
@@ -107,11 +49,70 @@ TEST(DravinGuide, JFromTheStopwatchesIsThePendulumsOwnWithinTheGuidesError)
     EXPECT_GT(timed, 3000);
 }
 
+// The guide's own load, typed at the start: m = 1 kg, L = 0.15 m, r = 0.02 m, raised to the
+// end of the arc (about 57°).
+StudentRun GuidesLoad(std::vector<int> draws, int clockPhaseMs, int readingNoise1, int readingNoise2)
+{
+    return {1.0f, 0.15f, 0.02f, 0.571f, std::move(draws), clockPhaseMs, readingNoise1, readingNoise2};
+}
+
+TEST(DravinGuide, StatesThePeriodsRangeItsWorkedExampleAndTheStopwatchesBiasOnTheGuidesLoad)
+{
+    const std::string text = testing_support::GuideText("dravin");
+
+    double shortest = 1e9, longest = 0;
+    for (int gainNoise : {0, 99})
+        for (int shift : {0, 99})
+            for (int sign : {0, 1}) {
+                const Outcome o = AsTheStudentTimesIt(GuidesLoad({gainNoise, shift, sign}, 0, 0, 0));
+                shortest = std::min(shortest, o.ownPeriod);
+                longest = std::max(longest, o.ownPeriod);
+            }
+    const std::string range = shell::Printf("от %.1f до %.1f с", shortest, longest);
+    EXPECT_NE(text.find(range), std::string::npos) << "the guide does not give the range «" << range << "»";
+
+    const Outcome example = AsTheStudentTimesIt(GuidesLoad({30, 40, 0}, 200, 55, 30));
+    const double t10 = example.t1 / 10, t20 = example.t2 / 20, mean = (t10 + t20) / 2;
+    const std::string worked =
+        shell::Printf("m = 1 кг, L = 0.15 м, t10 = %.2f с, t20 = %.2f с: T10 = %.3f с, T20 = %.3f с, Tср = %.3f с, ", example.t1,
+                      example.t2, t10, t20, mean) +
+        shell::Printf("Jo = 1·9.81·0.15·%.3f/39.48 = %.3f кг·м²", mean * mean, Inertia(1, 0.15, mean));
+    EXPECT_NE(text.find(worked), std::string::npos) << "the guide does not work out «" << worked << "»";
+    EXPECT_GE(mean, shortest);
+    EXPECT_LE(mean, longest);
+
+    // Over every phase of the wall clock and every pair of readings, each period comes out
+    // longer than the pendulum's own by the guide's bias, T10 more than T20.
+    double over10 = 0, over20 = 0;
+    int runs = 0;
+    for (int phase = 0; phase < 1000; phase += 50)
+        for (int noise1 = 0; noise1 < 100; noise1 += 11)
+            for (int noise2 = 0; noise2 < 100; noise2 += 11) {
+                const Outcome o = AsTheStudentTimesIt(GuidesLoad({30, 40, 0}, phase, noise1, noise2));
+                over10 += o.t1 / 10 - o.ownPeriod;
+                over20 += o.t2 / 20 - o.ownPeriod;
+                ++runs;
+            }
+    EXPECT_NEAR(over10 / runs, kBias10, 0.01);
+    EXPECT_NEAR(over20 / runs, kBias20, 0.01);
+    const std::string bias = shell::Printf("T10 — на %g с, T20 — на %g с", kBias10, kBias20) +
+                             shell::Printf(", так что T10 в среднем на %g с больше T20", kBias10 - kBias20);
+    EXPECT_NE(text.find(bias), std::string::npos) << "the guide does not give the bias «" << bias << "»";
+
+    const std::string share = shell::Printf("При Tср = 2.5 с это %.0f %%", 100 * (std::pow(1 + kPeriodError / 2.5, 2) - 1));
+    EXPECT_NE(text.find(share), std::string::npos) << "the guide does not give the error «" << share << "»";
+}
+
 TEST(DravinGuide, StatesTheConstantsItChecks)
 {
     const std::string text = testing_support::GuideText("dravin");
-    for (const char* stated : {"g = 9.81 м/с²", "ΔT = 0.175 с", "не меньше 1 с", "Δt1 = 2 с", "Δt2 = 3 с"})
+    for (const char* stated : {"g = 9.81 м/с²", "ΔT = 0.25 с", "не меньше 1 с", "Δt1 = 3 с", "Δt2 = 4 с"})
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
+TEST(DravinGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
+{
+    EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("dravin"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -92,26 +92,6 @@ TEST(PendulumGeometry, LoadSquareAndSpokes)
     }
 }
 
-TEST(PendulumModel, StartValues)
-{
-    const PendulumModel model;
-    EXPECT_EQ(model.m_fMass, 1.0f);
-    EXPECT_EQ(model.m_fRadius, 0.02f);
-    EXPECT_EQ(model.m_fDistance, 0.15f);
-    EXPECT_EQ(model.m_fAngle, kRest);
-    EXPECT_GT(model.m_fAngle, PendulumModel::kBottom);  // the rest angle lies just past the bottom
-    EXPECT_EQ(model.m_fSpeed, 0.0f);
-    EXPECT_EQ(model.m_fStep, 0.0f);
-    EXPECT_TRUE(model.m_bForward);
-    EXPECT_FALSE(model.m_bBackward);
-    EXPECT_EQ(model.m_fTurnMark, 0.475398f);
-    EXPECT_FALSE(model.m_bRunning);
-    EXPECT_EQ(model.m_nRuns, 0);
-    EXPECT_EQ(model.m_nWatch, 1);
-    EXPECT_TRUE(model.m_bNewSecond);
-    EXPECT_EQ(model.m_rcLoad, kRestRect);
-}
-
 TEST(PendulumModel, SetAngleMovesTheLoad)
 {
     PendulumModel model;

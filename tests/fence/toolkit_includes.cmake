@@ -6,6 +6,9 @@
 #   from shell/qt/ only the toolkit helpers below, and only the benchmarks and the tests the
 #   test hooks;
 # - the shell outside shell/qt/ (its top, core/ and records/) includes no Qt header.
+# An include is judged by the file it reaches, as the compiler finds it (a quoted name from
+# the including file's folder first, then from the top of the tree), not by its spelling:
+# "../shell/qt/window_host.h" reaches the same hook as "shell/qt/window_host.h".
 # shell/README.md and the top README name the same headers.
 
 # What a toolkit program of the suite uses to start, look and speak like the labs.
@@ -29,6 +32,24 @@ set(test_hooks
 
 set(crossings 0)
 
+# The file of the tree that `included` ("name" or <name>) of `file` reaches, relative to the
+# top, or nothing when it lies outside the tree (a system header).
+function(reached file included out)
+    string(REGEX REPLACE "^[\"<](.*)[\">]$" "\\1" name "${included}")
+    get_filename_component(folder ${ROOT}/${file} DIRECTORY)
+    cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE beside)
+    if(included MATCHES "^\"" AND EXISTS ${beside})
+        set(path ${beside})
+    else()
+        cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY ${ROOT} NORMALIZE OUTPUT_VARIABLE path)
+    endif()
+    file(RELATIVE_PATH path ${ROOT} ${path})
+    if(path MATCHES "^\\.\\./")
+        set(path "")
+    endif()
+    set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
 # The quoted and angled includes of every C++ file under `folder` of the tree.
 function(includes_under folder out)
     file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
@@ -48,11 +69,13 @@ function(includes_under folder out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# The file and what it includes, of one entry of includes_under.
+# The file, what it includes and the file of the tree that reaches, of one entry of
+# includes_under.
 macro(unpack entry)
     string(REPLACE "|" ";" pair "${entry}")
     list(GET pair 0 file)
     list(GET pair 1 included)
+    reached(${file} "${included}" reaches)
 endmacro()
 
 macro(cross what)
@@ -64,8 +87,8 @@ foreach(lab kessor varnok pellim dravin mirtel)
     includes_under(${lab} found)
     foreach(entry ${found})
         unpack("${entry}")
-        if(included MATCHES "^\"shell/qt/")
-            cross("${file}: ${included}: a lab includes nothing of the toolkit side")
+        if(reaches MATCHES "^shell/qt/")
+            cross("${file}: ${included} (${reaches}): a lab includes nothing of the toolkit side")
         endif()
     endforeach()
 endforeach()
@@ -78,10 +101,10 @@ foreach(program chooser journal packaging bench tests)
     includes_under(${program} found)
     foreach(entry ${found})
         unpack("${entry}")
-        if(included MATCHES "^\"shell/qt/([^\"]*)\"$")
+        if(reaches MATCHES "^shell/qt/(.*)$")
             list(FIND allowed "${CMAKE_MATCH_1}" at)
             if(at EQUAL -1)
-                cross("${file}: ${included}: not among the toolkit helpers ${program}/ may include")
+                cross("${file}: ${included} (${reaches}): not among the toolkit helpers ${program}/ may include")
             endif()
         endif()
     endforeach()

@@ -23,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of programs named as the labs and the journal; each writes its own name to the
-// file "started" beside it and ends.
+// A folder of programs named as the labs and the journal; each writes its own name and its
+// arguments to the file "started" beside it and ends.
 class StubPrograms {
 public:
     StubPrograms()
@@ -34,7 +34,7 @@ public:
             names.push_back(lab.program);
         for (const std::string_view name : names) {
             const fs::path stub = Folder() / name;
-            std::ofstream(stub) << "#!/bin/sh\nprintf '%s' '" << name << "' > \"$0.part\" && mv \"$0.part\" '"
+            std::ofstream(stub) << "#!/bin/sh\nprintf '%s' '" << name << "'\"${*:+ $*}\" > \"$0.part\" && mv \"$0.part\" '"
                                 << Started().string() << "'\n";
             fs::permissions(stub, fs::perms::owner_all);
         }
@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeysCase{"EnterStartsTheFirst", {Qt::Key_Return}, shell::kLabs[0].program},
                       KeysCase{"DownThenEnterStartsTheSecond", {Qt::Key_Down, Qt::Key_Return}, shell::kLabs[1].program},
                       KeysCase{"DownStopsAtTheLast", {Qt::Key_End, Qt::Key_Down, Qt::Key_Enter}, shell::kLabs[4].program},
-                      KeysCase{"UpGoesBack", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, shell::kLabs[1].program}),
+                      KeysCase{"UpGoesBack", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, shell::kLabs[1].program},
+                      // Pellim is told to keep its log beside the journals.
+                      KeysCase{"PellimLogsInTheJournals", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "Pellim --log-in-journals"}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
 
 TEST(Chooser, ItsJournalButtonStartsTheTeachersJournal)

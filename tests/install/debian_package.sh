@@ -2,7 +2,8 @@
 # The Debian package, made from a build and unpacked without installing it.
 #   debian_package.sh build <build dir> <folder>   makes the .deb in the folder and unpacks it into <folder>/root
 #   debian_package.sh fields <folder> <version>    its version, its dependencies (the toolkit's libraries, the font, the
-#                                                  toolkit's translations) and recommendations, a description
+#                                                  toolkit's translations) and recommendations (a light
+#                                                  calculator first), a description
 #                                                  without a list's joints
 #   debian_package.sh lintian <folder>             no error and no warning from lintian (skipped, status 77, without it)
 set -euo pipefail
@@ -30,8 +31,8 @@ case "$1" in
         done
         recommends=$(dpkg-deb -f "$(package "$2")" Recommends)
         echo "Recommends: $recommends"
-        [[ $recommends == *gnome-calculator* && $recommends == *xdg-utils* ]] ||
-            { echo "FAIL: the package does not recommend a calculator and xdg-utils" >&2; exit 1; }
+        [[ $recommends == "galculator |"* && $recommends == *xdg-utils* ]] ||
+            { echo "FAIL: the package does not recommend a light calculator first, and xdg-utils" >&2; exit 1; }
         description=$(dpkg-deb -f "$(package "$2")" Description)
         [[ $description != *";"* ]] || { echo "FAIL: the description holds a list's ';': $description" >&2; exit 1; }
         ;;

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The suite as installed under a prefix, by cmake --install or unpacked from the package.
 #   installed_tree.sh install <build dir> <prefix>   installs afresh into the prefix
-#   installed_tree.sh files <prefix>                 each program with its menu entry, icons and manual page, the
-#                                                    metadata, the copyright and the changelog
+#   installed_tree.sh files <prefix>                 each program with its menu entry, icons and manual pages
+#                                                    (English and Russian), the metadata, the copyright and the
+#                                                    changelog
 #   installed_tree.sh menu-entries <prefix>          each entry valid, its program and icon installed
 #   installed_tree.sh metainfo <prefix> <docs dir>   the metadata valid, its launchables installed, its screenshots in docs/
 #   installed_tree.sh command-line <prefix> <version>  --version, --help and their short forms of each program,
-#                                                      and its one line when there is no display
+#                                                      and its one line when there is no display, in
+#                                                      Russian under the C locale and in English
+#                                                      under an English one
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -39,13 +42,40 @@ check_files() {
         done
     done
     [ -f "$prefix/share/metainfo/${id_prefix}fizlab.metainfo.xml" ] || fail "the metainfo is missing"
-    for program in "${programs[@]}"; do
-        page=$prefix/share/man/man1/$program.1.gz
-        # troff writes the name's hyphens as \-
-        zcat "$page" 2>/dev/null | grep -qF ".TH ${program//-/\\-} 1 " || fail "the manual page $page is missing or not section 1"
-    done
+    check_manual_pages "$prefix"
     [ -f "$prefix/share/doc/fizlab/copyright" ] || fail "the copyright file is missing"
+    # The typeface built into the programs travels with its licence.
+    sed -n '/^Files: .*PTS55F\.ttf/,/^$/p' "$prefix/share/doc/fizlab/copyright" |
+        grep -qx ' GRANT OF LICENSE' || fail "the copyright file has no stanza for PT Sans with its licence"
     zcat "$prefix/share/doc/fizlab/changelog.gz" 2>/dev/null | head -1 | grep -q "^fizlab (" || fail "the changelog is missing"
+}
+
+# Each program's manual page in English (man1) and in Russian (ru/man1): section 1, in its
+# language, clean for man and mandoc; the journal's usage block keeps its lines.
+check_manual_pages() {
+    local prefix=$1 program title page report
+    command -v mandoc >/dev/null || fail "mandoc is not installed"
+    for program in "${programs[@]}"; do
+        # troff writes the name's hyphens as \-; the title is in capitals
+        title=${program^^}
+        for page in "$prefix/share/man/man1/$program.1.gz" "$prefix/share/man/ru/man1/$program.1.gz"; do
+            zcat "$page" 2>/dev/null | grep -qF ".TH ${title//-/\\-} 1 " || fail "the manual page $page is missing or not section 1"
+            report=$(zcat "$page" | MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null) || fail "man cannot show $page"
+            [ -z "$report" ] || fail "man warns on $page: $report"
+        done
+        # mandoc counts a letter beyond ASCII as its eight-byte escape, so a Russian line is always
+        # "longer than 80 bytes" in its style notes: the Russian page is held to its warnings.
+        report=$(zcat "$prefix/share/man/man1/$program.1.gz" | mandoc -T lint 2>&1) || true
+        [ -z "$report" ] || fail "mandoc warns on the English page of $program: $report"
+        report=$(zcat "$prefix/share/man/ru/man1/$program.1.gz" | mandoc -T lint -W warning 2>&1) || true
+        [ -z "$report" ] || fail "mandoc warns on the Russian page of $program: $report"
+        zcat "$prefix/share/man/man1/$program.1.gz" | grep -q '^\.SH DESCRIPTION$' || fail "the English page of $program has no DESCRIPTION"
+        zcat "$prefix/share/man/ru/man1/$program.1.gz" | grep -q '^\.SH ОПИСАНИЕ$' || fail "the Russian page of $program has no ОПИСАНИЕ"
+    done
+    for page in "$prefix"/share/man/{,ru/}man1/fizlab-journal.1.gz; do
+        zcat "$page" | sed -n '/^\.nf$/,/^\.fi$/p' | grep -q '^fizlab\\-journal \\-\\-check' ||
+            fail "the usage block of $page does not keep its lines"
+    done
 }
 
 entry_value() {
@@ -60,11 +90,13 @@ check_menu_entries() {
         report=$(desktop-file-validate "$entry" 2>&1) || fail "$report"
         ! grep -E "(error|warning):" <<<"$report" || fail "$entry is not clean"
         grep -qx 'Categories=Education;Physics;' "$entry" || fail "$entry is not under the one main category Education, with Physics"
-        grep -qP '^Name=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
+        grep -qP '^Name\[ru\]=.*\p{Cyrillic}' "$entry" || fail "$entry has no Russian name"
+        grep -qP '^Name=[^\p{Cyrillic}]+$' "$entry" || fail "$entry has no English name"
         for key in Comment Keywords; do
             [ -n "$(entry_value "$entry" $key)" ] || fail "$entry has no $key"
         done
         program=$(entry_value "$entry" Exec)
+        program=${program%% *}
         [ -x "$prefix/bin/$program" ] || fail "$entry starts '$program', which is not in bin/"
         [ "$(entry_value "$entry" StartupWMClass)" = "$program" ] || fail "$entry does not name the window class $program"
         icon=$(entry_value "$entry" Icon)
@@ -73,12 +105,20 @@ check_menu_entries() {
             [ -f "$prefix/share/icons/hicolor/$(printf "$pattern" "$icon")" ] || fail "$entry shows '$icon', missing as $pattern"
         done
     done
+    # Started from the menu, Pellim keeps its log beside the journals.
+    [ "$(entry_value "$prefix/share/applications/${id_prefix}Pellim.desktop" Exec)" = "Pellim --log-in-journals" ] ||
+        fail "Pellim's menu entry does not put its log beside the journals"
 }
 
 check_metainfo() {
     local prefix=$1 docs=$2 metainfo launchable image
     for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
-        appstreamcli validate --no-net "$metainfo" || fail "$metainfo is not valid"
+        # Screenshots published at an address are not looked up from a test; without any there is nothing to fetch.
+        if grep -q '<image>' "$metainfo"; then
+            appstreamcli validate --pedantic --no-net "$metainfo" || fail "$metainfo is not valid"
+        else
+            appstreamcli validate --pedantic "$metainfo" || fail "$metainfo is not valid"
+        fi
         for launchable in $(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo"); do
             [ -f "$prefix/share/applications/$launchable" ] || fail "$metainfo launches $launchable, which is not installed"
         done
@@ -133,6 +173,11 @@ check_command_line() {
                 [[ $answer == *"$setting"* ]] || fail "$program $option does not name $setting: $answer"
             done
         done
+        # The teachers' journal answers its command line in Russian alone.
+        if [ "$program" != fizlab-journal ]; then
+            answer=$(without_display env LC_ALL=en_US.UTF-8 "$prefix/bin/$program" --help) || fail "$program --help ends with $?"
+            [[ $answer == "$program — the "* ]] || fail "$program --help under an English locale is not English: $answer"
+        fi
 
         status=0
         answer=$(without_display "$prefix/bin/$program" 2>&1 >/dev/null) || status=$?
@@ -140,6 +185,8 @@ check_command_line() {
         [ "$status" -lt 124 ] || fail "$program without a display ends with $status: killed or aborted"
         [ "$(wc -l <<<"$answer")" -eq 1 ] || fail "$program without a display says more than one line: $answer"
         [[ $answer == "$program: нет экрана"* ]] || fail "$program without a display does not say so in Russian: $answer"
+        answer=$(without_display env LC_ALL=en_US.UTF-8 "$prefix/bin/$program" 2>&1 >/dev/null) || true
+        [[ $answer == "$program: no display"* ]] || fail "$program without a display does not say so in English: $answer"
     done
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace mirtel_testing {
 namespace {
@@ -96,6 +97,11 @@ TEST(MirtelGuide, StatesTheConstantsItChecks)
     const std::string text = testing_support::GuideText("mirtel");
     for (const char* stated : {"h = 433 мм", "g′ = 9.9 мм/с²", "10r", "1 %", "не меньше 12 с", "от 0.055 до 0.064 кг·м²", "от 0.9 до 9 с"})
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
+TEST(MirtelGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
+{
+    EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("mirtel"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "pellim_fixture.h"
 
+#include "shell/core/format.h"
 #include "tests/support/guide_text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,20 +28,32 @@ double GuideG(PellimLab& lab, int row)
     return (2 * M + m) * s2 * s2 / (2 * m * s1 * t * t);
 }
 
+// One run of a series as the table shows it: its time t and the g the guide works from it.
+struct RunShown {
+    double t, g;
+};
+
 // A series of five runs as the program leads it, m raised by the program after each run,
 // with the runs' random parts scripted.
-std::vector<double> SeriesG(const std::vector<int>& randomParts)
+std::vector<RunShown> Series(const std::vector<int>& randomParts)
 {
     PellimLab lab;
-    std::vector<double> g;
+    std::vector<RunShown> runs;
     for (int run = 0; run < 5; ++run) {
         lab.Prepare();
         lab.DoRun(randomParts[run]);
-        g.push_back(GuideG(lab, run));
+        runs.push_back({std::stod(lab.dlg.m_table.Row(run)[3]), GuideG(lab, run)});
         if (run < 4)
             lab.Click(IDC_RUN);  // Повторить
     }
-    return g;
+    return runs;
+}
+
+// The reading error ε = 2ΔS2/S2 + ΔS1/S1 + 2Δt/t of the guide, in per cent.
+double ReadingError(double t)
+{
+    constexpr double kDeltaS = 0.0005, kDeltaT = 0.0005, kS1 = 1.618, kS2 = 1.05;
+    return 100 * (2 * kDeltaS / kS2 + kDeltaS / kS1 + 2 * kDeltaT / t);
 }
 
 TEST(PellimGuide, EachRunAndTheMeanOfASeriesGiveGWithinTheGuidesBounds)
@@ -48,12 +62,12 @@ TEST(PellimGuide, EachRunAndTheMeanOfASeriesGiveGWithinTheGuidesBounds)
         {0, 0, 0, 0, 0}, {kLongestRandomPart, kLongestRandomPart, kLongestRandomPart, kLongestRandomPart, kLongestRandomPart},
         {0, kLongestRandomPart, 12345, 9000, 32767}, {kLongestRandomPart, 0, 20000, 0, kLongestRandomPart}};
     for (const std::vector<int>& parts : randomParts) {
-        const std::vector<double> g = SeriesG(parts);
+        const std::vector<RunShown> runs = Series(parts);
         double sum = 0;
-        for (std::size_t run = 0; run < g.size(); ++run) {
-            EXPECT_GE(g[run], kLeastRunG) << "run " << run + 1;
-            EXPECT_LE(g[run], kGreatestRunG) << "run " << run + 1;
-            sum += g[run];
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            EXPECT_GE(runs[run].g, kLeastRunG) << "run " << run + 1;
+            EXPECT_LE(runs[run].g, kGreatestRunG) << "run " << run + 1;
+            sum += runs[run].g;
         }
         EXPECT_GE(sum / 5, kLeastMeanG);
         EXPECT_LE(sum / 5, kGreatestMeanG);
@@ -74,11 +88,30 @@ TEST(PellimGuide, ATypedAddedMassBetweenTheSeriesOnesGivesGWithinTheBoundsOfARun
         }
 }
 
+TEST(PellimGuide, StatesTheReadingErrorOfTheLongestAndTheShortestRunOfASeries)
+{
+    double longest = 0, shortest = 1e9;
+    for (int part : {0, kLongestRandomPart})
+        for (const RunShown& run : Series(std::vector<int>(5, part))) {
+            longest = std::max(longest, run.t);
+            shortest = std::min(shortest, run.t);
+        }
+    const std::string stated = shell::Printf("≈ %.1f %% при t = %.2f с и %.1f %% при t = %.2f с", ReadingError(longest),
+                                             longest, ReadingError(shortest), shortest);
+    EXPECT_NE(testing_support::GuideText("pellim").find(stated), std::string::npos)
+        << "the guide does not state «" << stated << "»";
+}
+
 TEST(PellimGuide, StatesTheBoundsItChecks)
 {
     const std::string text = testing_support::GuideText("pellim");
     for (const char* stated : {"от 7.4 до 10.7 м/с²", "от 8.8 до 9.3 м/с²", "S1 = 1.618 м", "S2 = 1.05 м", "M = 0.6 кг"})
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
+TEST(PellimGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
+{
+    EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("pellim"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -65,6 +65,51 @@ TEST(BadInput, EveryByteOfEveryDamagedJournalIsReadOrReportedUnread)
     }
 }
 
+// A journal of junk costs the reader the first unread lines it keeps, whatever its length;
+// every line is counted and every byte accounted for.
+TEST(BadInput, OfAnyNumberOfUnreadLinesTheFirstAreKeptAndAllCounted)
+{
+    testing_support::TemporaryFolder temporary;
+    const fs::path journal = temporary.Path() / "Dravin" / "results.txt";
+    std::string junk;
+    for (int i = 0; i < 100000; ++i)
+        junk += "y\r\n";
+    AppendBytes(journal, kDravinBlock + junk + kDravinBlock);
+    const ReadFolder read(temporary.Path());
+    const records::JournalFile& file = read.File(0);
+    EXPECT_EQ(file.Unread().size(), records::JournalReader::kKeptUnread);
+    EXPECT_EQ(file.UnreadCount(), 100000u);
+    EXPECT_EQ(file.Unread().back().line, 5 + static_cast<int>(records::JournalReader::kKeptUnread) - 1);
+    EXPECT_EQ(AccountedBytes(file), fs::file_size(journal));
+    EXPECT_EQ(file.Blocks().size(), 2u);
+    EXPECT_EQ(file.Blocks()[0].unreadLines, 100000) << "the junk follows the first block's record";
+}
+
+// Read through once, a journal hands over each block as it completes and keeps none.
+TEST(BadInput, AJournalReadThroughHandsOverEveryBlockAndKeepsNone)
+{
+    testing_support::TemporaryFolder temporary;
+    const fs::path path = temporary.Path() / "Dravin" / "results.txt";
+    std::string bytes;
+    for (int i = 0; i < 30000; ++i)
+        bytes += kDravinBlock;
+    AppendBytes(path, bytes + "stray\r\n");
+    records::JournalFolder folder(temporary.Path());
+    folder.Search();
+    records::JournalFile& file = *folder.Files().at(0);
+    int blocks = 0, records = 0;
+    file.ReadThrough([&](const records::Block& block, const records::CheckedBlock&) {
+        ++blocks;
+        records += block.Runs();
+        EXPECT_EQ(block.marks, 0) << "checked before it is handed over";
+    });
+    EXPECT_EQ(blocks, 30000);
+    EXPECT_EQ(records, 30000);
+    EXPECT_TRUE(file.Blocks().empty());
+    EXPECT_EQ(file.UnreadCount(), 1u);
+    EXPECT_EQ(AccountedBytes(file), fs::file_size(path));
+}
+
 // What lies where a journal should be and cannot be read is reported with its path, and
 // nothing waits on it: a FIFO, a folder, a dangling link, a link loop, a folder link loop.
 TEST(BadInput, WhatIsNoReadableJournalIsReportedAndNeverWaitedOn)

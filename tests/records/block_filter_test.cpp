@@ -37,6 +37,7 @@ TEST(BlockFilter, EachSettingNarrowsAndTheDaysAreInclusive)
         {"to its day", {.lastDay = records::DayKey(2026, 3, 5)}, true},
         {"from the day after", {.firstDay = records::DayKey(2026, 3, 6)}, false},
         {"a part of the surname in other letter case", {.surnamePart = "ЁЛК"}, true},
+        {"е for ё", {.surnamePart = "елкина"}, true},
         {"another surname", {.surnamePart = "Петр"}, false},
     };
     for (const Case& c : cases)

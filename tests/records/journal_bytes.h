@@ -20,10 +20,7 @@ inline void AppendBytes(const std::filesystem::path& file, const std::string& by
 // line: together they must be the whole file.
 inline std::uint64_t AccountedBytes(const records::JournalFile& file)
 {
-    std::uint64_t bytes = file.Reader().BytesRead() + file.HeldBytes();
-    for (const records::UnreadLine& line : file.Reader().Unread())
-        bytes += line.length;
-    return bytes;
+    return file.Reader().BytesRead() + file.HeldBytes() + file.Reader().UnreadBytes();
 }
 
 // A journal folder searched and read once.

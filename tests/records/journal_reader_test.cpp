@@ -1,4 +1,5 @@
 #include "journal_bytes.h"
+#include "shell/records/journal_folder.h"
 #include "shell/records/journal_reader.h"
 #include "shell/records/record_checks.h"
 #include "tests/support/temporary_folder.h"
@@ -123,6 +124,10 @@ TEST(JournalReader, LinesOutsideTheFormAreKeptWithTheirLineAndReason)
     EXPECT_EQ(records[0].line, 8);
     EXPECT_EQ(records[1].line, 10) << "a record keeps its own line past an unread one";
     EXPECT_EQ(reader.Unread()[1].text, "N1 | m=1.00 L=0.15");
+    EXPECT_EQ(reader.Blocks()[0].unreadLines, 4) << "the lines within the block that could not be read";
+    const auto notes = records::CheckBlock(reader.Blocks()[0]).notes;
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "в блоке не прочитано строк: 4 (разорванная или испорченная запись, см. «Не прочитано»)"),
+              notes.end());
 }
 
 TEST(JournalReader, UnicodeLinesAreReadBesideWindows1251Ones)
@@ -142,6 +147,24 @@ TEST(JournalReader, UnicodeLinesAreReadBesideWindows1251Ones)
     ASSERT_EQ(unread.size(), 1u);
     EXPECT_EQ(unread[0].text.substr(0, 18), "нечитаемо") << "a long UTF-8 line is shown as UTF-8";
     EXPECT_EQ(unread[0].length, longLine.size() + 1);
+}
+
+TEST(JournalFolder, AJournalNamesTheMachineItComesFrom)
+{
+    const std::filesystem::path root = "/srv/fizika";
+    struct Case {
+        std::filesystem::path file;
+        Lab lab;
+        records::JournalKind kind;
+        std::filesystem::path machine;
+    };
+    const Case cases[] = {
+        {root / "pc-3/fizika/Dravin/results.txt", Lab::Dravin, records::JournalKind::Results, "pc-3/fizika"},
+        {root / "pc-3/Pellim.log", Lab::Pellim, records::JournalKind::PellimLog, "pc-3"},
+        {root / "Mirtel/results.txt", Lab::Mirtel, records::JournalKind::Results, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(records::MachineFolder(root, records::JournalFile(c.file, c.lab, c.kind)), c.machine) << c.file;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace records_testing {
@@ -33,7 +34,10 @@ TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
     window.Refresh(false);
     ASSERT_EQ(window.ShownBlocks().rowCount(), 3);
 
-    auto* search = window.findChild<QLineEdit*>();
+    QLineEdit* search = nullptr;
+    for (QLineEdit* field : window.findChildren<QLineEdit*>())
+        if (field->accessibleName() == "Поиск по фамилии")
+            search = field;
     ASSERT_NE(search, nullptr);
     search->setText("сидор");
     ASSERT_EQ(window.ShownBlocks().rowCount(), 1);
@@ -50,11 +54,26 @@ TEST(JournalWindow, RowsFollowTheJournalsAndTheFilters)
     journal::PrintDocument(printed, pdf);
     EXPECT_EQ(testing_support::ReadBytes(temporary.Path() / "journal.pdf").substr(0, 5), "%PDF-");
 
+    // A line that cannot be read names its journal beneath the folder, the machine's folder first,
+    // in a column wide enough for it.
+    AppendBytes(dravin, "y\r\n");
+    window.Refresh(false);
+    QTableWidget* unread = nullptr;
+    for (QTableWidget* table : window.findChildren<QTableWidget*>())
+        if (table->accessibleName() == "Не прочитано")
+            unread = table;
+    ASSERT_NE(unread, nullptr);
+    ASSERT_EQ(unread->rowCount(), 1);
+    EXPECT_EQ(unread->item(0, 0)->text(), "pc1/Dravin/results.txt");
+    EXPECT_GE(unread->columnWidth(0), unread->fontMetrics().horizontalAdvance("pc1/Dravin/results.txt"));
+
     search->clear();
     for (QComboBox* box : window.findChildren<QComboBox*>())
-        if (box->findText("Mirtel") >= 0)
-            box->setCurrentIndex(box->findText("Mirtel"));
-    EXPECT_EQ(window.ShownBlocks().rowCount(), 1);
+        if (const int mirtel = box->findText("Маховик: момент инерции по падению груза (Mirtel)"); mirtel >= 0)
+            box->setCurrentIndex(mirtel);
+    ASSERT_EQ(window.ShownBlocks().rowCount(), 1);
+    EXPECT_EQ(window.ShownBlocks().index(0, journal::BlockTableModel::kMachine).data().toString(), "pc2")
+        << "a block names the machine's folder its journal lies in";
 }
 
 }  // namespace

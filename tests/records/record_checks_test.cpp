@@ -62,6 +62,46 @@ TEST(RecordChecks, DravinPeriodsAgreeToTwoDecimalsWithAPointOrAComma)
     EXPECT_EQ(wrong.marks, 1);
 }
 
+// Each rule a worked-out value is held to, with the cases that show it: a value typed with
+// too few digits is no rounding of the right one, a mean of periods rounded first is right.
+TEST(RecordChecks, AWorkedOutValueAgreesWithinWhatTheDigitsHoldOrTheStatedFraction)
+{
+    const auto mirtel = [](const std::string& J, const std::string& Js) {
+        std::vector<std::string> rows;
+        for (int n = 1; n <= 5; ++n)
+            rows.push_back("N" + std::to_string(n) + " |  r=0.017000 t=5.250000  N1=2.000000 N2=7.500000 J=" + J
+                           + " J_s=" + (n == 1 ? Js : ""));
+        return rows;
+    };
+    const auto dravin = [](const std::string& t1, const std::string& t2, const std::string& Tsr) {
+        return std::vector<std::string>{"N1 | m=1.00 L=0.15 r=0.02 t1=" + t1 + " t2=" + t2 + " n1=10 n2=20 T10= T20= Tsr=" + Tsr
+                                        + " J=0.031"};
+    };
+    struct Case {
+        const char* rule;
+        Lab lab;
+        std::vector<std::string> lines;
+        int marks;
+    };
+    const std::vector<Case> cases = {
+        {"γ: one digit for 1.336", Lab::Varnok, {"N1 | h=600 h1=151 gamma=1"}, 1},
+        {"γ: one decimal for 1.364", Lab::Varnok, {"N1 | h=600 h1=160 gamma=1.4"}, 1},
+        {"γ: two decimals for 1.364", Lab::Varnok, {"N1 | h=600 h1=160 gamma=1.36"}, 0},
+        {"γ: within half a percent", Lab::Varnok, {"N1 | h=600 h1=160 gamma=1.370"}, 0},
+        {"Jср: 0 for 0.0606", Lab::Mirtel, mirtel("0.0606", "0"), 1},
+        {"Jср: 0.1 for 0.0606", Lab::Mirtel, mirtel("0.0606", "0.1"), 1},
+        {"Jср: three decimals for 0.0606", Lab::Mirtel, mirtel("0.0606", "0.061"), 0},
+        {"Jср: 0.06 for 0.0606, within one percent", Lab::Mirtel, mirtel("0.0606", "0.06"), 0},
+        {"Jср: to the digits the J are typed with", Lab::Mirtel, mirtel("0.06", "0.06"), 0},
+        {"Tср: the rounded periods' mean 1.855, rounded up", Lab::Dravin, dravin("18.49", "37.19", "1.86"), 0},
+        {"Tср: the exact periods' mean 1.854, rounded", Lab::Dravin, dravin("18.49", "37.19", "1.85"), 0},
+        {"Tср: the mean of neither", Lab::Dravin, dravin("18.49", "37.19", "1.87"), 1},
+        {"Tср: one decimal", Lab::Dravin, dravin("18.49", "37.19", "1.9"), 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Checked(c.lab, c.lines).marks, c.marks) << c.rule;
+}
+
 TEST(RecordChecks, MirtelMeanIsTheMeanOfTheTypedJ)
 {
     const auto row = [](int n, const std::string& J, const std::string& Js) {

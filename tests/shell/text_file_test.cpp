@@ -1,3 +1,4 @@
+#include "shell/core/cp1251.h"
 #include "shell/core/text_file.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/files.h"
@@ -6,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <random>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +132,35 @@ TEST_F(TextFileTest, AFileLockedByAnotherProgramIsBusyAndLeftAsItWas)
     EXPECT_EQ(ReadBytes(file), "earlier\r\nlater\r\n");
 }
 
+TEST_F(TextFileTest, AWriterKeepingToNoLockMeanwhileNeitherTearsNorHidesABlock)
+{
+    ASSERT_TRUE(Append("first\n").Succeeded());
+    // Another program appends lines of its own without any lock, all the while (10 s at most,
+    // should this test end early).
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        const int fd = open(file.c_str(), O_WRONLY | O_APPEND);
+        for (const std::time_t end = std::time(nullptr) + 10; std::time(nullptr) < end;)
+            [[maybe_unused]] const ssize_t written = write(fd, "other\r\n", 7);
+        _exit(0);
+    }
+    std::vector<std::string> blocks;
+    for (int i = 0; i < 200; ++i) {
+        blocks.push_back("\nблок " + std::to_string(i) + "\nконец " + std::to_string(i) + "\n");
+        // Grown by more than the block, the file is searched for it: it stands whole.
+        const shell::WriteOutcome outcome = Append(blocks.back());
+        EXPECT_TRUE(outcome.Succeeded()) << i;
+        if (!outcome.Succeeded())
+            break;
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    const std::string journal = ReadBytes(file);
+    for (const std::string& block : blocks)
+        EXPECT_NE(journal.find(shell::EncodeWindowsText(block)), std::string::npos) << block;
+}
+
 // What an append as an ordinary user (not the superuser, who may write anywhere) into a
 // folder of these permissions ends in: 0 when written, else 1 + the fault.
 int AppendAsAnotherUser(const std::filesystem::path& folder, std::filesystem::perms permissions)
@@ -196,6 +232,50 @@ TEST_F(TextFileTest, TwoProgramsAppendingAtOnceNeitherLoseNorTearABlock)
     }
     EXPECT_EQ(next['A'], kBlocks);
     EXPECT_EQ(next['B'], kBlocks);
+}
+
+// A writer killed at any moment of its saves on a disk that is full, or nearly, leaves the
+// journal with whole blocks only: the room of a block is reserved before it is written.
+TEST(TextFileKillTest, KilledWritersOnAFullDiskLeaveWholeBlocksOnly)
+{
+    testing_support::TemporaryFolder folder;
+    const std::filesystem::path disk = folder.Path() / "disk";
+    std::filesystem::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=48k") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here (needs root): " << std::strerror(errno);
+    std::string block = "\nИванов, группа 101\n2027/1/3  19:7:0";
+    for (int row = 1; row <= 5; ++row)
+        block += "\nN" + std::to_string(row) + " |  r=0.015000 t=3.512000  N1=19.894373 N2=30.557755 J=0,06 J_s=0.059";
+    block += "\n";
+    const std::string bytes = shell::EncodeWindowsText(block);
+    const std::filesystem::path filler = disk / "filler";
+    const shell::TextFilePlace place{disk, "results.txt"};
+    std::mt19937 random(29);
+    for (int round = 0; round < 120; ++round) {
+        // The disk filled up, then up to three of its pages freed again.
+        std::filesystem::remove(filler);
+        std::ofstream(filler, std::ios::binary) << std::string(48 * 1024, 'x');
+        const std::uintmax_t filled = std::filesystem::file_size(filler);
+        std::filesystem::resize_file(filler, filled - std::min<std::uintmax_t>(filled, random() % (3 * 4096)));
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (;;)
+                shell::AppendWindowsText(place, block);
+        }
+        usleep(static_cast<useconds_t>(random() % 30000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string journal = ReadBytes(disk / "results.txt");
+        ASSERT_EQ(journal.size() % bytes.size(), 0u) << "a torn block after round " << round;
+        for (std::size_t at = 0; at < journal.size(); at += bytes.size())
+            ASSERT_EQ(journal.compare(at, bytes.size(), bytes), 0) << "a torn block after round " << round;
+        // Now and then the journal starts again, so that it is not always the filler that is
+        // full. The lock a killed writer leaves is broken by the next at once.
+        if (round % 40 == 39)
+            std::filesystem::remove(disk / "results.txt");
+    }
+    umount2(disk.c_str(), MNT_DETACH);
 }
 
 }  // namespace

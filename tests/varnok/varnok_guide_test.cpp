@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace varnok_testing {
 namespace {
@@ -76,11 +79,46 @@ TEST(VarnokGuide, FiveExperimentsInARowFillTheTableTheGuideWorksFrom)
     EXPECT_NEAR(sum / 5, kGammaOfAir, kSpread);
 }
 
+TEST(VarnokGuide, StatesTheLevelsTheApparatusGivesAndWorksItsExampleAsTheTableShowsIt)
+{
+    std::set<int> levels;  // h1 as the table shows it, mm
+    int pumped = 0;
+    for (int signDraw : {0, 49, 50, 99})
+        for (int deviationDraw = 0; deviationDraw < 25; ++deviationDraw) {
+            Apparatus a;
+            Experiment(a, signDraw, deviationDraw);
+            pumped = static_cast<int>(ShownMillimetres(a.m_aH[1]));
+            levels.insert(static_cast<int>(ShownMillimetres(a.m_aH1[1])));
+        }
+    ASSERT_GE(levels.size(), 2u);
+    std::string listed;
+    for (auto level = levels.begin(); level != levels.end(); ++level)
+        listed += std::to_string(*level) + (std::next(level) == levels.end() ? " мм" : std::next(level, 2) == levels.end() ? " или " : ", ");
+    const auto gamma = [&](int h1) { return static_cast<double>(pumped) / (pumped - h1); };
+    const int lowest = *levels.begin(), highest = *levels.rbegin();
+    const std::string text = testing_support::GuideText("varnok");
+    const double R = 287;
+    const int example = 169;
+    ASSERT_TRUE(levels.contains(example));
+    for (const std::string& stated :
+         {"h = " + std::to_string(pumped) + " мм", listed, shell::Printf("γ от %.2f до %.2f", gamma(lowest), gamma(highest)),
+          shell::Printf("h1 = %d мм: γ = %d/%d = %.2f, Cp = 287·%d/%d = %.0f Дж/(кг·К), Cv = 287·%d/%d = %.0f Дж/(кг·К)",
+                        example, pumped, pumped - example, gamma(example), pumped, example, R * pumped / example,
+                        pumped - example, example, R * (pumped - example) / example),
+          shell::Printf("≈ %.3f", (pumped + highest) * 0.5 / ((pumped - highest) * (pumped - highest)))})
+        EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
 TEST(VarnokGuide, StatesTheConstantsItChecks)
 {
     const std::string text = testing_support::GuideText("varnok");
-    for (const char* stated : {"γ = 1.40", "± 0.09", "R = 287 Дж/(кг·К)", "h = 600 мм", "151, 160, 169, 178, 187 или 196 мм"})
+    for (const char* stated : {"γ = 1.40", "± 0.09", "R = 287 Дж/(кг·К)"})
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
+TEST(VarnokGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
+{
+    EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("varnok"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/records/csv_export.h"
+
+#include <QString>
+
+namespace journal {
+
+// The file dialog's choices of CSV: for a spreadsheet set up for Russian (the first), or
+// plain RFC 4180.
+inline const QString kCsvFilters = QStringLiteral("Таблица CSV (*.csv);;Таблица CSV RFC 4180, запятые и точки (*.csv)");
+
+// The form the chosen filter stands for.
+inline records::CsvForm CsvFormOf(const QString& chosenFilter)
+{
+    return chosenFilter.contains("RFC 4180") ? records::CsvForm::Rfc4180 : records::CsvForm::Russian;
+}
+
+}  // namespace journal

@@ -1,0 +1,17 @@
+#include "lab_titles.h"
+
+#include "shell/core/suite.h"
+
+namespace journal {
+
+QString LabTitle(records::Lab lab)
+{
+    const std::string_view program = records::LabName(lab);
+    for (const shell::LabEntry& entry : shell::kLabs)
+        if (entry.program == program)
+            return QString::fromUtf8(entry.title.data(), static_cast<qsizetype>(entry.title.size())) + " (" +
+                   QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())) + ")";
+    return QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size()));
+}
+
+}  // namespace journal

@@ -1,0 +1,94 @@
+#include "gradebook_lock.h"
+
+#include "export_rows.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace records {
+
+namespace {
+
+constexpr std::chrono::milliseconds kRetryEvery{50};
+
+// Who holds the share lock, as its note says.
+std::string Holder(const std::filesystem::path& lock)
+{
+    std::ifstream in(lock);
+    std::string text;
+    std::getline(in, text);
+    const auto note = shell::ParseLockNote(text);
+    return note ? "компьютер " + note->host + ", процесс " + std::to_string(note->pid) : "другая программа";
+}
+
+// The outcome's sentence as a phrase: its first letter small, its full stop dropped.
+std::string Phrase(std::string sentence)
+{
+    if (sentence.ends_with('.'))
+        sentence.pop_back();
+    // The first letter is Russian: two bytes, the capitals А..П D0 90..9F and Р..Я D0 A0..AF.
+    if (sentence.size() >= 2 && static_cast<unsigned char>(sentence[0]) == 0xD0) {
+        const auto next = static_cast<unsigned char>(sentence[1]);
+        if (next >= 0x90 && next <= 0x9F)
+            sentence[1] = static_cast<char>(next + 0x20);
+        else if (next >= 0xA0 && next <= 0xAF) {
+            sentence[0] = static_cast<char>(0xD1);
+            sentence[1] = static_cast<char>(next - 0x20);
+        }
+    }
+    return sentence;
+}
+
+}  // namespace
+
+GradebookLock::GradebookLock(const std::filesystem::path& file, std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        m_problem = WriteFailureReason(errno);
+        return;
+    }
+    while (::flock(m_folder, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            m_problem = WriteFailureReason(errno);
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            m_problem = "ведомость записывает другая программа этого компьютера";
+            return;
+        }
+        std::this_thread::sleep_for(kRetryEvery);
+    }
+    const std::string name = file.filename().string();
+    for (;;) {
+        const shell::WriteOutcome outcome = m_share.Take(m_folder, name);
+        if (outcome.Succeeded()) {
+            m_held = true;
+            return;
+        }
+        if (outcome.Fault() != shell::WriteFault::FileBusy) {
+            m_problem = Phrase(shell::FailureReason(outcome));
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            m_problem = "ведомость записывает " + Holder(folder / shell::ShareLock::LockName(name));
+            return;
+        }
+        std::this_thread::sleep_for(kRetryEvery);
+    }
+}
+
+GradebookLock::~GradebookLock()
+{
+    m_share.Release();
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+}  // namespace records

@@ -1,0 +1,264 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>ChooserWindow</name>
+    <message>
+        <source>Выберите лабораторную работу стрелками и нажмите Enter</source>
+        <translation>Choose a laboratory work with the arrow keys and press Enter</translation>
+    </message>
+    <message>
+        <source>Журналы результатов:</source>
+        <translation>Results journals:</translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Открыть папку журналов в файловом менеджере</source>
+        <translation>Open the journals&apos; folder in the file manager</translation>
+    </message>
+    <message>
+        <source>Методические указания</source>
+        <translation>Lab guide</translation>
+    </message>
+    <message>
+        <source>Методические указания к выбранной лабораторной работе (F1)</source>
+        <translation>The guide to the chosen laboratory work (F1)</translation>
+    </message>
+    <message>
+        <source>Для преподавателя: результаты всех студентов, их проверка, графики и выгрузка в таблицу</source>
+        <translation>For the teacher: every student&apos;s results, checked, charted and exported to a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Запустить выбранную лабораторную работу</source>
+        <translation>Start the chosen laboratory work</translation>
+    </message>
+    <message>
+        <source>Программа %1 не найдена в папке %2.</source>
+        <translation>The program %1 is not in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось запустить %1.</source>
+        <translation>Could not start %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку журналов %1.</source>
+        <translation>Could not create the journals&apos; folder %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть папку %1: на компьютере не нашлось файлового менеджера. Откройте её сами.</source>
+        <translation>Could not open the folder %1: there is no file manager on this computer. Please open it yourself.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Переменные окружения: FIZLAB_SPEED ускоряет или замедляет все движения и паузы (число от 0.01 до 100, по умолчанию 1); FIZLAB_SEED задаёт начальное число случайных величин вместо текущего времени; FIZIKA_DIR указывает папку журналов (по умолчанию ~/fizika).</source>
+        <translation>Environment: FIZLAB_SPEED quickens or slows every motion and pause (a number from 0.01 to 100, 1 by default); FIZLAB_SEED sets the first of the random numbers instead of the current time; FIZIKA_DIR names the folder of the journals (~/fizika by default).</translation>
+    </message>
+    <message>
+        <source>%1 — лабораторная работа «%2». %3; %4. %5
+</source>
+        <translation>%1 — the laboratory work &quot;%2&quot;. %3; %4. %5
+</translation>
+    </message>
+    <message>
+        <source>%1 — физический практикум: окно выбора одной из пяти лабораторных работ, которые запускаются из той же папки. %2
+</source>
+        <translation>%1 — the physics laboratory course: a window to choose one of the five laboratory works, which it starts from the same folder. %2
+</translation>
+    </message>
+    <message>
+        <source>команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Kessor/results.txt (по умолчанию ~/fizika/Kessor/results.txt)</source>
+        <translation>the command «Сохранить результаты…» appends the table to the journal $FIZIKA_DIR/Kessor/results.txt (~/fizika/Kessor/results.txt by default)</translation>
+    </message>
+    <message>
+        <source>команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Varnok/results.txt (по умолчанию ~/fizika/Varnok/results.txt)</source>
+        <translation>the command «Сохранить результаты…» appends the table to the journal $FIZIKA_DIR/Varnok/results.txt (~/fizika/Varnok/results.txt by default)</translation>
+    </message>
+    <message>
+        <source>результаты дописываются в журнал $FIZIKA_DIR/Dravin/results.txt (по умолчанию ~/fizika/Dravin/results.txt)</source>
+        <translation>the results are appended to the journal $FIZIKA_DIR/Dravin/results.txt (~/fizika/Dravin/results.txt by default)</translation>
+    </message>
+    <message>
+        <source>результаты дописываются в журнал $FIZIKA_DIR/Mirtel/results.txt (по умолчанию ~/fizika/Mirtel/results.txt)</source>
+        <translation>the results are appended to the journal $FIZIKA_DIR/Mirtel/results.txt (~/fizika/Mirtel/results.txt by default)</translation>
+    </message>
+    <message>
+        <source>каждый опыт дописывается в журнал опытов Pellim.log в текущей папке, а с ключом --log-in-journals (так программу запускают меню и окно выбора работ) — рядом с журналами, в $FIZIKA_DIR/Pellim/Pellim.log (по умолчанию ~/fizika/Pellim/Pellim.log)</source>
+        <translation>each run is appended to the log Pellim.log in the current folder, or with the option --log-in-journals (as the menu and the chooser start the program) beside the journals, in $FIZIKA_DIR/Pellim/Pellim.log (~/fizika/Pellim/Pellim.log by default)</translation>
+    </message>
+    <message>
+        <source>%1 — журнал практикума: собирает результаты пяти лабораторных работ из папки журналов (каждый &lt;работа&gt;/results.txt и каждый Pellim.log в ней и во вложенных папках), проверяет введённые студентами значения, показывает их таблицей и графиками и выгружает в таблицу.
+
+  fizlab-journal [ПАПКА]
+      окно журнала
+  fizlab-journal --check [ПАПКА]
+      вывести каждое отмеченное значение, каждый результат вне ожидаемого
+      и непрочитанные строки с файлом и номером строки
+  fizlab-journal --export ФАЙЛ.xlsx|ФАЙЛ.csv [ПАПКА]
+      выгрузить все записи (CSV для русской таблицы: точка с запятой, десятичная запятая)
+  fizlab-journal --export --rfc4180 ФАЙЛ.csv [ПАПКА]
+      выгрузить CSV по RFC 4180: запятая, десятичная точка
+  fizlab-journal --help, -h | --version, -v
+
+ПАПКА по умолчанию — $FIZIKA_DIR, иначе ~/fizika. Код выхода --check: 0 — всё прочитано и ничего не отмечено, 1 — есть отмеченные значения или непрочитанные строки или в папке нет журналов, 2 — ошибка (нет папки, неверная команда, файл не записывается). --export возвращает 0, когда файл записан.
+</source>
+        <translation>%1 — the journal of the laboratory course: gathers the results of the five laboratory works from the folder of the journals (each &lt;work&gt;/results.txt and each Pellim.log in it and in the folders below), checks the values the students typed, shows them as a table and as charts and exports them to a spreadsheet.
+
+  fizlab-journal [FOLDER]
+      the journal&apos;s window
+  fizlab-journal --check [FOLDER]
+      print every flagged value, every result outside the expected range
+      and the unread lines with their file and line number
+  fizlab-journal --export FILE.xlsx|FILE.csv [FOLDER]
+      export every record (CSV for a Russian spreadsheet: semicolons, decimal commas)
+  fizlab-journal --export --rfc4180 FILE.csv [FOLDER]
+      export CSV after RFC 4180: commas, decimal points
+  fizlab-journal --help, -h | --version, -v
+
+FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 when everything was read and nothing is flagged, 1 when values are flagged or lines unread or the folder holds no journals, 2 on an error (no folder, a wrong command, a file that cannot be written). --export returns 0 once the file is written.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Печать методических указаний</source>
+        <translation>Print the lab guide</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>практикум;</source>
+        <translation>course;laboratory;</translation>
+    </message>
+    <message>
+        <source>импульс;удар;шары;</source>
+        <translation>momentum;collision;impact;balls;</translation>
+    </message>
+    <message>
+        <source>теплоёмкость;газ;манометр;адиабата;</source>
+        <translation>heat capacity;adiabatic index;gas;manometer;adiabatic;</translation>
+    </message>
+    <message>
+        <source>Атвуд;ускорение;блок;грузы;</source>
+        <translation>Atwood;acceleration;pulley;loads;</translation>
+    </message>
+    <message>
+        <source>маятник;колебания;период;момент инерции;</source>
+        <translation>pendulum;oscillations;period;moment of inertia;</translation>
+    </message>
+    <message>
+        <source>маховик;вращение;момент инерции;</source>
+        <translation>flywheel;rotation;moment of inertia;</translation>
+    </message>
+    <message>
+        <source>журнал;результаты;преподаватель;</source>
+        <translation>journal;results;teacher;</translation>
+    </message>
+    <message>
+        <source>физика;лабораторная работа;</source>
+        <translation>physics;laboratory work;</translation>
+    </message>
+    <message>
+        <source>Лабораторные работы по физике</source>
+        <translation>Physics laboratory works</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по физике</source>
+        <translation>Physics laboratory work</translation>
+    </message>
+    <message>
+        <source>Журнал результатов лабораторных работ</source>
+        <translation>Journal of the laboratory works&apos; results</translation>
+    </message>
+</context>
+<context>
+    <name>OpenApplication</name>
+    <message>
+        <source>%1: нет экрана, на котором можно показать окно программы (не удалось подключиться к дисплею).
+</source>
+        <translation>%1: no display to show the program&apos;s window on (could not connect to the display).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Suite</name>
+    <message>
+        <source>Проверка закона сохранения импульса</source>
+        <translation>Conservation of momentum</translation>
+    </message>
+    <message>
+        <source>Углы отклонения двух шаров до и после упругого и неупругого удара</source>
+        <translation>The angles of two balls before and after an elastic and an inelastic impact</translation>
+    </message>
+    <message>
+        <source>Определение отношения теплоёмкостей воздуха Cp/Cv</source>
+        <translation>The ratio of the heat capacities of air, Cp/Cv</translation>
+    </message>
+    <message>
+        <source>Разности уровней воды в манометре после сжатия воздуха и выравнивания давления</source>
+        <translation>The differences of the water levels in a manometer after the air is compressed and after its pressure evens out</translation>
+    </message>
+    <message>
+        <source>Машина Атвуда</source>
+        <translation>The Atwood machine</translation>
+    </message>
+    <message>
+        <source>Время и пути равноускоренного движения грузов для расчёта g</source>
+        <translation>The time and paths of the loads&apos; uniformly accelerated motion, to work out g</translation>
+    </message>
+    <message>
+        <source>Физический маятник</source>
+        <translation>The physical pendulum</translation>
+    </message>
+    <message>
+        <source>Периоды колебаний маятника и его момент инерции</source>
+        <translation>The periods of the pendulum and its moment of inertia</translation>
+    </message>
+    <message>
+        <source>Маховик: момент инерции по падению груза</source>
+        <translation>The flywheel: its moment of inertia from a falling load</translation>
+    </message>
+    <message>
+        <source>Время падения груза и момент инерции маховика</source>
+        <translation>The time of the load&apos;s fall and the moment of inertia of the flywheel</translation>
+    </message>
+    <message>
+        <source>Физический практикум</source>
+        <translation>Physics laboratory course</translation>
+    </message>
+    <message>
+        <source>Выбор одной из пяти лабораторных работ по физике</source>
+        <translation>Choose one of the five physics laboratory works</translation>
+    </message>
+    <message>
+        <source>Журнал практикума</source>
+        <translation>Course journal</translation>
+    </message>
+    <message>
+        <source>Результаты всех студентов по пяти работам: проверка, графики, выгрузка</source>
+        <translation>Every student&apos;s results of the five works: checks, charts, export</translation>
+    </message>
+</context>
+</TS>
