@@ -5,6 +5,7 @@
 #include "typeface.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -328,10 +329,10 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
     if (p == nullptr)
         return;
     const int before = (width - 1) / 2;
+    const double thickness = Thickness(pen.width, Ratio());
     if (a.y() == b.y() || a.x() == b.x()) {
         // Axis-aligned lines are exact pixel runs: from a up to, not including, b. Widened to
         // a device pixel, a run stays centred on its client pixels.
-        const double thickness = Thickness(pen.width, Ratio());
         const double side = before + (thickness - width) / 2;
         QRectF run;
         if (a.y() == b.y()) {
@@ -345,8 +346,25 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
         return;
     }
     p->setRenderHint(QPainter::Antialiasing, true);
-    p->setPen(QtPen());
-    p->drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    const QPointF from = QPointF(a) + QPointF(0.5, 0.5), to = QPointF(b) + QPointF(0.5, 0.5);
+    if (thickness * Ratio() <= 1) {
+        // A line no wider than a device pixel is traced pixel by pixel, the same under any clip.
+        p->setPen(QtPen());
+        p->drawLine(from, to);
+    } else {
+        // A wider one is filled as the strip its pen covers: the toolkit's own wide lines are
+        // cut to the clip before they are smoothed, so a line crossing the edge of a repaint
+        // would be smoothed otherwise than when drawn whole.
+        const QPointF along = to - from;
+        const double half = thickness / 2 / std::hypot(along.x(), along.y());
+        const QPointF across(-along.y() * half, along.x() * half);
+        QPainterPath strip(from + across);
+        strip.lineTo(to + across);
+        strip.lineTo(to - across);
+        strip.lineTo(from - across);
+        strip.closeSubpath();
+        p->fillPath(strip, ToQColor(pen.color));
+    }
     p->setRenderHint(QPainter::Antialiasing, false);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/canvas.h"
+#include "shell/qt/canvas_impl.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,37 @@ TEST(CanvasSharpness, HighDensitySurfaceKeepsItsClientSize)
     canvas.LineTo(100, 10);
     EXPECT_EQ(canvas.GetPixel(50, 10), kBlack);
     EXPECT_EQ(canvas.GetPixel(50, 11), kWhite) << "a 1-pixel line stays one client pixel thick";
+}
+
+// A paint that repaints part of a surface, one rectangle at a time, must leave the pixels a
+// whole repaint draws: every smoothed line that crosses a rectangle's edge too.
+TEST(CanvasRepaints, ALineDrawnInPiecesIsTheLineDrawnWhole)
+{
+    struct Line {
+        shell::Point from, to;
+        int width;
+    };
+    const Line lines[] = {{{13, 2}, {61, 117}, 1}, {{70, 3}, {31, 110}, 2}, {{5, 40}, {118, 71}, 3}, {{90, 8}, {20, 96}, 4}};
+    for (const double ratio : {1.0, 1.25, 1.5, 1.7, 2.0}) {
+        for (const Line& line : lines) {
+            const auto draw = [&](Canvas& surface) {
+                surface.SelectPen({shell::PenStyle::Solid, line.width, kBlack});
+                surface.MoveTo(line.from.x, line.from.y);
+                surface.LineTo(line.to.x, line.to.y);
+            };
+            Canvas whole(shell::Size{128, 128}, ratio);
+            draw(whole);
+            Canvas pieces(shell::Size{128, 128}, ratio);
+            for (int top = 0; top < 128; top += 17)
+                for (int left = 0; left < 128; left += 23) {
+                    pieces.Internal().ClipTo(QRegion(left, top, 23, 17));
+                    draw(pieces);
+                }
+            pieces.Internal().Unclip();
+            EXPECT_TRUE(pieces.Internal().Pixels() == whole.Internal().Pixels())
+                << "ratio " << ratio << ", width " << line.width << ", from " << line.from.x << "," << line.from.y;
+        }
+    }
 }
 
 }  // namespace
