@@ -5,7 +5,6 @@
 #include "typeface.h"
 
 #include <QFontMetrics>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -325,7 +324,10 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
     if (pen.style == PenStyle::Null || a == b)
         return;
     const int width = std::max(1, pen.width);
-    QPainter* p = Painter(QRect(a, b).normalized().adjusted(-width, -width, width, width));
+    // Both ends' pixels with the pen and its smoothing around them: the end pixel is left
+    // out, but the smoothing of the pixel before it reaches into it.
+    const QRect ends(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    QPainter* p = Painter(ends.adjusted(-width - 1, -width - 1, width + 1, width + 1));
     if (p == nullptr)
         return;
     const int before = (width - 1) / 2;
@@ -345,27 +347,51 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
         p->fillRect(run, ToQColor(pen.color));
         return;
     }
-    p->setRenderHint(QPainter::Antialiasing, true);
-    const QPointF from = QPointF(a) + QPointF(0.5, 0.5), to = QPointF(b) + QPointF(0.5, 0.5);
-    if (thickness * Ratio() <= 1) {
-        // A line no wider than a device pixel is traced pixel by pixel, the same under any clip.
-        p->setPen(QtPen());
-        p->drawLine(from, to);
-    } else {
-        // A wider one is filled as the strip its pen covers: the toolkit's own wide lines are
-        // cut to the clip before they are smoothed, so a line crossing the edge of a repaint
-        // would be smoothed otherwise than when drawn whole.
-        const QPointF along = to - from;
-        const double half = thickness / 2 / std::hypot(along.x(), along.y());
-        const QPointF across(-along.y() * half, along.x() * half);
-        QPainterPath strip(from + across);
-        strip.lineTo(to + across);
-        strip.lineTo(to - across);
-        strip.lineTo(from - across);
-        strip.closeSubpath();
-        p->fillPath(strip, ToQColor(pen.color));
+    // A slanting line is smoothed on a picture of its own, in whole device pixels, and copied:
+    // the toolkit cuts a line to the clip before smoothing it, so a line drawn straight under
+    // the clip of a repaint that crosses it would be smoothed otherwise than drawn whole.
+    const double deviceRatio = p->device()->devicePixelRatio();
+    const QImage& sprite = LineSprite(p->deviceTransform(), deviceRatio, a, b);
+    p->save();
+    p->resetTransform();
+    p->drawImage(QPointF(sprite.offset()) / deviceRatio, sprite);
+    p->restore();
+}
+
+const QImage& Canvas::Impl::LineSprite(const QTransform& device, double deviceRatio, QPoint a, QPoint b)
+{
+    constexpr std::size_t kMostKept = 64;
+    const QLineF line = device.map(QLineF(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5)));
+    const double scale = std::hypot(device.m11(), device.m12());
+    const double reach = Thickness(pen.width, Ratio()) * scale / 2 + 2;
+    const QRect area = QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    // The same line at the same place within its whole device pixels is the same picture.
+    const double fields[] = {device.m11(), device.m12(), device.m21(), device.m22(),
+                             line.x1() - area.x(), line.y1() - area.y(), line.x2() - area.x(), line.y2() - area.y(),
+                             static_cast<double>(pen.width), static_cast<double>(ToQColor(pen.color).rgb()), Ratio(),
+                             deviceRatio};
+    std::string key;
+    for (const double field : fields)
+        key += std::to_string(field) + ',';
+    if (const auto it = lineSprites.find(key); it != lineSprites.end()) {
+        it->second.setOffset(area.topLeft());
+        return it->second;
     }
-    p->setRenderHint(QPainter::Antialiasing, false);
+    if (lineSprites.size() >= kMostKept)
+        lineSprites.clear();
+    QImage sprite(area.size(), QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+        painter.setPen(QtPen());
+        painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    }
+    sprite.setDevicePixelRatio(deviceRatio);
+    QImage& kept = lineSprites.emplace(std::move(key), std::move(sprite)).first->second;
+    kept.setOffset(area.topLeft());
+    return kept;
 }
 
 Canvas::Canvas(Size size, double devicePixelRatio) : m_impl(std::make_unique<Impl>())
