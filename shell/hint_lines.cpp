@@ -23,6 +23,12 @@ void DrawHintLines(Canvas& surface, std::span<const HintLine> lines)
         surface.TextOut(line.at.x, line.at.y, line.text);
 }
 
+void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, const TextLook& look)
+{
+    for (const HintLine& line : lines)
+        shapes.push_back(TextShape{line.at, std::string(line.text), look});
+}
+
 void RecordHintLines(std::span<const HintLine> before, std::span<const HintLine> after, const Canvas& measure,
                      StepChanges& changes)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shapes.h"
 #include "shell/core/geometry.h"
 
 #include <span>
@@ -25,6 +26,9 @@ std::vector<HintLine> HintColumn(Point first, int spacing, std::span<const std::
 
 // Draws the lines in the font, colours and background mode the surface has selected.
 void DrawHintLines(Canvas& surface, std::span<const HintLine> lines);
+
+// Adds the lines to a list of shapes, as texts drawn with `look`.
+void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, const TextLook& look);
 
 // Records what a hint panel shows differently going from one set of lines to another: nothing
 // when they are the same, else every old line and every new one. Texts are measured in the

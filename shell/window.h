@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "drawn_control.h"
 #include "drawn_table.h"
+#include "shapes.h"
 #include "shell/core/geometry.h"
 #include "shell/core/sequence.h"
 #include "shell/core/services.h"
@@ -62,6 +63,9 @@ public:
     void InvalidateRect(const Rect& rect, bool erase = false);
     // Repaints each part that an action outside a step (a click, a drag) recorded as changed.
     void InvalidateChanges(const StepChanges& changes);
+    // Runs an action outside a step (a click, a drag) and repaints what it changed of the
+    // window's MovingShapes, each part on its own.
+    void ShowChangesOf(const std::function<void()>& action);
     // Paints what is invalid now.
     void UpdateWindow();
     // The client area in the lab's pixels (for a view with a layout, the layout's size).
@@ -126,8 +130,14 @@ protected:
     Window(Services& services, double stepsPerSecond);
 
     virtual void OnPaint(Canvas& surface);
-    // One step of the motion: advances the lab's state and records in `changes` the parts of
-    // the client area that look different now. It may stop the motion.
+    // The shapes of the picture that a step or an action may move or change, read from the
+    // lab's state, which the lab's paint draws (with DrawShapes) as they are listed: the shell
+    // compares them before and after each step, and around ShowChangesOf, and repaints what
+    // differs. None unless a lab has some.
+    virtual std::vector<Shape> MovingShapes() const;
+    // One step of the motion: advances the lab's state, and records in `changes` any part of
+    // the client area that looks different now beyond what MovingShapes shows. It may stop
+    // the motion.
     virtual void OnStep(StepChanges& changes);
     virtual void OnLButtonDown(Point point);
     virtual void OnMouseMove(Point point);

@@ -28,6 +28,11 @@ void Window::InvalidateChanges(const StepChanges& changes)
     m_host->InvalidateParts(changes.Parts());
 }
 
+void Window::ShowChangesOf(const std::function<void()>& action)
+{
+    m_host->ShowChangesOf(action);
+}
+
 void Window::UpdateWindow()
 {
     m_host->Update();
@@ -163,6 +168,11 @@ std::optional<ControlRef> Window::StageControl() const
 }
 
 void Window::OnPaint(Canvas&) {}
+std::vector<Shape> Window::MovingShapes() const
+{
+    return {};
+}
+
 void Window::OnStep(StepChanges&) {}
 void Window::OnLButtonDown(Point) {}
 void Window::OnMouseMove(Point) {}

@@ -50,12 +50,16 @@ void WindowHost::TakeSteps(int steps)
     // the cube of the parts it is given, and a late tick at a fast pace brings dozens of
     // steps, which joined at once would hold up the motion it is to show.
     std::vector<Rect> joined;
+    std::vector<Shape> shapes = m_window.MovingShapes();
     for (int step = 0; step < steps && m_steps->Running(); ++step) {
         m_motion.Step(MotionReport::Kind::Clock);
         StepChanges changes;
         for (const Rect& part : joined)
             changes.Changed(part);
         m_window.OnStep(changes);
+        std::vector<Shape> moved = m_window.MovingShapes();
+        RecordShapeChanges(shapes, moved, m_measure, changes);
+        shapes = std::move(moved);
         joined = changes.Joined(kMostRepaintedParts);
     }
     InvalidateParts(joined);
@@ -161,6 +165,15 @@ void WindowHost::InvalidateParts(const std::vector<Rect>& parts)
         m_invalid += ToQRect(part);
     m_keyboard.StateMayHaveChanged();
     ShowParts(parts);
+}
+
+void WindowHost::ShowChangesOf(const std::function<void()>& action)
+{
+    const std::vector<Shape> before = m_window.MovingShapes();
+    action();
+    StepChanges changes;
+    RecordShapeChanges(before, m_window.MovingShapes(), m_measure, changes);
+    InvalidateParts(changes.Parts());
 }
 
 void WindowHost::ShowParts(const std::vector<Rect>& parts)

@@ -50,6 +50,8 @@ public:
     void Invalidate(const std::optional<Rect>& rect, bool erase);
     // Rectangles of the layout to paint again, not erased, asked of the widget at once.
     void InvalidateParts(const std::vector<Rect>& parts);
+    // Runs the action and paints again what it changed of the window's moving shapes.
+    void ShowChangesOf(const std::function<void()>& action);
     void Update();
     // What the next paint draws again, in client pixels.
     const QRegion& Invalid() const { return m_invalid; }
@@ -111,6 +113,7 @@ private:
     unsigned m_ignored = kTakeAllInput;
     bool m_inPlace = false;
     KeyboardFocus m_keyboard{m_window, *this};
+    Canvas m_measure{Size{1, 1}};  // measures the texts among the moving shapes
 };
 
 }  // namespace shell
