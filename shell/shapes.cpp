@@ -86,6 +86,14 @@ void RecordShape(const Shape& shape, Canvas& measure, StepChanges& changes)
         RecordText(std::get<TextShape>(shape), 0, measure, changes);
 }
 
+// True when both lines run from one point along the same row or column of pixels.
+bool AlongOneAxis(const LineShape& one, const LineShape& other)
+{
+    const bool upright = one.from.x == one.to.x && other.from.x == other.to.x;
+    const bool level = one.from.y == one.to.y && other.from.y == other.to.y;
+    return upright || level;
+}
+
 // Records what differs between two shapes that stand at the same place in their lists.
 void RecordChange(const Shape& before, const Shape& after, Canvas& measure, StepChanges& changes)
 {
@@ -95,11 +103,22 @@ void RecordChange(const Shape& before, const Shape& after, Canvas& measure, Step
     const auto* is = std::get_if<TextShape>(&after);
     if (was != nullptr && is != nullptr && was->at == is->at && was->look == is->look) {
         // Rewritten in place: only from the first character that differs.
-        const std::size_t same = static_cast<std::size_t>(
+        std::size_t same = static_cast<std::size_t>(
             std::mismatch(was->text.begin(), was->text.end(), is->text.begin(), is->text.end()).first -
             was->text.begin());
+        // Back to the start of the character that differs: letters take several bytes.
+        while (same > 0 && same < was->text.size() && (static_cast<unsigned char>(was->text[same]) & 0xC0) == 0x80)
+            --same;
         RecordText(*was, same, measure, changes);
         RecordText(*is, same, measure, changes);
+        return;
+    }
+    const auto* line = std::get_if<LineShape>(&before);
+    const auto* grown = std::get_if<LineShape>(&after);
+    if (line != nullptr && grown != nullptr && line->from == grown->from && line->pen == grown->pen &&
+        line->pen.style != PenStyle::Null && AlongOneAxis(*line, *grown)) {
+        // Lengthened or shortened along itself: only the part between its two ends.
+        changes.Line(line->to, grown->to, std::max(1, line->pen.width));
         return;
     }
     RecordShape(before, measure, changes);

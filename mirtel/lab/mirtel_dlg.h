@@ -53,6 +53,7 @@ protected:
     void OnPaint(shell::Canvas& surface) override;
     // One step of the winding, the fall or the coasting: what moved is repainted.
     void OnStep(shell::StepChanges& changes) override;
+    std::vector<shell::Shape> MovingShapes() const override;
     void OnLButtonDown(shell::Point point) override;
     void OnControlKey(int id, shell::ControlKey key) override;
 
