@@ -23,10 +23,13 @@ void DrawHintLines(Canvas& surface, std::span<const HintLine> lines)
         surface.TextOut(line.at.x, line.at.y, line.text);
 }
 
-void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, const TextLook& look)
+void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, const TextLook& look,
+                  std::size_t places)
 {
     for (const HintLine& line : lines)
         shapes.push_back(TextShape{line.at, std::string(line.text), look});
+    for (std::size_t place = lines.size(); place < places; ++place)
+        shapes.push_back(NoShape{});
 }
 
 void RecordHintLines(std::span<const HintLine> before, std::span<const HintLine> after, const Canvas& measure,

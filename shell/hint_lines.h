@@ -27,8 +27,10 @@ std::vector<HintLine> HintColumn(Point first, int spacing, std::span<const std::
 // Draws the lines in the font, colours and background mode the surface has selected.
 void DrawHintLines(Canvas& surface, std::span<const HintLine> lines);
 
-// Adds the lines to a list of shapes, as texts drawn with `look`.
-void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, const TextLook& look);
+// Adds the lines to a list of shapes, as texts drawn with `look`, and empty places after them
+// up to `places` in all, so that a hint of fewer lines leaves the shapes after it in place.
+void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, const TextLook& look,
+                  std::size_t places = 0);
 
 // Records what a hint panel shows differently going from one set of lines to another: nothing
 // when they are the same, else every old line and every new one. Texts are measured in the

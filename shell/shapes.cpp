@@ -19,6 +19,7 @@ constexpr int kSmoothing = 1;
 struct Drawer {
     Canvas& surface;
 
+    void operator()(const NoShape&) const {}
     void operator()(const PictureShape& shape) const
     {
         const Size size = shape.picture->GetSize();
@@ -73,6 +74,8 @@ void RecordText(const TextShape& shape, std::size_t from, Canvas& measure, StepC
 // Records all that a shape may touch.
 void RecordShape(const Shape& shape, Canvas& measure, StepChanges& changes)
 {
+    if (std::holds_alternative<NoShape>(shape))
+        return;
     if (const auto* picture = std::get_if<PictureShape>(&shape))
         changes.Changed(Inflated(RectAt(picture->at, picture->picture->GetSize()), kSmoothing));
     else if (const auto* ellipse = std::get_if<EllipseShape>(&shape))

@@ -17,6 +17,12 @@ class StepChanges;
 // A lab lists them in one function, draws them with DrawShapes, and the shell compares the
 // list before and after each step to repaint what differs; no lab works out its own boxes.
 
+// Nothing, keeping the place in the list of a shape that is not shown now, so that the
+// shapes after it are compared with themselves.
+struct NoShape {
+    friend bool operator==(const NoShape&, const NoShape&) = default;
+};
+
 // A picture copied at its own size with its top-left corner at `at`.
 struct PictureShape {
     const Canvas* picture = nullptr;
@@ -65,7 +71,7 @@ struct TextShape {
     friend bool operator==(const TextShape&, const TextShape&) = default;
 };
 
-using Shape = std::variant<PictureShape, EllipseShape, RectangleShape, LineShape, TextShape>;
+using Shape = std::variant<NoShape, PictureShape, EllipseShape, RectangleShape, LineShape, TextShape>;
 
 // Draws the shapes in order, each with its own pen, brush, font and colours; the surface's
 // selections are as they were afterwards.
