@@ -116,6 +116,18 @@ void RecordChange(const Shape& before, const Shape& after, Canvas& measure, Step
         RecordText(*is, same, measure, changes);
         return;
     }
+    const auto* picture = std::get_if<PictureShape>(&before);
+    const auto* slid = std::get_if<PictureShape>(&after);
+    if (picture != nullptr && slid != nullptr && !picture->bands.empty() && picture->picture == slid->picture &&
+        picture->bands == slid->bands && picture->at.x == slid->at.x) {
+        // Slid up or down: each band from where it was to where it is.
+        const int high = std::min(picture->at.y, slid->at.y) - kSmoothing;
+        const int low = std::max(picture->at.y, slid->at.y) + kSmoothing;
+        const int width = slid->picture->GetSize().width;
+        for (const RowBand& band : slid->bands)
+            changes.Changed({slid->at.x - kSmoothing, high + band.top, slid->at.x + width + kSmoothing, low + band.bottom});
+        return;
+    }
     const auto* line = std::get_if<LineShape>(&before);
     const auto* grown = std::get_if<LineShape>(&after);
     if (line != nullptr && grown != nullptr && line->from == grown->from && line->pen == grown->pen &&

@@ -23,10 +23,21 @@ struct NoShape {
     friend bool operator==(const NoShape&, const NoShape&) = default;
 };
 
+// Rows of a picture, from its top, that differ from the row above them.
+struct RowBand {
+    int top = 0;
+    int bottom = 0;
+    friend bool operator==(const RowBand&, const RowBand&) = default;
+};
+
 // A picture copied at its own size with its top-left corner at `at`.
 struct PictureShape {
     const Canvas* picture = nullptr;
     Point at;
+    // Where its look changes along y: between these bands each row is like the one above
+    // it, so that sliding up or down it changes the screen only by its bands' travel. None:
+    // it may change anywhere.
+    std::vector<RowBand> bands;
     friend bool operator==(const PictureShape&, const PictureShape&) = default;
 };
 
@@ -81,7 +92,8 @@ void DrawShapes(Canvas& surface, std::span<const Shape> shapes);
 // a shape at the same place in both lists that is the same draws the same and is passed
 // over; any other shape repaints all it may touch, its pen and smoothing included, where it
 // stood and where it stands. A text that keeps its place and look is repainted from its
-// first character that differs. Texts are measured on `measure`.
+// first character that differs, a line lengthened along itself from its new part, a picture
+// slid up or down with its bands from their travel. Texts are measured on `measure`.
 void RecordShapeChanges(std::span<const Shape> before, std::span<const Shape> after, Canvas& measure,
                         StepChanges& changes);
 
