@@ -2,9 +2,7 @@
 
 #include "canvas.h"
 #include "shell/core/format.h"
-#include "shell/core/step_changes.h"
 
-#include <algorithm>
 
 namespace shell {
 
@@ -30,20 +28,6 @@ void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, c
         shapes.push_back(TextShape{line.at, std::string(line.text), look});
     for (std::size_t place = lines.size(); place < places; ++place)
         shapes.push_back(NoShape{});
-}
-
-void RecordHintLines(std::span<const HintLine> before, std::span<const HintLine> after, const Canvas& measure,
-                     StepChanges& changes)
-{
-    const auto sameLine = [](const HintLine& one, const HintLine& other) {
-        return one.at == other.at && one.text == other.text;
-    };
-    if (std::equal(before.begin(), before.end(), after.begin(), after.end(), sameLine))
-        return;
-    for (const HintLine& line : before)
-        changes.Text(measure, line.at, line.text, "");
-    for (const HintLine& line : after)
-        changes.Text(measure, line.at, "", line.text);
 }
 
 std::string HintLinesText(std::span<const HintLine> lines)

@@ -157,7 +157,7 @@ void CDravinDlg::OnStart()
         InvalidateRect(part);
 }
 
-void CDravinDlg::OnStep(shell::StepChanges&)
+void CDravinDlg::OnStep()
 {
     const PendulumModel& p = m_pendulum;
     const bool returning = p.m_bBackward;

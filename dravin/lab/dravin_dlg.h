@@ -55,7 +55,7 @@ protected:
     void OnCommand(int id) override;
     void OnPaint(shell::Canvas& surface) override;
     // One step of the swing: the load, the spokes, and the stopwatches when a second passes.
-    void OnStep(shell::StepChanges& changes) override;
+    void OnStep() override;
     std::vector<shell::Shape> MovingShapes() const override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;

@@ -145,7 +145,7 @@ void CKessorView::OnSaveResults()
         [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
 
-void CKessorView::OnStep(shell::StepChanges&)
+void CKessorView::OnStep()
 {
     if (!m_apparatus.StepSwing())
         return;

@@ -82,7 +82,7 @@ protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& dc) override;
     // One step of the swing; the swing's end opens the next stage.
-    void OnStep(shell::StepChanges& changes) override;
+    void OnStep() override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;

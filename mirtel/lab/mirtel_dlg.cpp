@@ -125,7 +125,7 @@ void CMirtelDlg::OnStart()
     InvalidateRect(kHintPanel);
 }
 
-void CMirtelDlg::OnStep(shell::StepChanges&)
+void CMirtelDlg::OnStep()
 {
     const FlywheelModel::FrameResult result = m_model.Step(GetServices().random);
     if (result.woundUp) {

@@ -23,11 +23,6 @@ void Window::InvalidateRect(const Rect& rect, bool erase)
     m_host->Invalidate(rect, erase);
 }
 
-void Window::InvalidateChanges(const StepChanges& changes)
-{
-    m_host->InvalidateParts(changes.Parts());
-}
-
 void Window::ShowChangesOf(const std::function<void()>& action)
 {
     m_host->ShowChangesOf(action);
@@ -173,7 +168,7 @@ std::vector<Shape> Window::MovingShapes() const
     return {};
 }
 
-void Window::OnStep(StepChanges&) {}
+void Window::OnStep() {}
 void Window::OnLButtonDown(Point) {}
 void Window::OnMouseMove(Point) {}
 void Window::OnLButtonUp(Point) {}

@@ -56,7 +56,7 @@ void WindowHost::TakeSteps(int steps)
         StepChanges changes;
         for (const Rect& part : joined)
             changes.Changed(part);
-        m_window.OnStep(changes);
+        m_window.OnStep();
         std::vector<Shape> moved = m_window.MovingShapes();
         RecordShapeChanges(shapes, moved, m_measure, changes);
         shapes = std::move(moved);

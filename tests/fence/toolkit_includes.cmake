@@ -5,7 +5,8 @@
 # - the chooser, the teachers' journal, the packaging, the benchmarks and the tests include
 #   from shell/qt/ only the toolkit helpers below, and only the benchmarks and the tests the
 #   test hooks;
-# - the shell outside shell/qt/ (its top, core/ and records/) includes no Qt header.
+# - the shell outside shell/qt/ (its top, core/ and records/) includes no Qt header;
+# - the shell's core (shell/core/) includes nothing of the shell outside it.
 # shell/README.md and the top README name the same headers.
 
 # What a toolkit program of the suite uses to start, look and speak like the labs.
@@ -92,6 +93,9 @@ foreach(entry ${found})
     unpack("${entry}")
     if(NOT file MATCHES "^shell/qt/" AND included MATCHES "^<Q")
         cross("${file}: ${included}: only shell/qt/ includes the toolkit")
+    endif()
+    if(file MATCHES "^shell/core/" AND included MATCHES "^\"shell/" AND NOT included MATCHES "^\"shell/core/")
+        cross("${file}: ${included}: the core includes nothing of the shell outside it")
     endif()
 endforeach()
 

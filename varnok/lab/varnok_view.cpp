@@ -193,7 +193,7 @@ void CVarnokView::OnSaveResults()
         [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
 
-void CVarnokView::OnStep(shell::StepChanges&)
+void CVarnokView::OnStep()
 {
     m_beforeStep = m_apparatus;
     GoOn(m_apparatus.StepModel(GetServices().random));

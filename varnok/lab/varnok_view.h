@@ -62,7 +62,7 @@ protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& surface) override;
     // One step of the apparatus; a step that waits on its way stops the motion until then.
-    void OnStep(shell::StepChanges& changes) override;
+    void OnStep() override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     // Enter or Space on a control is a click with the pointer on it.
