@@ -53,9 +53,11 @@ struct Drawer {
     }
 };
 
+// How far an outline reaches beyond its box: half its pen, which the canvas centres on the
+// box's edge pixels, and its smoothing.
 int OutlineReach(const Pen& pen)
 {
-    return pen.style == PenStyle::Null ? kSmoothing : std::max(1, pen.width) + kSmoothing;
+    return pen.style == PenStyle::Null ? kSmoothing : (std::max(1, pen.width) + 1) / 2 + kSmoothing;
 }
 
 // Records the part of a line of text, as drawn on `measure`, from its character `from` on.
