@@ -134,6 +134,8 @@ protected:
     // compares them before and after each step, and around ShowChangesOf, and repaints what
     // differs. None unless a lab has some.
     virtual std::vector<Shape> MovingShapes() const;
+    // Draws MovingShapes, taken once for all the rectangles of the paint under way.
+    void DrawMovingShapes(Canvas& surface) const;
     // One step of the motion: advances the lab's state; the shell repaints what it changed
     // of MovingShapes. It may stop the motion.
     virtual void OnStep();

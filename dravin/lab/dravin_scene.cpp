@@ -113,7 +113,7 @@ const shell::Canvas& CDravinDlg::StillParts(shell::Size client, double ratio)
 
 void CDravinDlg::DrawScene(shell::Canvas& dc)
 {
-    shell::DrawShapes(dc, MovingShapes());
+    DrawMovingShapes(dc);
 }
 
 std::vector<shell::Shape> CDravinDlg::MovingShapes() const

@@ -69,7 +69,7 @@ void CKessorView::DrawFrame(shell::Canvas& surface)
 
 void CKessorView::OnDraw(shell::Canvas& dc)
 {
-    shell::DrawShapes(dc, MovingShapes());
+    DrawMovingShapes(dc);
 }
 
 shell::Shape CKessorView::PictureAt(int id, shell::Point at) const

@@ -45,7 +45,7 @@ void CMirtelDlg::DrawFrame(shell::Canvas& surface)
 
 void CMirtelDlg::DrawScene(shell::Canvas& dc)
 {
-    shell::DrawShapes(dc, MovingShapes());
+    DrawMovingShapes(dc);
 }
 
 std::vector<shell::Shape> CMirtelDlg::MovingShapes() const

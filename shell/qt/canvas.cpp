@@ -370,9 +370,8 @@ const QImage& Canvas::Impl::LineSprite(const QTransform& device, double deviceRa
                              line.x1() - area.x(), line.y1() - area.y(), line.x2() - area.x(), line.y2() - area.y(),
                              static_cast<double>(pen.width), static_cast<double>(ToQColor(pen.color).rgb()), Ratio(),
                              deviceRatio};
-    std::string key;
-    for (const double field : fields)
-        key += std::to_string(field) + ',';
+    // Keyed by the fields' exact bits: cheaper to make than text, and never two lines in one.
+    std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
     if (const auto it = lineSprites.find(key); it != lineSprites.end()) {
         it->second.setOffset(area.topLeft());
         return it->second;

@@ -168,6 +168,14 @@ std::vector<Shape> Window::MovingShapes() const
     return {};
 }
 
+void Window::DrawMovingShapes(Canvas& surface) const
+{
+    if (const std::vector<Shape>* painted = m_host->PaintedShapes())
+        DrawShapes(surface, *painted);
+    else
+        DrawShapes(surface, MovingShapes());
+}
+
 void Window::OnStep() {}
 void Window::OnLButtonDown(Point) {}
 void Window::OnMouseMove(Point) {}

@@ -240,10 +240,12 @@ void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)
     }
     // One rectangle at a time: a clip of several rectangles sends every drawing through the
     // toolkit's slow path of spans (and its pool of threads), a plain rectangle does not.
+    m_painted = m_window.MovingShapes();
     for (const QRect& part : invalid) {
         surface.Internal().ClipTo(QRegion(part));
         m_window.OnPaint(surface);
     }
+    m_painted.reset();
     surface.Internal().Unclip();
 }
 

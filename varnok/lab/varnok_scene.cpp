@@ -79,7 +79,7 @@ void CVarnokView::DrawFrame(shell::Canvas& surface)
 
 void CVarnokView::OnDraw(shell::Canvas& dc)
 {
-    shell::DrawShapes(dc, MovingShapes());
+    DrawMovingShapes(dc);
 }
 
 std::vector<shell::Shape> CVarnokView::MovingShapes() const
