@@ -354,7 +354,9 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
     const QImage& sprite = LineSprite(p->deviceTransform(), deviceRatio, a, b);
     p->save();
     p->resetTransform();
-    p->drawImage(QPointF(sprite.offset()) / deviceRatio, sprite);
+    // Untransformed, the painter still maps to the device by its ratio and, on a widget, by
+    // the widget's place in its window: the sprite goes where that puts its device pixels.
+    p->drawImage(p->deviceTransform().inverted().map(QPointF(sprite.offset())), sprite);
     p->restore();
 }
 
