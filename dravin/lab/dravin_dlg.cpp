@@ -105,12 +105,12 @@ bool CDravinDlg::LoadTakesDrag() const
 void CDravinDlg::OnLButtonDown(shell::Point point)
 {
     shell::ClickCalculator(GetServices().platform, CalculatorRect(), point);
-    if (LoadTakesDrag() && shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
-        m_nAnchorY = point.y;
-        m_nStage = Stage::RaisingLoad;
-        m_bDragging = true;
-        InvalidateRect(kHintPanel);
-    }
+    if (LoadTakesDrag() && shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point))
+        ShowChangesOf([&] {
+            m_nAnchorY = point.y;
+            m_nStage = Stage::RaisingLoad;
+            m_bDragging = true;
+        });
 }
 
 void CDravinDlg::OnMouseMove(shell::Point point)
@@ -133,11 +133,10 @@ void CDravinDlg::OnMouseMove(shell::Point point)
 void CDravinDlg::OnLButtonUp(shell::Point)
 {
     if (m_bDragging && m_pendulum.m_nRuns != PendulumModel::kMaxRuns) {
-        m_nStage = Stage::ReadyToStart;
+        ShowChangesOf([this] { m_nStage = Stage::ReadyToStart; });
         Enable(IDC_START, true);
     }
     m_bDragging = false;
-    InvalidateRect(kHintPanel);
 }
 
 void CDravinDlg::OnStart()
@@ -145,16 +144,16 @@ void CDravinDlg::OnStart()
     if (!UpdateData(true))
         return;
     UpdateData(false);
-    m_pendulum.StartRun(GetServices().random);
     Enable(IDC_START, false);
     Enable(IDC_FIX_TIME, true);
-    m_nStage = Stage::FixingTimes;
-    m_aSpokeEnds = PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
-    StartMotion();
     // The swing starts where the load hangs: only the hint, the stopwatches (black now) and
     // the rows (hidden during a run) look different, and no field is repainted.
-    for (const shell::Rect& part : {kHintPanel, kStopwatchArea, kRowCells})
-        InvalidateRect(part);
+    ShowChangesOf([this] {
+        m_pendulum.StartRun(GetServices().random);
+        m_nStage = Stage::FixingTimes;
+        m_aSpokeEnds = PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
+        StartMotion();
+    });
 }
 
 void CDravinDlg::OnStep()

@@ -118,11 +118,12 @@ void CMirtelDlg::OnStart()
         return;
     // The run uses the m and R it starts with.
     EnableConstants(false);
-    m_model.Arm();
-    m_nStage = Stage::Running;
-    StartMotion();
     // The load waits at the top already: only the hint changes.
-    InvalidateRect(kHintPanel);
+    ShowChangesOf([this] {
+        m_model.Arm();
+        m_nStage = Stage::Running;
+    });
+    StartMotion();
 }
 
 void CMirtelDlg::OnStep()
@@ -153,7 +154,6 @@ void CMirtelDlg::OnRunEnded()
         Enable(IDC_PREPARE, true);
     }
     UpdateData(false);
-    InvalidateRect(kHintPanel);  // the hint of the next stage
 }
 
 bool CMirtelDlg::HasUnsavedResults() const
