@@ -2,9 +2,7 @@
 
 #include "canvas.h"
 #include "shell/core/format.h"
-#include "shell/core/step_changes.h"
 
-#include <algorithm>
 
 namespace shell {
 
@@ -23,18 +21,13 @@ void DrawHintLines(Canvas& surface, std::span<const HintLine> lines)
         surface.TextOut(line.at.x, line.at.y, line.text);
 }
 
-void RecordHintLines(std::span<const HintLine> before, std::span<const HintLine> after, const Canvas& measure,
-                     StepChanges& changes)
+void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, const TextLook& look,
+                  std::size_t places)
 {
-    const auto sameLine = [](const HintLine& one, const HintLine& other) {
-        return one.at == other.at && one.text == other.text;
-    };
-    if (std::equal(before.begin(), before.end(), after.begin(), after.end(), sameLine))
-        return;
-    for (const HintLine& line : before)
-        changes.Text(measure, line.at, line.text, "");
-    for (const HintLine& line : after)
-        changes.Text(measure, line.at, "", line.text);
+    for (const HintLine& line : lines)
+        shapes.push_back(TextShape{line.at, std::string(line.text), look});
+    for (std::size_t place = lines.size(); place < places; ++place)
+        shapes.push_back(NoShape{});
 }
 
 std::string HintLinesText(std::span<const HintLine> lines)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shapes.h"
 #include "shell/core/geometry.h"
 
 #include <span>
@@ -10,7 +11,6 @@
 namespace shell {
 
 class Canvas;
-class StepChanges;
 
 // A line of a hint panel, drawn with its top-left corner at a point of the window (pixels of
 // its layout).
@@ -26,11 +26,10 @@ std::vector<HintLine> HintColumn(Point first, int spacing, std::span<const std::
 // Draws the lines in the font, colours and background mode the surface has selected.
 void DrawHintLines(Canvas& surface, std::span<const HintLine> lines);
 
-// Records what a hint panel shows differently going from one set of lines to another: nothing
-// when they are the same, else every old line and every new one. Texts are measured in the
-// font `measure` has selected.
-void RecordHintLines(std::span<const HintLine> before, std::span<const HintLine> after, const Canvas& measure,
-                     StepChanges& changes);
+// Adds the lines to a list of shapes, as texts drawn with `look`, and empty places after them
+// up to `places` in all, so that a hint of fewer lines leaves the shapes after it in place.
+void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, const TextLook& look,
+                  std::size_t places = 0);
 
 // The lines as one text, as a screen reader reads it (see JoinHintLines in core/format.h).
 std::string HintLinesText(std::span<const HintLine> lines);

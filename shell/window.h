@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "drawn_control.h"
 #include "drawn_table.h"
+#include "shapes.h"
 #include "shell/core/geometry.h"
 #include "shell/core/sequence.h"
 #include "shell/core/services.h"
@@ -40,8 +41,9 @@ enum BusyInput : unsigned {
 //
 // Motion: a lab starts and stops its motion; while it runs, the shell calls OnStep once for
 // each step that has come due at the lab's pace, before the paint that shows it, and
-// repaints exactly what the steps say they changed. A paint draws the state it finds and
-// changes nothing; other repaints (a mouse move, an invalidation) take no step.
+// repaints what the steps changed of the shapes the lab lists in MovingShapes. A paint draws
+// the state it finds and changes nothing; other repaints (a mouse move, an invalidation)
+// take no step.
 //
 // Keyboard: the controls a lab draws in its picture take the keyboard focus with the real
 // ones, in reading order, by Tab and Shift+Tab, passing over those that do not work in the
@@ -60,8 +62,9 @@ public:
     void InvalidateRect(bool erase = false);
     // Repaints one rectangle of the client area in the same way.
     void InvalidateRect(const Rect& rect, bool erase = false);
-    // Repaints each part that an action outside a step (a click, a drag) recorded as changed.
-    void InvalidateChanges(const StepChanges& changes);
+    // Runs an action outside a step (a click, a drag) and repaints what it changed of the
+    // window's MovingShapes, each part on its own.
+    void ShowChangesOf(const std::function<void()>& action);
     // Paints what is invalid now.
     void UpdateWindow();
     // The client area in the lab's pixels (for a view with a layout, the layout's size).
@@ -130,9 +133,16 @@ protected:
     Window(Services& services, double stepsPerSecond);
 
     virtual void OnPaint(Canvas& surface);
-    // One step of the motion: advances the lab's state and records in `changes` the parts of
-    // the client area that look different now. It may stop the motion.
-    virtual void OnStep(StepChanges& changes);
+    // The shapes of the picture that a step or an action may move or change, read from the
+    // lab's state, which the lab's paint draws (with DrawShapes) as they are listed: the shell
+    // compares them before and after each step, and around ShowChangesOf, and repaints what
+    // differs. None unless a lab has some.
+    virtual std::vector<Shape> MovingShapes() const;
+    // Draws MovingShapes, taken once for all the rectangles of the paint under way.
+    void DrawMovingShapes(Canvas& surface) const;
+    // One step of the motion: advances the lab's state; the shell repaints what it changed
+    // of MovingShapes. It may stop the motion.
+    virtual void OnStep();
     virtual void OnLButtonDown(Point point);
     virtual void OnMouseMove(Point point);
     virtual void OnLButtonUp(Point point);

@@ -10,23 +10,6 @@ using namespace dravin;
 
 namespace {
 
-// How far the load's thick outline, smoothed, reaches beyond its bounding square.
-constexpr int kLoadOutline = 3;
-
-using Spokes = std::array<shell::Point, 4>;
-
-// Records the load's square and the spokes that moved between two states of the pendulum.
-void RecordPendulum(const shell::Rect& loadBefore, const shell::Rect& loadAfter, const Spokes& spokesBefore,
-                    const Spokes& spokesAfter, shell::StepChanges& changes)
-{
-    changes.Moved(shell::Inflated(loadBefore, kLoadOutline), shell::Inflated(loadAfter, kLoadOutline));
-    for (std::size_t spoke = 0; spoke < spokesAfter.size(); ++spoke)
-        if (spokesBefore[spoke] != spokesAfter[spoke]) {
-            changes.Line(PendulumModel::kAxle, spokesBefore[spoke], 1);
-            changes.Line(PendulumModel::kAxle, spokesAfter[spoke], 1);
-        }
-}
-
 // The table's fields the student types into, all of which go into the journal.
 std::vector<int> TypedTableIds()
 {
@@ -122,12 +105,12 @@ bool CDravinDlg::LoadTakesDrag() const
 void CDravinDlg::OnLButtonDown(shell::Point point)
 {
     shell::ClickCalculator(GetServices().platform, CalculatorRect(), point);
-    if (LoadTakesDrag() && shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point)) {
-        m_nAnchorY = point.y;
-        m_nStage = Stage::RaisingLoad;
-        m_bDragging = true;
-        InvalidateRect(kHintPanel);
-    }
+    if (LoadTakesDrag() && shell::PtInRect(PendulumModel::LoadRect(m_pendulum.m_fAngle), point))
+        ShowChangesOf([&] {
+            m_nAnchorY = point.y;
+            m_nStage = Stage::RaisingLoad;
+            m_bDragging = true;
+        });
 }
 
 void CDravinDlg::OnMouseMove(shell::Point point)
@@ -141,23 +124,19 @@ void CDravinDlg::OnMouseMove(shell::Point point)
     if (!accepted)
         return;
     // At rest the spokes follow the load: only they and the load are repainted, no field.
-    const shell::Rect loadBefore = m_pendulum.m_rcLoad;
-    m_pendulum.SetAngle(turned);
-    m_nAnchorY = point.y;
-    shell::StepChanges changes;
-    RecordPendulum(loadBefore, m_pendulum.m_rcLoad, PendulumModel::SpokeEnds(angle), PendulumModel::SpokeEnds(turned),
-                   changes);
-    InvalidateChanges(changes);
+    ShowChangesOf([&] {
+        m_pendulum.SetAngle(turned);
+        m_nAnchorY = point.y;
+    });
 }
 
 void CDravinDlg::OnLButtonUp(shell::Point)
 {
     if (m_bDragging && m_pendulum.m_nRuns != PendulumModel::kMaxRuns) {
-        m_nStage = Stage::ReadyToStart;
+        ShowChangesOf([this] { m_nStage = Stage::ReadyToStart; });
         Enable(IDC_START, true);
     }
     m_bDragging = false;
-    InvalidateRect(kHintPanel);
 }
 
 void CDravinDlg::OnStart()
@@ -165,24 +144,21 @@ void CDravinDlg::OnStart()
     if (!UpdateData(true))
         return;
     UpdateData(false);
-    m_pendulum.StartRun(GetServices().random);
     Enable(IDC_START, false);
     Enable(IDC_FIX_TIME, true);
-    m_nStage = Stage::FixingTimes;
-    m_aSpokeEnds = PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
-    StartMotion();
     // The swing starts where the load hangs: only the hint, the stopwatches (black now) and
     // the rows (hidden during a run) look different, and no field is repainted.
-    for (const shell::Rect& part : {kHintPanel, kStopwatchArea, kRowCells})
-        InvalidateRect(part);
+    ShowChangesOf([this] {
+        m_pendulum.StartRun(GetServices().random);
+        m_nStage = Stage::FixingTimes;
+        m_aSpokeEnds = PendulumModel::SpokeEnds(m_pendulum.m_fAngle);
+        StartMotion();
+    });
 }
 
-void CDravinDlg::OnStep(shell::StepChanges& changes)
+void CDravinDlg::OnStep()
 {
     const PendulumModel& p = m_pendulum;
-    const std::array<int, 4> shown{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2};
-    const Spokes spokesBefore = m_aSpokeEnds;
-    const shell::Rect loadBefore = p.m_rcLoad;
     const bool returning = p.m_bBackward;
     // The spokes show the angle from before the step, the load the angle after it.
     m_aSpokeEnds = PendulumModel::SpokeEnds(p.m_fAngle);
@@ -191,9 +167,6 @@ void CDravinDlg::OnStep(shell::StepChanges& changes)
     if (m_bTickCue && returning && p.m_bForward)
         GetServices().platform.PlayTick();
 
-    RecordPendulum(loadBefore, p.m_rcLoad, spokesBefore, m_aSpokeEnds, changes);
-    if (shown != std::array<int, 4>{p.m_nMin1, p.m_nSec1, p.m_nMin2, p.m_nSec2})
-        changes.Changed(kStopwatchArea);
     if (result == PendulumModel::StepResult::StoppedByItself) {
         Enable(IDC_START, false);
         if (m_pendulum.m_nRuns >= PendulumModel::kMaxRuns)

@@ -55,7 +55,8 @@ protected:
     void OnCommand(int id) override;
     void OnPaint(shell::Canvas& surface) override;
     // One step of the swing: the load, the spokes, and the stopwatches when a second passes.
-    void OnStep(shell::StepChanges& changes) override;
+    void OnStep() override;
+    std::vector<shell::Shape> MovingShapes() const override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;
@@ -67,9 +68,8 @@ private:
     static constexpr shell::Point kCalculatorAt{570, 140};
     // The two stopwatch lines, which a step repaints when a second has passed.
     static constexpr shell::Rect kStopwatchArea{298, 272, 528, 345};
-    // The hint panel; the cells of the recorded rows, left of the typed fields, shown only at rest.
+    // The hint panel.
     static constexpr shell::Rect kHintPanel{355, 2, 790, 130};
-    static constexpr shell::Rect kRowCells{80, 430, 460, 540};
     // The drag turns the load by this angle per pixel of pointer height.
     static constexpr double kRadiansPerPixel = 0.006;
     // Highest deflection (1 radian from the vertical) and the lowest a raised load returns to.

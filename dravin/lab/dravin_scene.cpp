@@ -113,40 +113,34 @@ const shell::Canvas& CDravinDlg::StillParts(shell::Size client, double ratio)
 
 void CDravinDlg::DrawScene(shell::Canvas& dc)
 {
+    DrawMovingShapes(dc);
+}
+
+std::vector<shell::Shape> CDravinDlg::MovingShapes() const
+{
     const dravin::PendulumModel& p = m_pendulum;
-
-    dc.SelectPen(kThickPen);
-    dc.SelectBrush(kDarkGrayBrush);
-    dc.Ellipse(p.m_rcLoad);
-    dc.SelectBrush(kLightGrayBrush);
-    dc.Ellipse(167, 127, 185, 145);
-
-    dc.SelectBrush(shell::stock::kWhiteBrush);
-    dc.SelectPen(shell::stock::kBlackPen);
+    std::vector<shell::Shape> shapes{shell::EllipseShape{p.m_rcLoad, kThickPen, kDarkGrayBrush},
+                                     shell::EllipseShape{{167, 127, 185, 145}, kThickPen, kLightGrayBrush}};
     // At rest the spokes follow the load; in a swing they lag one step behind it.
     const auto spokes = InMotion() ? m_aSpokeEnds : dravin::PendulumModel::SpokeEnds(p.m_fAngle);
-    for (const shell::Point end : spokes) {
-        dc.MoveTo(dravin::PendulumModel::kAxle.x, dravin::PendulumModel::kAxle.y);
-        dc.LineTo(end.x, end.y);
-    }
+    for (const shell::Point end : spokes)
+        shapes.push_back(shell::LineShape{dravin::PendulumModel::kAxle, end, shell::stock::kBlackPen});
     // The load again, thin-outlined, over the spokes.
-    dc.SelectBrush(kDarkGrayBrush);
-    dc.Ellipse(p.m_rcLoad);
+    shapes.push_back(shell::EllipseShape{p.m_rcLoad, shell::stock::kBlackPen, kDarkGrayBrush});
 
-    dc.SetBkColor(kWhite);
+    const shell::TextLook cell{.color = kBlack, .background = kWhite};
     for (int row = 1; row <= dravin::PendulumModel::kMaxRuns; ++row) {
         const std::vector<std::string> cells = ShownRow(row);
         for (std::size_t column = 0; column < cells.size(); ++column)
-            dc.TextOut(kColumnX[column], 435 + 20 * (row - 1), cells[column]);
+            shapes.push_back(shell::TextShape{{kColumnX[column], 435 + 20 * (row - 1)}, cells[column], cell});
     }
 
-    dc.SetBkColor(kDialogGray);
-    dc.SetTextColor(p.m_bRunning ? kBlack : kIdleText);
+    const shell::TextLook watch{.color = p.m_bRunning ? kBlack : kIdleText, .background = kDialogGray};
     const auto watches = StopwatchLines();
-    dc.TextOut(300, 275, "Время 10 колебаний " + watches[0]);
-    dc.TextOut(300, 320, "Время 20 колебаний " + watches[1]);
+    shapes.push_back(shell::TextShape{{300, 275}, "Время 10 колебаний " + watches[0], watch});
+    shapes.push_back(shell::TextShape{{300, 320}, "Время 20 колебаний " + watches[1], watch});
 
-    dc.SetBkColor(kHintBackground);
-    dc.SetTextColor(kBlack);
-    shell::DrawHintLines(dc, shell::HintColumn({400, 30}, 20, dravin::HintLines(m_nStage)));
+    shell::AddHintLines(shapes, shell::HintColumn({400, 30}, 20, dravin::HintLines(m_nStage)),
+                        {.color = kBlack, .background = kHintBackground});
+    return shapes;
 }

@@ -10,6 +10,7 @@
 #include "shell/core/format.h"
 
 #include <span>
+#include <tuple>
 
 using namespace kessor;
 
@@ -26,6 +27,8 @@ constexpr shell::Pen kRedPen{shell::PenStyle::Solid, 2, Rgb(255, 0, 0)};
 constexpr shell::Pen kGrayPen{shell::PenStyle::Solid, 1, kShadow};
 constexpr shell::Pen kDarkPen{shell::PenStyle::Solid, 2, kDark};
 constexpr shell::Pen kSilverPen{shell::PenStyle::Solid, 1, Rgb(192, 192, 192)};
+constexpr shell::Pen kBlackPen = shell::stock::kBlackPen;
+constexpr shell::Pen kWhitePen = shell::stock::kWhitePen;
 constexpr shell::Pen kNullPen = shell::stock::kNullPen;
 
 const shell::Brush kWhiteBrush = shell::SolidBrush(kWhite);
@@ -35,25 +38,20 @@ const shell::Brush kGrayBrush = shell::SolidBrush(Rgb(128, 128, 128));
 constexpr shell::Brush kHollowBrush = shell::stock::kHollowBrush;
 
 const shell::Font kTitleFont{30, 12, 700, "Arial Cyr"};
-const shell::Font kSystemFont{};
 
-void Line(shell::Canvas& dc, int x1, int y1, int x2, int y2)
+// Every text of the picture is drawn over what lies under it.
+shell::TextLook Look(shell::Color color, const shell::Font& font = {})
 {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
+    return {.font = font, .color = color, .mode = shell::BkMode::Transparent};
 }
 
-void Ball(shell::Canvas& dc, shell::Point pivot, shell::Point centre, int radius, shell::Color fill)
-{
-    Line(dc, pivot.x, pivot.y, centre.x, centre.y);
-    dc.SelectBrush(shell::SolidBrush(fill));
-    dc.Ellipse(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
-}
+// The most lines a hint has.
+constexpr std::size_t kHintPlaces = 6;
 
-void Mark(shell::Canvas& dc, shell::Point ball, float angle)
+// Adds the shape, or an empty place for it while it is not shown.
+void AddShown(std::vector<shell::Shape>& shapes, bool shown, shell::Shape shape)
 {
-    const shell::Point end = MarkEnd(ball, angle);
-    Line(dc, ball.x, ball.y, end.x, end.y);
+    shapes.push_back(shown ? std::move(shape) : shell::Shape{shell::NoShape{}});
 }
 
 }  // namespace
@@ -65,164 +63,124 @@ void CKessorView::OnPaint(shell::Canvas& surface)
 
 void CKessorView::DrawFrame(shell::Canvas& surface)
 {
-    // Only the pictures that meet the part being painted are copied.
-    const auto blit = [&](Placed picture) {
-        const shell::Canvas& bitmap = m_bitmaps.at(picture.id);
-        if (surface.MayShow(Area(picture)))
-            surface.BitBlt(picture.at.x, picture.at.y, bitmap.GetSize().width, bitmap.GetSize().height, bitmap, 0, 0);
-    };
     surface.PatBlt(0, 0, kLayout.width, kLayout.height, shell::PatternOp::Whiteness);
-    blit({kStandBitmap, {0, 15}});
     OnDraw(surface);
-
-    // The pictures go over what OnDraw drew beneath them.
-    blit({kButtonPanelBitmap, {330, 145}});
-    blit({kCalculatorBitmap, {730, 265}});
-    blit({kSliderTrackBitmap, {540, 150}});
-    blit({kSliderTrackBitmap, {540, 205}});
-    blit({kSliderThumbBitmap, {m_nThumb1X, 148}});
-    blit({kSliderThumbBitmap, {m_nThumb2X, 203}});
-    for (const Placed& picture : StagePictures())
-        blit(picture);
-    if (m_bTableElastic)
-        for (Placed heading : {Placed{kPhi1HeadingBitmap, {360, 300}}, Placed{kPhi1AfterHeadingBitmap, {450, 300}},
-                               Placed{kPhi2AfterHeadingBitmap, {555, 300}}, Placed{kMass1HeadingBitmap, {650, 305}},
-                               Placed{kMass2HeadingBitmap, {720, 305}}})
-            blit(heading);
-    if (m_bTableInelastic)
-        for (Placed heading : {Placed{kPhi1HeadingBitmap, {380, 305}}, Placed{kPhiHeadingBitmap, {487, 305}},
-                               Placed{kMass1HeadingBitmap, {610, 305}}, Placed{kMass2HeadingBitmap, {700, 305}}})
-            blit(heading);
-}
-
-std::vector<CKessorView::Placed> CKessorView::StagePictures() const
-{
-    std::vector<Placed> pictures;
-    if (m_bStageStart)
-        pictures.push_back({kStartActiveBitmap, {329, 149}});
-    if (m_bStageSetup) {
-        pictures.push_back({kPrepareActiveBitmap, {426, 149}});
-        pictures.push_back({kPhi1SymbolBitmap, Phi1SymbolPlace()});
-    }
-    if (m_bStageChoose)
-        pictures.push_back({kChooseActiveBitmap, {328, 183}});
-    return pictures;
-}
-
-shell::Rect CKessorView::Area(const Placed& picture) const
-{
-    const shell::Size size = m_bitmaps.at(picture.id).GetSize();
-    return {picture.at.x, picture.at.y, picture.at.x + size.width, picture.at.y + size.height};
-}
-
-void CKessorView::RecordStage(const std::vector<Placed>& picturesBefore, std::optional<Hint> hintBefore,
-                              shell::StepChanges& changes) const
-{
-    for (const std::vector<Placed>& pictures : {picturesBefore, StagePictures()})
-        for (const Placed& picture : pictures)
-            changes.Changed(Area(picture));
-    const std::optional<Hint> hint = ShownHint();
-    shell::RecordHintLines(hintBefore ? HintLines(*hintBefore) : std::span<const HintLine>{},
-                           hint ? HintLines(*hint) : std::span<const HintLine>{}, m_measure, changes);
 }
 
 void CKessorView::OnDraw(shell::Canvas& dc)
 {
+    DrawMovingShapes(dc);
+}
+
+shell::Shape CKessorView::PictureAt(int id, shell::Point at) const
+{
+    return shell::PictureShape{&m_bitmaps.at(id), at};
+}
+
+std::vector<shell::Shape> CKessorView::MovingShapes() const
+{
     const CollisionModel& a = m_apparatus;
-
-    // Below the stand, the right-hand panel and the shaded edge between them.
-    dc.SelectPen(kNullPen);
-    dc.SelectBrush(kWhiteBrush);
-    dc.Rectangle(0, 520, 308, 600);
-    dc.SelectBrush(kPanelBrush);
-    dc.Rectangle(307, 0, 800, 620);
-    dc.SelectPen(shell::stock::kBlackPen);
-    Line(dc, 311, 0, 311, 600);
-    dc.SelectPen(kGrayPen);
-    Line(dc, 309, 0, 309, 600);
-    dc.SelectPen(kSilverPen);
-    Line(dc, 304, 0, 304, 600);
-
-    // Hint panel and table panel.
-    dc.SelectPen(kDarkPen);
-    dc.SelectBrush(kYellowBrush);
-    dc.Rectangle(320, 20, 780, 120);
-    dc.SelectBrush(kWhiteBrush);
-    dc.Rectangle(320, 295, 780, 520);
+    std::vector<shell::Shape> shapes{
+        PictureAt(kStandBitmap, {0, 15}),
+        // Below the stand, the right-hand panel and the shaded edge between them.
+        shell::RectangleShape{{0, 520, 308, 600}, kNullPen, kWhiteBrush},
+        shell::RectangleShape{{307, 0, 800, 620}, kNullPen, kPanelBrush},
+        shell::LineShape{{311, 0}, {311, 600}, kBlackPen},
+        shell::LineShape{{309, 0}, {309, 600}, kGrayPen},
+        shell::LineShape{{304, 0}, {304, 600}, kSilverPen},
+        // Hint panel and table panel.
+        shell::RectangleShape{{320, 20, 780, 120}, kDarkPen, kYellowBrush},
+        shell::RectangleShape{{320, 295, 780, 520}, kDarkPen, kWhiteBrush}};
 
     // The calculator button stands out while the pointer is over it.
-    dc.SelectPen(kNullPen);
-    if (m_bCalcHover) {
-        dc.SelectBrush(kGrayBrush);
-        dc.Rectangle(726, 261, 767, 292);
-        dc.SelectBrush(kWhiteBrush);
-        dc.Rectangle(726, 261, 765, 290);
-        dc.SelectBrush(kPanelBrush);
-        dc.Rectangle(727, 262, 765, 290);
-    }
+    AddShown(shapes, m_bCalcHover, shell::RectangleShape{{726, 261, 767, 292}, kNullPen, kGrayBrush});
+    AddShown(shapes, m_bCalcHover, shell::RectangleShape{{726, 261, 765, 290}, kNullPen, kWhiteBrush});
+    AddShown(shapes, m_bCalcHover, shell::RectangleShape{{727, 262, 765, 290}, kNullPen, kPanelBrush});
 
     // The control panel's etched frame, parted between the buttons and the masses.
-    dc.SetBkMode(shell::BkMode::Transparent);
-    dc.SelectBrush(kHollowBrush);
-    dc.SelectPen(kGrayPen);
-    dc.Rectangle(320, 140, 780, 255);
-    Line(dc, 530, 141, 530, 254);
-    dc.SelectPen(shell::stock::kWhitePen);
-    dc.Rectangle(321, 141, 781, 256);
-    Line(dc, 531, 141, 531, 254);
+    shapes.insert(shapes.end(), {shell::RectangleShape{{320, 140, 780, 255}, kGrayPen, kHollowBrush},
+                                 shell::LineShape{{530, 141}, {530, 254}, kGrayPen},
+                                 shell::RectangleShape{{321, 141, 781, 256}, kWhitePen, kHollowBrush},
+                                 shell::LineShape{{531, 141}, {531, 254}, kWhitePen}});
 
     // The masses panel: caption over the frame, grey while the masses cannot be changed.
-    dc.SelectPen(kNullPen);
-    dc.SelectBrush(kPanelBrush);
-    dc.Rectangle(550, 135, 720, 145);
-    dc.SetTextColor(kWhite);
-    dc.TextOut(558, 131, "Характеристики шаров");
-    dc.SetTextColor(m_bLocked ? kShadow : kBlack);
-    dc.TextOut(557, 130, "Характеристики шаров");
-    dc.TextOut(550, 175, "Правый шар , m1 =");
-    dc.TextOut(550, 230, "Левый   шар , m2 =");
-    dc.TextOut(680, 175, shell::Printf("%d гр.", a.m_nMass1));
-    dc.TextOut(680, 230, shell::Printf("%d гр.", a.m_nMass2));
+    const shell::TextLook masses = Look(m_bLocked ? kShadow : kBlack);
+    shapes.insert(shapes.end(), {shell::RectangleShape{{550, 135, 720, 145}, kNullPen, kPanelBrush},
+                                 shell::TextShape{{558, 131}, "Характеристики шаров", Look(kWhite)},
+                                 shell::TextShape{{557, 130}, "Характеристики шаров", masses},
+                                 shell::TextShape{{550, 175}, "Правый шар , m1 =", masses},
+                                 shell::TextShape{{550, 230}, "Левый   шар , m2 =", masses},
+                                 shell::TextShape{{680, 175}, shell::Printf("%d гр.", a.m_nMass1), masses},
+                                 shell::TextShape{{680, 230}, shell::Printf("%d гр.", a.m_nMass2), masses}});
 
-    dc.SelectBrush(kHollowBrush);
-    const shell::Point ball2 = CollisionModel::BallCentre(a.m_ptPivot2, a.m_fAngle2);
+    // The balls on their threads.
     const shell::Point ball1 = CollisionModel::BallCentre(a.m_ptPivot1, a.m_fAngle1);
-    dc.SelectPen(kDarkPen);
-    Ball(dc, a.m_ptPivot1, ball1, a.m_nRadius1, m_rgbBall1);
-    Ball(dc, a.m_ptPivot2, ball2, a.m_nRadius2, m_rgbBall2);
-    dc.SelectBrush(kHollowBrush);
+    const shell::Point ball2 = CollisionModel::BallCentre(a.m_ptPivot2, a.m_fAngle2);
+    for (const auto& [pivot, centre, radius, fill] :
+         {std::tuple{a.m_ptPivot1, ball1, a.m_nRadius1, m_rgbBall1}, std::tuple{a.m_ptPivot2, ball2, a.m_nRadius2, m_rgbBall2}}) {
+        shapes.push_back(shell::LineShape{pivot, centre, kDarkPen});
+        shapes.push_back(shell::EllipseShape{
+            {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, kDarkPen, shell::SolidBrush(fill)});
+    }
 
-    dc.SetTextColor(kBlack);
-    DrawHints(dc);
-    DrawTables(dc);
+    const std::optional<Hint> hint = ShownHint();
+    shell::AddHintLines(shapes, hint ? HintLines(*hint) : std::span<const HintLine>{}, Look(kBlack), kHintPlaces);
+    AddTables(shapes);
 
     // The electromagnet on its rod; grey, with φ1 in a small box, while it is dragged.
-    dc.SelectPen(kNullPen);
     const shell::Point magnet = a.MagnetCorner();
-    if (m_bDragMagnet) {
-        dc.SelectBrush(kYellowBrush);
-        dc.SelectPen(shell::stock::kBlackPen);
-        dc.Rectangle(253, 380, 298, 400);
-        dc.SetTextColor(kBlack);
-        dc.TextOut(252, 380, shell::Printf(" %.1f ", a.m_fPhi1));
-        dc.SelectPen(kGrayPen);
-    } else {
-        dc.SelectPen(kDarkPen);
-    }
-    Line(dc, a.m_ptPivot1.x, a.m_ptPivot1.y, magnet.x - 2, magnet.y - 2);
-    dc.SelectBrush(shell::SolidBrush(m_bDragMagnet ? kShadow : kDark));
-    dc.Rectangle(MagnetRect());
-    dc.SelectBrush(kHollowBrush);
-    dc.SelectPen(kNullPen);
+    AddShown(shapes, m_bDragMagnet, shell::RectangleShape{{253, 380, 298, 400}, kBlackPen, kYellowBrush});
+    AddShown(shapes, m_bDragMagnet, shell::TextShape{{252, 380}, shell::Printf(" %.1f ", a.m_fPhi1), Look(kBlack)});
+    const shell::Pen rod = m_bDragMagnet ? kGrayPen : kDarkPen;
+    shapes.push_back(shell::LineShape{a.m_ptPivot1, {magnet.x - 2, magnet.y - 2}, rod});
+    shapes.push_back(shell::RectangleShape{MagnetRect(), rod, shell::SolidBrush(m_bDragMagnet ? kShadow : kDark)});
 
-    if (a.m_bMarks) {
-        dc.SelectPen(kRedPen);
-        Mark(dc, ball2, a.m_fAngle2);
-        Mark(dc, ball1, a.m_fAngle1);
-        dc.SelectPen(kDarkPen);
-        dc.SelectBrush(kHollowBrush);
-        dc.SelectPen(kNullPen);
-    }
+    // The red marks that continue the threads after a run.
+    AddShown(shapes, a.m_bMarks, shell::LineShape{ball2, MarkEnd(ball2, a.m_fAngle2), kRedPen});
+    AddShown(shapes, a.m_bMarks, shell::LineShape{ball1, MarkEnd(ball1, a.m_fAngle1), kRedPen});
+
+    // The pictures go over all that lies beneath them.
+    shapes.insert(shapes.end(), {PictureAt(kButtonPanelBitmap, {330, 145}), PictureAt(kCalculatorBitmap, {730, 265}),
+                                 PictureAt(kSliderTrackBitmap, {540, 150}), PictureAt(kSliderTrackBitmap, {540, 205}),
+                                 PictureAt(kSliderThumbBitmap, {m_nThumb1X, 148}),
+                                 PictureAt(kSliderThumbBitmap, {m_nThumb2X, 203})});
+    AddShown(shapes, m_bStageStart, PictureAt(kStartActiveBitmap, {329, 149}));
+    AddShown(shapes, m_bStageSetup, PictureAt(kPrepareActiveBitmap, {426, 149}));
+    AddShown(shapes, m_bStageSetup, PictureAt(kPhi1SymbolBitmap, m_bStageSetup ? Phi1SymbolPlace() : shell::Point{}));
+    AddShown(shapes, m_bStageChoose, PictureAt(kChooseActiveBitmap, {328, 183}));
+    if (m_bTableElastic)
+        shapes.insert(shapes.end(), {PictureAt(kPhi1HeadingBitmap, {360, 300}), PictureAt(kPhi1AfterHeadingBitmap, {450, 300}),
+                                     PictureAt(kPhi2AfterHeadingBitmap, {555, 300}), PictureAt(kMass1HeadingBitmap, {650, 305}),
+                                     PictureAt(kMass2HeadingBitmap, {720, 305})});
+    if (m_bTableInelastic)
+        shapes.insert(shapes.end(), {PictureAt(kPhi1HeadingBitmap, {380, 305}), PictureAt(kPhiHeadingBitmap, {487, 305}),
+                                     PictureAt(kMass1HeadingBitmap, {610, 305}), PictureAt(kMass2HeadingBitmap, {700, 305})});
+    return shapes;
+}
+
+void CKessorView::AddTables(std::vector<shell::Shape>& shapes) const
+{
+    if (!m_bTableElastic && !m_bTableInelastic)
+        return;
+    const CollisionModel& a = m_apparatus;
+    const bool elastic = m_bTableElastic;
+
+    // The title, raised: light, shadow, then the letters.
+    const char* title = elastic ? "Абсолютно упругий удар" : "Абсолютно неупругий удар";
+    shapes.insert(shapes.end(), {shell::TextShape{{369, 259}, title, Look(Rgb(225, 225, 225), kTitleFont)},
+                                 shell::TextShape{{373, 263}, title, Look(Rgb(128, 128, 128), kTitleFont)},
+                                 shell::TextShape{{371, 261}, title, Look(kBlack, kTitleFont)},
+                                 shell::LineShape{{320, 330}, {780, 330}, kDarkPen}});
+    static constexpr int kElasticColumns[] = {350, 430, 535, 640, 710};
+    static constexpr int kInelasticColumns[] = {360, 470, 580, 680};
+    for (int x : elastic ? std::span<const int>(kElasticColumns) : std::span<const int>(kInelasticColumns))
+        shapes.push_back(shell::LineShape{{x, 295}, {x, 520}, kDarkPen});
+    shapes.push_back(shell::TextShape{{330, elastic ? 305 : 300}, "№", Look(kBlack)});
+
+    // Every row keeps its places, shown or not yet.
+    for (int row = 0; row < CollisionModel::kRuns; ++row)
+        for (PlacedText& cell : RowCells(a, elastic, row))
+            AddShown(shapes, row <= a.m_nRun, shell::TextShape{cell.at, std::move(cell.text), Look(kBlack)});
 }
 
 shell::Point CKessorView::Phi1SymbolPlace() const
@@ -242,46 +200,4 @@ std::string CKessorView::HintText() const
 {
     const std::optional<Hint> hint = ShownHint();
     return hint ? kessor::HintText(*hint) : "";
-}
-
-void CKessorView::DrawHints(shell::Canvas& dc)
-{
-    const std::optional<Hint> hint = ShownHint();
-    if (hint && dc.MayShow(kHintPanel))
-        shell::DrawHintLines(dc, HintLines(*hint));
-}
-
-void CKessorView::DrawTables(shell::Canvas& dc)
-{
-    // A step of the swing repaints a few cells of the current row and nothing else here.
-    if ((!m_bTableElastic && !m_bTableInelastic) || !dc.MayShow(kTablePanel))
-        return;
-    const CollisionModel& a = m_apparatus;
-    const bool elastic = m_bTableElastic;
-
-    // The title, raised: light, shadow, then the letters.
-    const char* title = elastic ? "Абсолютно упругий удар" : "Абсолютно неупругий удар";
-    dc.SelectFont(kTitleFont);
-    dc.SetTextColor(Rgb(225, 225, 225));
-    dc.TextOut(369, 259, title);
-    dc.SetTextColor(Rgb(128, 128, 128));
-    dc.TextOut(373, 263, title);
-    dc.SetTextColor(kBlack);
-    dc.TextOut(371, 261, title);
-    dc.SelectFont(kSystemFont);
-
-    dc.SelectPen(kDarkPen);
-    Line(dc, 320, 330, 780, 330);
-    static constexpr int kElasticColumns[] = {350, 430, 535, 640, 710};
-    static constexpr int kInelasticColumns[] = {360, 470, 580, 680};
-    for (int x : elastic ? std::span<const int>(kElasticColumns) : std::span<const int>(kInelasticColumns))
-        Line(dc, x, 295, x, 520);
-    dc.TextOut(330, elastic ? 305 : 300, "№");
-
-    for (int row = 0; row <= a.m_nRun; ++row) {
-        if (!dc.MayShow(RowArea(row)))
-            continue;
-        for (const PlacedText& cell : RowCells(a, elastic, row))
-            dc.TextOut(cell.at.x, cell.at.y, cell.text);
-    }
 }

@@ -21,12 +21,6 @@ constexpr shell::Color kInelasticBall = shell::Rgb(0, 0, 0);
 constexpr int kThumbFirst = 545;
 constexpr int kThumbLast = 735;
 constexpr int kGramsPerPixel = 2;
-// The electromagnet and its rod are drawn with a 2 px pen (1 px while it is held).
-constexpr int kMagnetPenWidth = 2;
-
-// The yellow hint panel with its outline, and the raised frame around the calculator.
-constexpr shell::Rect kCalculatorFrame{726, 261, 767, 292};
-
 enum DrawnControlId { kStartControl, kPrepareControl, kChooseControl, kExitControl, kCalculatorControl,
                       kMagnetControl, kMass1Control, kMass2Control };
 
@@ -88,18 +82,14 @@ void CKessorView::OnLButtonDown(shell::Point point)
 
 void CKessorView::OnStart()
 {
-    const std::vector<Placed> picturesBefore = StagePictures();
-    const std::optional<Hint> hintBefore = ShownHint();
-    m_bStageStart = m_bStageSetup = m_bStageChoose = false;
-    m_bLocked = false;
-    m_apparatus.Release();
-    StartMotion();
     // The balls stand where Подготовить hung them: only the stage's pictures, its hint and
     // the masses' panel, no longer grey, look different.
-    shell::StepChanges changes;
-    RecordStage(picturesBefore, hintBefore, changes);
-    changes.Changed(kMassesPanel);
-    InvalidateChanges(changes);
+    ShowChangesOf([this] {
+        m_bStageStart = m_bStageSetup = m_bStageChoose = false;
+        m_bLocked = false;
+        m_apparatus.Release();
+    });
+    StartMotion();
 }
 
 void CKessorView::OnPrepare()
@@ -159,21 +149,15 @@ void CKessorView::OnSaveResults()
         [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
 
-void CKessorView::OnStep(shell::StepChanges& changes)
+void CKessorView::OnStep()
 {
-    const CollisionModel before = m_apparatus;
-    const bool ended = m_apparatus.StepSwing();
-    RecordSwing(before, m_apparatus, m_bTableElastic, m_measure, changes);
-    if (!ended)
+    if (!m_apparatus.StepSwing())
         return;
-    const std::vector<Placed> picturesBefore = StagePictures();
-    const std::optional<Hint> hintBefore = ShownHint();
     StopMotion();
     if (m_apparatus.m_nRun < CollisionModel::kRuns - 1)
         m_bStageSetup = true;
     else
         m_bStageChoose = true;
-    RecordStage(picturesBefore, hintBefore, changes);
 }
 
 void CKessorView::OnMouseMove(shell::Point point)
@@ -183,7 +167,7 @@ void CKessorView::OnMouseMove(shell::Point point)
             m_ptLast = point;
         } else {
             // Any event that does not move the pointer to the left lowers the electromagnet.
-            RepaintDragOf([&] { m_apparatus.DragMagnet(point.x < m_ptLast.x); });
+            ShowChangesOf([&] { m_apparatus.DragMagnet(point.x < m_ptLast.x); });
             m_ptLast = point;
         }
     }
@@ -194,13 +178,10 @@ void CKessorView::OnMouseMove(shell::Point point)
     // Hovering repaints only what it switches: the hint panel, the calculator's frame.
     if (shell::PtInRect(m_rcPrepare, point) && m_bStageSetup && !m_bPrepareHint) {
         // Stays switched when the pointer leaves; the click on Подготовить clears it.
-        m_bPrepareHint = true;
-        InvalidateRect(kHintPanel);
+        ShowChangesOf([this] { m_bPrepareHint = true; });
     }
-    if (shell::PtInRect(m_rcCalc, point) != m_bCalcHover) {
-        m_bCalcHover = !m_bCalcHover;
-        InvalidateRect(kCalculatorFrame);
-    }
+    if (shell::PtInRect(m_rcCalc, point) != m_bCalcHover)
+        ShowChangesOf([this] { m_bCalcHover = !m_bCalcHover; });
 }
 
 void CKessorView::DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (CollisionModel::*setMass)(int))
@@ -213,7 +194,7 @@ void CKessorView::DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int m
     if ((thumbX + dx < kThumbFirst && dx < 0) || (thumbX + dx > kThumbLast && dx > 0))
         dx = 0;
     m_ptLast.x = pointerX;
-    RepaintDragOf([&] {
+    ShowChangesOf([&] {
         thumbX += dx;
         thumb.left += dx;
         thumb.right += dx;
@@ -221,35 +202,11 @@ void CKessorView::DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int m
     });
 }
 
-void CKessorView::RepaintDragOf(const std::function<void()>& change)
-{
-    const CollisionModel before = m_apparatus;
-    const shell::Rect thumb1 = m_rcThumb1, thumb2 = m_rcThumb2, magnet = MagnetRect();
-    const bool held = m_bDragMagnet;
-    change();
-    shell::StepChanges changes;
-    RecordSwing(before, m_apparatus, m_bTableElastic, m_measure, changes);
-    for (const auto& [was, is] : {std::pair{thumb1, m_rcThumb1}, std::pair{thumb2, m_rcThumb2}})
-        if (was != is)
-            changes.Moved(was, is);
-    if (before.m_nMass1 != m_apparatus.m_nMass1 || before.m_nMass2 != m_apparatus.m_nMass2)
-        changes.Changed(kMassesPanel);
-    // The rod runs from the right ball's suspension, which a mass moves, to the electromagnet.
-    if (magnet != MagnetRect() || held != m_bDragMagnet || before.m_ptPivot1 != m_apparatus.m_ptPivot1) {
-        changes.Moved(shell::Inflated(magnet, kMagnetPenWidth), shell::Inflated(MagnetRect(), kMagnetPenWidth));
-        changes.Line(before.m_ptPivot1, before.MagnetCorner(), kMagnetPenWidth);
-        changes.Line(m_apparatus.m_ptPivot1, m_apparatus.MagnetCorner(), kMagnetPenWidth);
-    }
-    if (held || m_bDragMagnet)
-        changes.Changed(kMagnetReading);
-    InvalidateChanges(changes);
-}
-
 void CKessorView::OnLButtonUp(shell::Point)
 {
     // Of what a press grabs, only the electromagnet is drawn otherwise while it is held; a
     // release that ends no drag of it (a click on Пуск among them) repaints nothing.
-    RepaintDragOf([this] { m_bDragMagnet = m_bDragThumb1 = m_bDragThumb2 = false; });
+    ShowChangesOf([this] { m_bDragMagnet = m_bDragThumb1 = m_bDragThumb2 = false; });
     m_ptLast = {0, 0};
 }
 
@@ -328,7 +285,7 @@ void CKessorView::OnControlKey(int id, shell::ControlKey key)
     // Up and Right raise φ1, moving the electromagnet away from the vertical; each key is
     // one step, and none at the end it goes towards.
     if (m_bDragMagnet && (key == shell::ControlKey::Increase || key == shell::ControlKey::Decrease))
-        RepaintDragOf([&] { m_apparatus.StepMagnet(key == shell::ControlKey::Decrease); });
+        ShowChangesOf([&] { m_apparatus.StepMagnet(key == shell::ControlKey::Decrease); });
     if (m_bDragThumb1)
         DragThumb(at.x + ThumbKeyMove(key, m_nThumb1X), m_nThumb1X, m_rcThumb1, m_apparatus.m_nMass1, &CollisionModel::SetMass1);
     if (m_bDragThumb2)

@@ -20,17 +20,10 @@ public:
     // second, as a real pendulum of this length falls from the side to the bottom.
     static constexpr double kStepsPerSecond = 16;
     static constexpr shell::Size kLayout{800, 620};
-    // The yellow panel of hints, and the results table with its raised title.
-    static constexpr shell::Rect kHintPanel{319, 19, 781, 121};
-    static constexpr shell::Rect kTablePanel{319, 255, 781, 521};
-    // The masses' caption, names and values, grey while the stand is locked.
-    static constexpr shell::Rect kMassesPanel{540, 125, 781, 254};
-    // The box with φ1 that the held electromagnet shows.
-    static constexpr shell::Rect kMagnetReading{250, 378, 302, 402};
 
     explicit CKessorView(shell::Services& services);
 
-    // Draws the whole picture: background, stand, OnDraw, then the pictures over it.
+    // Draws the whole picture: white, then OnDraw.
     void DrawFrame(shell::Canvas& surface);
 
     kessor::CollisionModel m_apparatus;
@@ -88,8 +81,8 @@ public:
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& dc) override;
-    // One step of the swing, recording what moved; the swing's end opens the next stage.
-    void OnStep(shell::StepChanges& changes) override;
+    // One step of the swing; the swing's end opens the next stage.
+    void OnStep() override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     void OnLButtonUp(shell::Point point) override;
@@ -104,33 +97,21 @@ private:
     // One drag event of a thumb: moves it, its rectangle and its ball's mass by the
     // pointer's horizontal move, unless that would cross the slider's end.
     void DragThumb(int pointerX, int& thumbX, shell::Rect& thumb, int mass, void (kessor::CollisionModel::*setMass)(int));
-    // Does `change` (a drag event, a key on a slider, a release) and repaints what it
-    // changed: the balls and threads, the thumbs, the masses' values, the electromagnet with
-    // its rod and, while it is held, its reading.
-    void RepaintDragOf(const std::function<void()>& change);
     // The hint of the stage; none during the swing.
     std::optional<kessor::Hint> ShownHint() const;
-    // A picture and where it goes.
-    struct Placed {
-        int id;
-        shell::Point at;
-    };
-    // The pictures the stage shows over the button panel and the hint: the active button
-    // and, in stage Setup, the symbol φ₁.
-    std::vector<Placed> StagePictures() const;
-    // The part of the picture a placed picture covers.
-    shell::Rect Area(const Placed& picture) const;
-    // Records what the stage shows that differs from what it showed: hints and active buttons.
-    void RecordStage(const std::vector<Placed>& picturesBefore, std::optional<kessor::Hint> hintBefore,
-                     shell::StepChanges& changes) const;
-    void DrawTables(shell::Canvas& dc);
-    void DrawHints(shell::Canvas& dc);
+    // The whole picture as the shapes it is drawn from, in order: the stand, the panels, the
+    // masses, the balls, the hint, the table, the electromagnet, the marks, then the pictures
+    // over them. What is not shown now keeps its place, empty.
+    std::vector<shell::Shape> MovingShapes() const override;
+    // The results table's title, ruling and rows, when a table is shown.
+    void AddTables(std::vector<shell::Shape>& shapes) const;
+    shell::Shape PictureAt(int id, shell::Point at) const;
     // Where the picture of φ₁ goes in the gap of the hint shown in stage Setup.
     shell::Point Phi1SymbolPlace() const;
 
     std::map<int, shell::Canvas> m_bitmaps;  // the scene's pictures by id
     shell::ResultsJournal m_journal;
     int m_nRowsSaved = 0;  // finished rows of this table that the journal holds
-    // Measures texts in the font every text but the table titles is drawn in.
+    // Measures the hint's texts, to place the picture of φ₁ in its gap.
     shell::Canvas m_measure{shell::Size{1, 1}};
 };

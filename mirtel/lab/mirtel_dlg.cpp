@@ -21,56 +21,6 @@ std::vector<int> TypedTableIds()
     return ids;
 }
 
-// What a step may move (the spokes, the wheel, the load and the thread), and the pulley, which
-// the slider sets.
-struct Apparatus {
-    std::array<shell::Point, 3> spokes;
-    shell::Rect wheel;
-    shell::Rect load;
-    shell::Rect pulley;
-    bool threadHidden;
-    int threadX;
-    int threadEnd;
-
-    explicit Apparatus(const FlywheelModel& model)
-        : spokes(FlywheelModel::SpokeEnds(model.m_aAngle)), wheel(model.m_rcWheel), load(model.m_rcLoad),
-          pulley(model.m_rcPulley), threadHidden(model.m_bThreadHidden), threadX(model.m_nThreadX),
-          threadEnd(model.m_nThreadEnd)
-    {
-    }
-};
-
-// The apparatus pen is 2 pixels wide; smoothed, it reaches this far beyond a shape's box.
-constexpr int kOutline = 2;
-
-shell::Rect Outlined(const shell::Rect& box)
-{
-    return shell::Inflated(box, kOutline);
-}
-
-// The parts of the picture that differ between two states of the apparatus.
-void RecordChanges(const Apparatus& before, const Apparatus& after, shell::StepChanges& changes)
-{
-    for (std::size_t spoke = 0; spoke < before.spokes.size(); ++spoke)
-        if (before.spokes[spoke] != after.spokes[spoke]) {
-            changes.Line(FlywheelModel::kAxle, before.spokes[spoke], 2);
-            changes.Line(FlywheelModel::kAxle, after.spokes[spoke], 2);
-        }
-    if (before.wheel != after.wheel)
-        changes.Moved(Outlined(before.wheel), Outlined(after.wheel));
-    if (before.load != after.load)
-        changes.Moved(Outlined(before.load), Outlined(after.load));
-    if (before.pulley != after.pulley)
-        changes.Moved(Outlined(before.pulley), Outlined(after.pulley));
-    const bool threadMoved = before.threadHidden != after.threadHidden || before.threadX != after.threadX;
-    if (threadMoved) {
-        changes.Line({before.threadX, FlywheelModel::kThreadTop}, {before.threadX, before.threadEnd}, 1);
-        changes.Line({after.threadX, FlywheelModel::kThreadTop}, {after.threadX, after.threadEnd}, 1);
-    } else if (!after.threadHidden && before.threadEnd != after.threadEnd) {
-        changes.Line({after.threadX, before.threadEnd}, {after.threadX, after.threadEnd}, 1);
-    }
-}
-
 }  // namespace
 
 CMirtelDlg::CMirtelDlg(shell::Services& services)
@@ -135,11 +85,7 @@ void CMirtelDlg::EnableConstants(bool enable)
 void CMirtelDlg::OnHScroll(int, int position)
 {
     // The pulley, the thread and the load follow the slider; the slider repaints itself.
-    const Apparatus before(m_model);
-    m_model.SetPulley(static_cast<float>(position));
-    shell::StepChanges changes;
-    RecordChanges(before, Apparatus(m_model), changes);
-    InvalidateChanges(changes);
+    ShowChangesOf([&] { m_model.SetPulley(static_cast<float>(position)); });
 }
 
 void CMirtelDlg::OnUpdate()
@@ -155,19 +101,16 @@ void CMirtelDlg::OnUpdate()
 
 void CMirtelDlg::OnPrepare()
 {
-    const Apparatus before(m_model);
-    m_model.Prepare();
-    m_nStage = Stage::ReadyToStart;
+    // The load goes to where the winding starts and the wheel turns back to its first angle;
+    // the hint is the next stage's. No field is repainted.
+    ShowChangesOf([this] {
+        m_model.Prepare();
+        m_nStage = Stage::ReadyToStart;
+    });
     UpdateData(false);
     Enable(IDC_START, true);
     Enable(IDC_PREPARE, false);
     StartMotion();
-    // The load goes to where the winding starts and the wheel turns back to its first angle;
-    // the hint is the next stage's. No field is repainted.
-    shell::StepChanges changes;
-    RecordChanges(before, Apparatus(m_model), changes);
-    changes.Changed(kHintPanel);
-    InvalidateChanges(changes);
 }
 
 void CMirtelDlg::OnStart()
@@ -177,18 +120,17 @@ void CMirtelDlg::OnStart()
         return;
     // The run uses the m and R it starts with.
     EnableConstants(false);
-    m_model.Arm();
-    m_nStage = Stage::Running;
-    StartMotion();
     // The load waits at the top already: only the hint changes.
-    InvalidateRect(kHintPanel);
+    ShowChangesOf([this] {
+        m_model.Arm();
+        m_nStage = Stage::Running;
+    });
+    StartMotion();
 }
 
-void CMirtelDlg::OnStep(shell::StepChanges& changes)
+void CMirtelDlg::OnStep()
 {
-    const Apparatus before(m_model);
     const FlywheelModel::FrameResult result = m_model.Step(GetServices().random);
-    RecordChanges(before, Apparatus(m_model), changes);
     if (result.woundUp) {
         Enable(IDC_START, true);
         Enable(IDC_PREPARE, false);
@@ -214,7 +156,6 @@ void CMirtelDlg::OnRunEnded()
         Enable(IDC_PREPARE, true);
     }
     UpdateData(false);
-    InvalidateRect(kHintPanel);  // the hint of the next stage
 }
 
 bool CMirtelDlg::HasUnsavedResults() const

@@ -52,7 +52,8 @@ protected:
     void OnHScroll(int id, int position) override;
     void OnPaint(shell::Canvas& surface) override;
     // One step of the winding, the fall or the coasting: what moved is repainted.
-    void OnStep(shell::StepChanges& changes) override;
+    void OnStep() override;
+    std::vector<shell::Shape> MovingShapes() const override;
     void OnLButtonDown(shell::Point point) override;
     void OnControlKey(int id, shell::ControlKey key) override;
 

@@ -45,43 +45,34 @@ void CMirtelDlg::DrawFrame(shell::Canvas& surface)
 
 void CMirtelDlg::DrawScene(shell::Canvas& dc)
 {
+    DrawMovingShapes(dc);
+}
+
+std::vector<shell::Shape> CMirtelDlg::MovingShapes() const
+{
     const mirtel::FlywheelModel& model = m_model;
-
-    dc.SelectBrush(kHintBrush);
-    dc.SelectPen(shell::stock::kBlackPen);
-    dc.Rectangle(mirtel::kHintPanel);
-
-    dc.SelectBrush(shell::stock::kWhiteBrush);
-    dc.Rectangle(10, 10, 200, 570);
-
-    dc.SelectBrush(shell::stock::kHollowBrush);
-    dc.SelectPen(kApparatusPen);
-    const shell::Point axle = mirtel::FlywheelModel::kAxle;
-    for (const shell::Point end : mirtel::FlywheelModel::SpokeEnds(model.m_aAngle)) {
-        dc.MoveTo(axle.x, axle.y);
-        dc.LineTo(end.x, end.y);
-    }
-    dc.Ellipse(model.m_rcWheel);
-    dc.Rectangle(model.m_rcLoad);
+    std::vector<shell::Shape> shapes{
+        shell::RectangleShape{mirtel::kHintPanel, shell::stock::kBlackPen, kHintBrush},
+        shell::RectangleShape{{10, 10, 200, 570}, shell::stock::kBlackPen, shell::stock::kWhiteBrush}};
+    for (const shell::Point end : mirtel::FlywheelModel::SpokeEnds(model.m_aAngle))
+        shapes.push_back(shell::LineShape{mirtel::FlywheelModel::kAxle, end, kApparatusPen});
+    shapes.push_back(shell::EllipseShape{model.m_rcWheel, kApparatusPen, shell::stock::kHollowBrush});
+    shapes.push_back(shell::RectangleShape{model.m_rcLoad, kApparatusPen, shell::stock::kHollowBrush});
 
     // The pulley covers the spokes' inner ends; a dot marks its axle.
-    dc.SelectBrush(kPulleyBrush);
     const shell::Rect& pulley = model.m_rcPulley;
-    dc.Ellipse(pulley);
+    shapes.push_back(shell::EllipseShape{pulley, kApparatusPen, kPulleyBrush});
     const int cx = (pulley.left + pulley.right) / 2;
     const int cy = (pulley.top + pulley.bottom) / 2;
-    dc.Ellipse(cx - 1, cy - 1, cx + 1, cy + 1);
+    shapes.push_back(shell::EllipseShape{{cx - 1, cy - 1, cx + 1, cy + 1}, kApparatusPen, kPulleyBrush});
 
-    if (!model.m_bThreadHidden) {
-        dc.MoveTo(model.m_nThreadX, mirtel::FlywheelModel::kThreadTop);
-        dc.LineTo(model.m_nThreadX, model.m_nThreadEnd);
-    }
+    // A hidden thread keeps its place in the list, drawn with no pen.
+    shapes.push_back(shell::LineShape{{model.m_nThreadX, mirtel::FlywheelModel::kThreadTop},
+                                      {model.m_nThreadX, model.m_nThreadEnd},
+                                      model.m_bThreadHidden ? shell::stock::kNullPen : kApparatusPen});
 
-    dc.SelectBrush(shell::stock::kHollowBrush);
-    dc.SelectPen(shell::stock::kNullPen);
-    dc.SetBkColor(kHintBackground);
-    shell::DrawHintLines(dc, shell::HintColumn({440, 40}, 20, mirtel::HintLines(m_nStage)));
-
-    dc.SetBkColor(kDialogGray);
-    dc.TextOut(460, 190, "Калькулятор");
+    shell::AddHintLines(shapes, shell::HintColumn({440, 40}, 20, mirtel::HintLines(m_nStage)),
+                        {.background = kHintBackground});
+    shapes.push_back(shell::TextShape{{460, 190}, "Калькулятор", {.background = kDialogGray}});
+    return shapes;
 }

@@ -324,14 +324,17 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
     if (pen.style == PenStyle::Null || a == b)
         return;
     const int width = std::max(1, pen.width);
-    QPainter* p = Painter(QRect(a, b).normalized().adjusted(-width, -width, width, width));
+    // Both ends' pixels with the pen and its smoothing around them: the end pixel is left
+    // out, but the smoothing of the pixel before it reaches into it.
+    const QRect ends(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    QPainter* p = Painter(ends.adjusted(-width - 1, -width - 1, width + 1, width + 1));
     if (p == nullptr)
         return;
     const int before = (width - 1) / 2;
+    const double thickness = Thickness(pen.width, Ratio());
     if (a.y() == b.y() || a.x() == b.x()) {
         // Axis-aligned lines are exact pixel runs: from a up to, not including, b. Widened to
         // a device pixel, a run stays centred on its client pixels.
-        const double thickness = Thickness(pen.width, Ratio());
         const double side = before + (thickness - width) / 2;
         QRectF run;
         if (a.y() == b.y()) {
@@ -344,10 +347,52 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
         p->fillRect(run, ToQColor(pen.color));
         return;
     }
-    p->setRenderHint(QPainter::Antialiasing, true);
-    p->setPen(QtPen());
-    p->drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
-    p->setRenderHint(QPainter::Antialiasing, false);
+    // A slanting line is smoothed on a picture of its own, in whole device pixels, and copied:
+    // the toolkit cuts a line to the clip before smoothing it, so a line drawn straight under
+    // the clip of a repaint that crosses it would be smoothed otherwise than drawn whole.
+    const double deviceRatio = p->device()->devicePixelRatio();
+    const QImage& sprite = LineSprite(p->deviceTransform(), deviceRatio, a, b);
+    p->save();
+    p->resetTransform();
+    // Untransformed, the painter still maps to the device by its ratio and, on a widget, by
+    // the widget's place in its window: the sprite goes where that puts its device pixels.
+    p->drawImage(p->deviceTransform().inverted().map(QPointF(sprite.offset())), sprite);
+    p->restore();
+}
+
+const QImage& Canvas::Impl::LineSprite(const QTransform& device, double deviceRatio, QPoint a, QPoint b)
+{
+    constexpr std::size_t kMostKept = 64;
+    const QLineF line = device.map(QLineF(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5)));
+    const double scale = std::hypot(device.m11(), device.m12());
+    const double reach = Thickness(pen.width, Ratio()) * scale / 2 + 2;
+    const QRect area = QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    // The same line at the same place within its whole device pixels is the same picture.
+    const double fields[] = {device.m11(), device.m12(), device.m21(), device.m22(),
+                             line.x1() - area.x(), line.y1() - area.y(), line.x2() - area.x(), line.y2() - area.y(),
+                             static_cast<double>(pen.width), static_cast<double>(ToQColor(pen.color).rgb()), Ratio(),
+                             deviceRatio};
+    // Keyed by the fields' exact bits: cheaper to make than text, and never two lines in one.
+    std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
+    if (const auto it = lineSprites.find(key); it != lineSprites.end()) {
+        it->second.setOffset(area.topLeft());
+        return it->second;
+    }
+    if (lineSprites.size() >= kMostKept)
+        lineSprites.clear();
+    QImage sprite(area.size(), QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+        painter.setPen(QtPen());
+        painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    }
+    sprite.setDevicePixelRatio(deviceRatio);
+    QImage& kept = lineSprites.emplace(std::move(key), std::move(sprite)).first->second;
+    kept.setOffset(area.topLeft());
+    return kept;
 }
 
 Canvas::Canvas(Size size, double devicePixelRatio) : m_impl(std::make_unique<Impl>())

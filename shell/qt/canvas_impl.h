@@ -85,6 +85,11 @@ struct Canvas::Impl {
     // pixels around its box for the pen; none where a copy would not be the same picture.
     const QImage* EllipseSprite(QSize size, int margin);
     std::map<std::string, QImage, std::less<>> ellipseSprites;
+    // The slanting line from a to b smoothed once with the selected pen, under the painter's
+    // `device` transform, on a picture of whole device pixels (at the device's ratio) whose
+    // offset is where it lies on the device.
+    const QImage& LineSprite(const QTransform& device, double deviceRatio, QPoint a, QPoint b);
+    std::map<std::string, QImage, std::less<>> lineSprites;
     // What has been drawn since it was last emptied, in client pixels.
     QRect touched;
     void Finish();

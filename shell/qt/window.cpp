@@ -23,9 +23,9 @@ void Window::InvalidateRect(const Rect& rect, bool erase)
     m_host->Invalidate(rect, erase);
 }
 
-void Window::InvalidateChanges(const StepChanges& changes)
+void Window::ShowChangesOf(const std::function<void()>& action)
 {
-    m_host->InvalidateParts(changes.Parts());
+    m_host->ShowChangesOf(action);
 }
 
 void Window::UpdateWindow()
@@ -168,7 +168,20 @@ std::optional<ControlRef> Window::StageControl() const
 }
 
 void Window::OnPaint(Canvas&) {}
-void Window::OnStep(StepChanges&) {}
+std::vector<Shape> Window::MovingShapes() const
+{
+    return {};
+}
+
+void Window::DrawMovingShapes(Canvas& surface) const
+{
+    if (const std::vector<Shape>* painted = m_host->PaintedShapes())
+        DrawShapes(surface, *painted);
+    else
+        DrawShapes(surface, MovingShapes());
+}
+
+void Window::OnStep() {}
 void Window::OnLButtonDown(Point) {}
 void Window::OnMouseMove(Point) {}
 void Window::OnLButtonUp(Point) {}

@@ -50,12 +50,16 @@ void WindowHost::TakeSteps(int steps)
     // the cube of the parts it is given, and a late tick at a fast pace brings dozens of
     // steps, which joined at once would hold up the motion it is to show.
     std::vector<Rect> joined;
+    std::vector<Shape> shapes = m_window.MovingShapes();
     for (int step = 0; step < steps && m_steps->Running(); ++step) {
         m_motion.Step(MotionReport::Kind::Clock);
         StepChanges changes;
         for (const Rect& part : joined)
             changes.Changed(part);
-        m_window.OnStep(changes);
+        m_window.OnStep();
+        std::vector<Shape> moved = m_window.MovingShapes();
+        RecordShapeChanges(shapes, moved, m_measure, changes);
+        shapes = std::move(moved);
         joined = changes.Joined(kMostRepaintedParts);
     }
     InvalidateParts(joined);
@@ -163,6 +167,15 @@ void WindowHost::InvalidateParts(const std::vector<Rect>& parts)
     ShowParts(parts);
 }
 
+void WindowHost::ShowChangesOf(const std::function<void()>& action)
+{
+    const std::vector<Shape> before = m_window.MovingShapes();
+    action();
+    StepChanges changes;
+    RecordShapeChanges(before, m_window.MovingShapes(), m_measure, changes);
+    InvalidateParts(changes.Parts());
+}
+
 void WindowHost::ShowParts(const std::vector<Rect>& parts)
 {
     // One request of the widget for all the parts: each request adds to the region it waits
@@ -227,10 +240,12 @@ void WindowHost::RunOnPaint(Canvas& surface, const QRegion& invalid)
     }
     // One rectangle at a time: a clip of several rectangles sends every drawing through the
     // toolkit's slow path of spans (and its pool of threads), a plain rectangle does not.
+    m_painted = m_window.MovingShapes();
     for (const QRect& part : invalid) {
         surface.Internal().ClipTo(QRegion(part));
         m_window.OnPaint(surface);
     }
+    m_painted.reset();
     surface.Internal().Unclip();
 }
 

@@ -50,9 +50,13 @@ public:
     void Invalidate(const std::optional<Rect>& rect, bool erase);
     // Rectangles of the layout to paint again, not erased, asked of the widget at once.
     void InvalidateParts(const std::vector<Rect>& parts);
+    // Runs the action and paints again what it changed of the window's moving shapes.
+    void ShowChangesOf(const std::function<void()>& action);
     void Update();
     // What the next paint draws again, in client pixels.
     const QRegion& Invalid() const { return m_invalid; }
+    // The moving shapes the paint under way draws; none outside a paint.
+    const std::vector<Shape>* PaintedShapes() const { return m_painted ? &*m_painted : nullptr; }
     Size ClientSize() const;
     double Ratio() const;
     void DrawOutsidePaint(const std::function<void(Canvas&)>& draw);
@@ -111,6 +115,10 @@ private:
     unsigned m_ignored = kTakeAllInput;
     bool m_inPlace = false;
     KeyboardFocus m_keyboard{m_window, *this};
+    Canvas m_measure{Size{1, 1}};  // measures the texts among the moving shapes
+    // The window's moving shapes as one paint draws them, taken once at its start: the paint
+    // runs OnPaint for each of its rectangles, and the state does not change meanwhile.
+    std::optional<std::vector<Shape>> m_painted;
 };
 
 }  // namespace shell

@@ -5,7 +5,8 @@
 # - the chooser, the teachers' journal, the packaging, the benchmarks and the tests include
 #   from shell/qt/ only the toolkit helpers below, and only the benchmarks and the tests the
 #   test hooks;
-# - the shell outside shell/qt/ (its top, core/ and records/) includes no Qt header.
+# - the shell outside shell/qt/ (its top, core/ and records/) includes no Qt header;
+# - the shell's core (shell/core/) includes nothing of the shell outside it.
 # An include is judged by the file it reaches, as the compiler finds it (a quoted name from
 # the including file's folder first, then from the top of the tree), not by its spelling:
 # "../shell/qt/window_host.h" reaches the same hook as "shell/qt/window_host.h".
@@ -115,6 +116,9 @@ foreach(entry ${found})
     unpack("${entry}")
     if(NOT file MATCHES "^shell/qt/" AND included MATCHES "^<Q")
         cross("${file}: ${included}: only shell/qt/ includes the toolkit")
+    endif()
+    if(file MATCHES "^shell/core/" AND reaches MATCHES "^shell/" AND NOT reaches MATCHES "^shell/core/")
+        cross("${file}: ${included} (${reaches}): the core includes nothing of the shell outside it")
     endif()
 endforeach()
 

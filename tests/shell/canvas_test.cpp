@@ -1,4 +1,5 @@
 #include "shell/canvas.h"
+#include "shell/qt/canvas_impl.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,48 @@ TEST(CanvasSharpness, HighDensitySurfaceKeepsItsClientSize)
     canvas.LineTo(100, 10);
     EXPECT_EQ(canvas.GetPixel(50, 10), kBlack);
     EXPECT_EQ(canvas.GetPixel(50, 11), kWhite) << "a 1-pixel line stays one client pixel thick";
+}
+
+// A paint that repaints part of a surface, one rectangle at a time, must leave the pixels a
+// whole repaint draws: every smoothed line that crosses a rectangle's edge or ends near one,
+// and every smoothed ellipse, on rectangles whose edges fall between device pixels too.
+TEST(CanvasRepaints, ShapesDrawnInPiecesAreTheShapesDrawnWhole)
+{
+    struct Line {
+        shell::Point from, to;
+        int width;
+    };
+    const Line lines[] = {{{13, 2}, {61, 117}, 1}, {{70, 3}, {31, 110}, 2}, {{5, 40}, {118, 71}, 3},
+                          {{90, 8}, {20, 96}, 4},  {{64, 64}, {123, 33}, 1}, {{64, 64}, {3, 122}, 1}};
+    const auto draw = [](Canvas& surface, const Line& line) {
+        surface.SelectPen({shell::PenStyle::Solid, 4, kBlack});
+        surface.SelectBrush(shell::SolidBrush(Rgb(150, 150, 150)));
+        surface.Ellipse(line.to.x - 20, line.to.y - 20, line.to.x + 13, line.to.y + 13);
+        surface.SelectPen({shell::PenStyle::Solid, line.width, kBlack});
+        surface.MoveTo(line.from.x, line.from.y);
+        surface.LineTo(line.to.x, line.to.y);
+    };
+    for (const double ratio : {1.0, 1.25, 1.5, 1.7, 2.0})
+        for (const Line& line : lines)
+            for (const int firstRow : {0, 1}) {
+                Canvas whole(shell::Size{128, 128}, ratio);
+                draw(whole, line);
+                Canvas pieces(shell::Size{128, 128}, ratio);
+                std::vector<QRect> parts;
+                if (firstRow > 0)
+                    parts.emplace_back(0, 0, 128, firstRow);
+                for (int top = firstRow; top < 128; top += 2)
+                    for (int left = 0; left < 128; left += 23)
+                        parts.emplace_back(left, top, 23, 2);
+                for (const QRect& part : parts) {
+                    pieces.Internal().ClipTo(QRegion(part));
+                    draw(pieces, line);
+                }
+                pieces.Internal().Unclip();
+                EXPECT_TRUE(pieces.Internal().Pixels() == whole.Internal().Pixels())
+                    << "ratio " << ratio << ", width " << line.width << ", to " << line.to.x << "," << line.to.y
+                    << ", rows from " << firstRow;
+            }
 }
 
 }  // namespace

@@ -192,3 +192,25 @@ TEST(ScaledCanvas, ThinLinesKeepOneDevicePixelBelowRatioOne)
 }
 
 }  // namespace
+
+// A view stands in its frame below the menu bar: what it draws in place, slanting lines too,
+// lies where it belongs in the window, whatever offset the window's painter adds.
+TEST(ViewInAFrame, ASlantingLineLiesWhereTheViewDrawsIt)
+{
+    testing_support::TestServices lab;
+    LayoutView view{lab.services};
+    view.alsoDraw = [](shell::Canvas& surface) {
+        surface.SelectPen({shell::PenStyle::Solid, 3, shell::Rgb(0, 0, 0)});
+        surface.MoveTo(200, 100);
+        surface.LineTo(400, 500);
+    };
+    QWidget frame;
+    frame.resize(800, 660);
+    WidgetOf(view)->setParent(&frame);
+    WidgetOf(view)->setGeometry(0, 40, 800, 620);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const QImage window = frame.grab().toImage();
+    EXPECT_LT(qGray(window.pixel(300, 40 + 300)), 100) << "on the line";
+    EXPECT_GT(qGray(window.pixel(280, 40 + 300)), 200) << "where the line would lie moved by the offset";
+}

@@ -63,11 +63,15 @@ protected:
         ++paints;
         surface.SelectBrush(shell::stock::kHollowBrush);
         surface.Rectangle(0, 0, 120, 60);
+        shell::DrawShapes(surface, MovingShapes());
     }
-    void OnStep(shell::StepChanges& changes) override
+    std::vector<shell::Shape> MovingShapes() const override
+    {
+        return {shell::RectangleShape{{markX, 40, markX + 4, 44}, shell::stock::kNullPen, shell::stock::kBlackBrush}};
+    }
+    void OnStep() override
     {
         ++steps;
-        changes.Moved({markX, 40, markX + 4, 44}, {markX + 1, 40, markX + 5, 44});
         ++markX;
         if (--stepsLeft == 0)
             StopMotion();
@@ -221,7 +225,8 @@ TEST_F(WindowTest, TheShellStepsTheMotionAndRepaintsOnlyWhatTheStepsChanged)
 
     lab.time.Advance(20ms);  // two steps come due in one late tick
     EXPECT_EQ(dialog.steps, 2) << "steps are taken before the paint, not by it";
-    EXPECT_EQ(testing_support::InvalidRegion(dialog), QRegion(0, 40, 6, 4));
+    // The mark's square where it stood and where it stands, with a pixel for its edges.
+    EXPECT_EQ(testing_support::InvalidRegion(dialog), QRegion(-1, 39, 8, 6));
     dialog.UpdateWindow();
     dialog.UpdateWindow();
     EXPECT_EQ(dialog.paints, paints + 1);

@@ -18,15 +18,12 @@ std::string Millimetres(float metres)
     return shell::Printf("%.0f", metres * 1000);
 }
 
-// Rows of a picture, from its top, between which its look changes along y; between these
-// bands each row is like the one above it, so a picture that slides up or down changes the
-// screen only by its bands' travel. The water columns are solid; the pump handle is a
-// crossbar on a plain rod, whose lower end the barrel always covers.
-struct Band {
-    int top, bottom;
-};
-std::vector<Band> SlideBands(int id, int height)
+}  // namespace
+
+std::vector<shell::RowBand> SlideBands(int id, int height)
 {
+    // The water columns are solid; the pump handle is a crossbar on a plain rod, whose lower
+    // end the barrel always covers.
     switch (id) {
     case kLeftColumnBitmap:
     case kRightColumnBitmap:
@@ -34,20 +31,9 @@ std::vector<Band> SlideBands(int id, int height)
     case kPumpHandleBitmap:
         return {{0, 8}};  // the rod's end stays inside the barrel
     default:
-        return {{0, height}};
+        return {};
     }
 }
-
-// A picture that has slid from one height to another.
-void RecordSlide(const PicturePlace& before, const PicturePlace& after, shell::Size size, shell::StepChanges& changes)
-{
-    // A pixel more on each side for the smoothed edges of a picture drawn at a fractional scale.
-    const int high = std::min(before.y, after.y) - 1, low = std::max(before.y, after.y) + 1;
-    for (const Band band : SlideBands(after.id, size.height))
-        changes.Changed({after.x, high + band.top, after.x + size.width, low + band.bottom});
-}
-
-}  // namespace
 
 std::array<PicturePlace, 13> PicturePlaces(const Apparatus& a)
 {
@@ -100,23 +86,6 @@ std::vector<shell::DrawnTable> ReadableTables(const Apparatus& a)
         results.cells.push_back({shown ? texts[at + 1].text : "", shown ? texts[at + 2].text : "", "", "", ""});
     }
     return {std::move(dynamic), std::move(results)};
-}
-
-void RecordApparatus(const Apparatus& before, const Apparatus& after, const Pictures& pictures,
-                     const shell::Canvas& measure, shell::StepChanges& changes)
-{
-    const std::array<PicturePlace, 13> was = PicturePlaces(before), is = PicturePlaces(after);
-    for (std::size_t picture = 0; picture < is.size(); ++picture)
-        if (was[picture].y != is[picture].y)
-            RecordSlide(was[picture], is[picture], pictures.at(is[picture].id).GetSize(), changes);
-
-    // The readings keep their places; a row that comes or goes is read as empty where it is not.
-    const std::vector<PlacedText> read = TableTexts(before), reads = TableTexts(after);
-    for (std::size_t text = 0; text < std::max(read.size(), reads.size()); ++text) {
-        const PlacedText& placed = text < reads.size() ? reads[text] : read[text];
-        changes.Text(measure, placed.at, text < read.size() ? read[text].text : "",
-                     text < reads.size() ? reads[text].text : "");
-    }
 }
 
 }  // namespace varnok

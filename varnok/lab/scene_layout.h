@@ -1,9 +1,8 @@
 #pragma once
 
 #include "hints.h"
-#include "shell/canvas.h"
-#include "shell/core/step_changes.h"
 #include "shell/drawn_table.h"
+#include "shell/shapes.h"
 #include "varnok/model/apparatus.h"
 
 #include <array>
@@ -12,8 +11,7 @@
 #include <string>
 #include <vector>
 
-// Where the parts of the Cp/Cv lab's picture that the apparatus moves or rewrites lie: the
-// scene draws them from here, and a step records from here what it changed.
+// Where the parts of the Cp/Cv lab's picture that the apparatus moves or rewrites lie.
 namespace varnok {
 
 // A picture and where its top-left corner goes.
@@ -40,12 +38,7 @@ std::vector<PlacedText> TableTexts(const Apparatus& apparatus);
 // γ columns its heading names and nothing fills).
 std::vector<shell::DrawnTable> ReadableTables(const Apparatus& apparatus);
 
-// The pictures by id, for their sizes.
-using Pictures = std::map<int, shell::Canvas>;
-
-// Records what differs between two pictures of the apparatus: the pictures that moved, the
-// readings that read differently. Texts are measured in the font `measure` has selected.
-void RecordApparatus(const Apparatus& before, const Apparatus& after, const Pictures& pictures,
-                     const shell::Canvas& measure, shell::StepChanges& changes);
+// Rows of a picture, from its top, between which its look changes along y (see PictureShape).
+std::vector<shell::RowBand> SlideBands(int id, int height);
 
 }  // namespace varnok

@@ -26,6 +26,7 @@ const shell::Brush kTitleBrush = shell::SolidBrush(Rgb(219, 94, 251));
 
 const shell::Font kTwoLineCaptionFont{17};
 
+
 // Where the one-line captions, the buttons' names, begin.
 struct Caption {
     Button button;
@@ -38,7 +39,33 @@ constexpr Caption kCaptions[] = {
     {Button::Exit, {695, 428}},
 };
 
+// More places than the explanations and a stage's hint ever fill together, so that the
+// pictures after the hint keep their places in the list.
+constexpr std::size_t kHintPlaces = 24;
+
+// Every text is drawn over the paper, the panel or the buttons under it.
+constexpr shell::TextLook kTextLook{.mode = shell::BkMode::Transparent};
+
 }  // namespace
+
+std::array<shell::TextShape, 2> CVarnokView::QuestionsCaption()
+{
+    // The two words of the questions button one under the other, centred in its ellipse,
+    // a size smaller so that the long word keeps clear of the outline.
+    shell::Canvas measure(shell::Size{1, 1});
+    measure.SelectFont(kTwoLineCaptionFont);
+    const shell::Rect ellipse = varnok::ButtonRect(Button::Questions);
+    const shell::Size upper = measure.GetTextExtent("Контрольные");
+    const int lowerWidth = measure.GetTextExtent("вопросы").width;
+    const int centreX = (ellipse.left + ellipse.right) / 2;
+    // The lower word has no tall letters: the pair sits a little low to look centred.
+    const int lineGap = upper.height - 2;
+    const int top = (ellipse.top + ellipse.bottom) / 2 - lineGap + 2;
+    shell::TextLook look = kTextLook;
+    look.font = kTwoLineCaptionFont;
+    return {shell::TextShape{{centreX - upper.width / 2, top}, "Контрольные", look},
+            shell::TextShape{{centreX - lowerWidth / 2, top + lineGap}, "вопросы", look}};
+}
 
 void CVarnokView::OnPaint(shell::Canvas& surface)
 {
@@ -48,89 +75,53 @@ void CVarnokView::OnPaint(shell::Canvas& surface)
 void CVarnokView::DrawFrame(shell::Canvas& surface)
 {
     OnDraw(surface);
-    DrawPictures(surface);
 }
 
 void CVarnokView::OnDraw(shell::Canvas& dc)
 {
-    dc.SelectPen(shell::stock::kBlackPen);
-    dc.SetTextColor(Rgb(0, 0, 0));
-
-    dc.SelectBrush(kWorkAreaBrush);
-    dc.Rectangle(0, 0, 640, 650);
-    dc.SelectBrush(kPanelBrush);
-    dc.Rectangle(640, 0, 850, 650);
-    DrawButtons(dc);
-
-    dc.SelectBrush(kPaperBrush);
-    dc.Rectangle(265, 10, 628, 100);
-    dc.Rectangle(380, 105, 628, 257);
-    dc.Rectangle(100, 280, 630, 520);
-    dc.SelectBrush(kTitleBrush);
-    dc.Rectangle(380, 105, 628, 140);
-    dc.Rectangle(100, 265, 630, 300);
-
-    dc.MoveTo(380, 195);
-    dc.LineTo(628, 195);
-    dc.MoveTo(450, 140);
-    dc.LineTo(450, 257);
-    for (int y : {350, 385, 420, 455, 490}) {
-        dc.MoveTo(100, y);
-        dc.LineTo(630, y);
-    }
-    for (int x : {160, 250, 340, 430, 520}) {
-        dc.MoveTo(x, 300);
-        dc.LineTo(x, 520);
-    }
-    dc.TextOut(425, 115, "Динамические данные");
-    dc.TextOut(300, 275, "Окончательные данные");
-
-    DrawTables(dc);
-    DrawHints(dc);
+    DrawMovingShapes(dc);
 }
 
-void CVarnokView::DrawButtons(shell::Canvas& dc)
+std::vector<shell::Shape> CVarnokView::MovingShapes() const
 {
-    dc.SelectBrush(kButtonBrush);
+    constexpr shell::Pen kPen = shell::stock::kBlackPen;
+    std::vector<shell::Shape> shapes{shell::RectangleShape{{0, 0, 640, 650}, kPen, kWorkAreaBrush},
+                                     shell::RectangleShape{{640, 0, 850, 650}, kPen, kPanelBrush}};
     for (Button button : varnok::kButtons)
-        dc.Ellipse(varnok::ButtonRect(button));
-
-    dc.SetBkMode(shell::BkMode::Transparent);
+        shapes.push_back(shell::EllipseShape{varnok::ButtonRect(button), kPen, kButtonBrush});
     for (const Caption& caption : kCaptions)
-        dc.TextOut(caption.at.x, caption.at.y, varnok::ControlName(varnok::ControlOf(caption.button)));
-    // The two words of the questions button one under the other, centred in its ellipse,
-    // a size smaller so that the long word keeps clear of the outline.
-    const shell::Font font = dc.SelectFont(kTwoLineCaptionFont);
-    const shell::Rect ellipse = varnok::ButtonRect(Button::Questions);
-    const shell::Size upper = dc.GetTextExtent("Контрольные");
-    const int lowerWidth = dc.GetTextExtent("вопросы").width;
-    const int centreX = (ellipse.left + ellipse.right) / 2;
-    // The lower word has no tall letters: the pair sits a little low to look centred.
-    const int lineGap = upper.height - 2;
-    const int top = (ellipse.top + ellipse.bottom) / 2 - lineGap + 2;
-    dc.TextOut(centreX - upper.width / 2, top, "Контрольные");
-    dc.TextOut(centreX - lowerWidth / 2, top + lineGap, "вопросы");
-    dc.SelectFont(font);
-}
+        shapes.push_back(
+            shell::TextShape{caption.at, std::string(varnok::ControlName(varnok::ControlOf(caption.button))), kTextLook});
+    shapes.insert(shapes.end(), m_questionsCaption.begin(), m_questionsCaption.end());
 
-void CVarnokView::DrawTables(shell::Canvas& dc)
-{
-    for (const varnok::PlacedText& reading : varnok::TableTexts(Pictured()))
-        dc.TextOut(reading.at.x, reading.at.y, reading.text);
-}
+    shapes.insert(shapes.end(), {shell::RectangleShape{{265, 10, 628, 100}, kPen, kPaperBrush},
+                                 shell::RectangleShape{{380, 105, 628, 257}, kPen, kPaperBrush},
+                                 shell::RectangleShape{{100, 280, 630, 520}, kPen, kPaperBrush},
+                                 shell::RectangleShape{{380, 105, 628, 140}, kPen, kTitleBrush},
+                                 shell::RectangleShape{{100, 265, 630, 300}, kPen, kTitleBrush},
+                                 shell::LineShape{{380, 195}, {628, 195}, kPen},
+                                 shell::LineShape{{450, 140}, {450, 257}, kPen}});
+    for (int y : {350, 385, 420, 455, 490})
+        shapes.push_back(shell::LineShape{{100, y}, {630, y}, kPen});
+    for (int x : {160, 250, 340, 430, 520})
+        shapes.push_back(shell::LineShape{{x, 300}, {x, 520}, kPen});
+    shapes.push_back(shell::TextShape{{425, 115}, "Динамические данные", kTextLook});
+    shapes.push_back(shell::TextShape{{300, 275}, "Окончательные данные", kTextLook});
 
-void CVarnokView::DrawHints(shell::Canvas& dc)
-{
-    shell::DrawHintLines(dc, ShownHintLines());
-}
+    // The readings keep their places: a row not yet finished is an empty place.
+    std::vector<varnok::PlacedText> readings = varnok::TableTexts(Pictured());
+    const std::size_t readingPlaces = 2 + 3 * static_cast<std::size_t>(Apparatus::kExperiments);
+    for (std::size_t place = 0; place < std::max(readingPlaces, readings.size()); ++place)
+        shapes.push_back(place < readings.size()
+                             ? shell::Shape{shell::TextShape{readings[place].at, std::move(readings[place].text), kTextLook}}
+                             : shell::Shape{shell::NoShape{}});
+    shell::AddHintLines(shapes, ShownHintLines(), kTextLook, kHintPlaces);
 
-void CVarnokView::DrawPictures(shell::Canvas& dc)
-{
+    // The pictures go over all of it.
     for (const varnok::PicturePlace& place : varnok::PicturePlaces(Pictured())) {
         const shell::Canvas& bitmap = m_bitmaps.at(place.id);
-        const shell::Size size = bitmap.GetSize();
-        // Only the pictures in the part being painted are copied.
-        if (dc.MayShow({place.x, place.y, place.x + size.width, place.y + size.height}))
-            dc.StretchBlt(place.x, place.y, size.width, size.height, bitmap, 0, 0, size.width, size.height);
+        shapes.push_back(
+            shell::PictureShape{&bitmap, {place.x, place.y}, varnok::SlideBands(place.id, bitmap.GetSize().height)});
     }
+    return shapes;
 }

@@ -31,7 +31,7 @@ CVarnokView::CVarnokView(shell::Services& services)
 
 void CVarnokView::ClearTips()
 {
-    RepaintChangesOf([this] {
+    ShowChangesOf([this] {
         for (const auto& [button, tip] : kTipFlags)
             this->*tip = false;
     });
@@ -47,7 +47,7 @@ void CVarnokView::OnMouseMove(shell::Point point)
         return;
     for (Button button : {Button::Questions, Button::Start, Button::Exit, Button::Restart, Button::Continue})
         if (Inside(varnok::ButtonRect(button), point)) {
-            RepaintChangesOf([this, button] {
+            ShowChangesOf([this, button] {
                 for (const auto& [flagged, tip] : kTipFlags)
                     this->*tip = flagged == button;
             });
@@ -64,7 +64,7 @@ void CVarnokView::OnLButtonDown(shell::Point)
     for (Control control : varnok::kControls)
         if (Inside(varnok::ControlArea(control), pointer)) {
             if (Acts(control))
-                RepaintChangesOf([this, control] { Click(control); });
+                ShowChangesOf([this, control] { Click(control); });
             break;
         }
 }
@@ -196,30 +196,10 @@ void CVarnokView::OnSaveResults()
         [this, rows] { m_nRowsSaved = std::max(m_nRowsSaved, rows); });
 }
 
-void CVarnokView::OnStep(shell::StepChanges& changes)
+void CVarnokView::OnStep()
 {
-    RecordChangesOf(
-        [this] {
-            m_beforeStep = m_apparatus;
-            GoOn(m_apparatus.StepModel(GetServices().random));
-        },
-        changes);
-}
-
-void CVarnokView::RecordChangesOf(const std::function<void()>& change, shell::StepChanges& changes)
-{
-    const Apparatus apparatus = Pictured();
-    const std::vector<HintLine> hint = ShownHintLines();
-    change();
-    varnok::RecordApparatus(apparatus, Pictured(), m_bitmaps, m_measure, changes);
-    shell::RecordHintLines(hint, ShownHintLines(), m_measure, changes);
-}
-
-void CVarnokView::RepaintChangesOf(const std::function<void()>& change)
-{
-    shell::StepChanges changes;
-    RecordChangesOf(change, changes);
-    InvalidateChanges(changes);
+    m_beforeStep = m_apparatus;
+    GoOn(m_apparatus.StepModel(GetServices().random));
 }
 
 void CVarnokView::GoOn(std::chrono::milliseconds wait)
@@ -228,7 +208,7 @@ void CVarnokView::GoOn(std::chrono::milliseconds wait)
         // The window stays live meanwhile; Сначала and Выход act at once.
         StopMotion();
         RunSequence(shell::Sequence().Pause(wait).Then([this] {
-            RepaintChangesOf([this] { GoOn(m_apparatus.ResumeStep(GetServices().random)); });
+            ShowChangesOf([this] { GoOn(m_apparatus.ResumeStep(GetServices().random)); });
         }),
                     shell::kTakeAllInput);
         return;

@@ -7,6 +7,7 @@
 #include "varnok/lab/areas.h"
 #include "varnok/model/apparatus.h"
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -60,9 +61,8 @@ public:
 protected:
     void OnPaint(shell::Canvas& surface) override;
     void OnDraw(shell::Canvas& surface) override;
-    // One step of the apparatus, recording what it changed; a step that waits on its way
-    // stops the motion until then.
-    void OnStep(shell::StepChanges& changes) override;
+    // One step of the apparatus; a step that waits on its way stops the motion until then.
+    void OnStep() override;
     void OnLButtonDown(shell::Point point) override;
     void OnMouseMove(shell::Point point) override;
     // Enter or Space on a control is a click with the pointer on it.
@@ -77,11 +77,6 @@ private:
     void OnRestart();
     // After a part of a step: waits and goes on with the step, or asks for the next one.
     void GoOn(std::chrono::milliseconds wait);
-    // Runs `change` and records what the picture then shows differently: the pictures, the
-    // readings and the hint lines.
-    void RecordChangesOf(const std::function<void()>& change, shell::StepChanges& changes);
-    // Runs `change` and has exactly what the picture then shows differently repainted.
-    void RepaintChangesOf(const std::function<void()>& change);
     // Takes away the explanation shown, if any; the next event does so.
     void ClearTips();
     // The lines of the hint panel: the explanation shown, then the hint of the stage.
@@ -89,15 +84,16 @@ private:
     // The explanation flag of each button, in the order the explanations are drawn.
     static const std::pair<varnok::Button, bool CVarnokView::*> kTipFlags[5];
 
-    void DrawButtons(shell::Canvas& dc);
-    void DrawTables(shell::Canvas& dc);
-    void DrawHints(shell::Canvas& dc);
-    void DrawPictures(shell::Canvas& dc);
+    // The whole picture as the shapes it is drawn from, in order: the work area and the
+    // panel, the buttons, the paper of the hint and the tables with their ruling, the
+    // readings, the hint lines, then the pictures over them.
+    std::vector<shell::Shape> MovingShapes() const override;
+    // The two words on the questions button, centred in it.
+    static std::array<shell::TextShape, 2> QuestionsCaption();
 
     varnok::Apparatus m_beforeStep;  // the apparatus before the step under way
     std::map<int, shell::Canvas> m_bitmaps;
     shell::ResultsJournal m_journal;
     int m_nRowsSaved = 0;  // rows of the final table that the journal holds
-    // Measures texts in the font the tables and hints are drawn in.
-    shell::Canvas m_measure{shell::Size{1, 1}};
+    const std::array<shell::TextShape, 2> m_questionsCaption = QuestionsCaption();
 };
