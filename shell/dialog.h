@@ -24,6 +24,9 @@ public:
     bool IsWindowVisible() const;
     void SetWindowText(std::string_view text);
     std::string GetWindowText() const;
+    // What screen readers call it, where the window shows more than its text (a number the
+    // lab draws beside a label).
+    void SetAccessibleName(std::string_view name);
     void SetFocus();
     // Check boxes and radio buttons.
     void SetCheck(bool checked);
@@ -32,6 +35,9 @@ public:
     void SetRange(int minimum, int maximum);
     void SetPos(int position);
     int GetPos() const;
+    // A slider's reading for screen readers: its position times `perPosition`, with `decimals`
+    // decimals and the unit its scale shows ("1.7 см" for 17 at 0.1 см a position).
+    void SetSliderReading(double perPosition, int decimals, std::string_view unit);
 
     int Id() const { return m_id; }
 

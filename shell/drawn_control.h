@@ -53,6 +53,10 @@ struct DrawnControl {
     double minimum = 0;
     double maximum = 0;
     double step = 0;
+    // The decimals of the position in its reading. Screen readers speak the position to the
+    // decimals of the least change they are told of, which is then 10 to the minus this,
+    // rather than the step: "10.3", not "10", for a step of 2.06°.
+    int decimals = 0;
 };
 
 // A control of a window by its id: one the window draws (a DrawnControl's id) or a real one

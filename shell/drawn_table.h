@@ -23,6 +23,9 @@ struct DrawnTable {
     // to show new values. A row below them is still being measured (a reading that runs, as a
     // stopwatch does) and is not announced. All rows unless the lab says fewer.
     std::size_t recordedRows = std::numeric_limits<std::size_t>::max();
+    // False while the picture does not show the table (the other of two at one place):
+    // screen readers then find it neither showing nor anywhere on the screen.
+    bool shown = true;
 };
 
 }  // namespace shell

@@ -105,8 +105,10 @@ ResultsJournal::Unsure ResultsJournal::LookForUnsureBlock(const std::function<vo
 
 void ResultsJournal::Save(const std::function<std::string(const std::string& opening)>& makeBlock, std::function<void()> saved)
 {
+    // While a block waits for a journal another program holds, screen readers hear so.
+    const auto tellBusy = [this] { m_lab.Announce(FailureReason(WriteOutcome::Failed(WriteFault::FileBusy))); };
     if (Waiting())
-        return;
+        return tellBusy();
     // The block of a save whose answer was lost, found in the journal, counts as saved; what
     // has changed since is saved now.
     if (const Unsure unsure = LookForUnsureBlock(saved);
@@ -129,7 +131,10 @@ void ResultsJournal::Save(const std::function<std::string(const std::string& ope
                        }
                        m_saved = typed;
                        saved();
+                       m_lab.Announce("Результаты записаны в " + place.File().string());
                    });
+    if (Waiting())
+        tellBusy();
 }
 
 void ResultsJournal::SaveTable(int rows, const std::function<std::string(int row)>& record, std::function<void()> saved)

@@ -10,7 +10,10 @@ namespace shell {
 // (paced by FIZLAB_SPEED), the desktop's calculator and message boxes.
 Services& SystemServices();
 
-// What plays the real platform's tick; none, as in a program without sound cues: silence.
-void SetTickPlayer(std::function<void()> play);
+// The real platform's two ticks: the tick itself and the one that says ticks are off.
+enum class TickSound { Tick, Off };
+
+// What plays the real platform's ticks; none, as in a program without sound cues: silence.
+void SetTickPlayer(std::function<void(TickSound)> play);
 
 }  // namespace shell

@@ -1,5 +1,6 @@
-// Writes the tick the labs play as a cue: 40 ms of a 1.8 kHz tone dying away quickly, soft
-// enough to hear over a lecture without startling anyone, as a 16-bit mono WAV file.
+// Writes a tick the labs play as a cue, as a 16-bit mono WAV file: by default 40 ms of a
+// 1.8 kHz tone dying away quickly, soft enough to hear over a lecture without startling
+// anyone; `--off` writes the tick that says ticks are off, twice as long an octave lower.
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 constexpr int kSampleRate = 44100;  // samples per second
 constexpr double kSeconds = 0.04;
 constexpr double kFrequency = 1800;  // Hz
-constexpr double kDecay = 120;       // per second
+constexpr double kDecay = 120;       // per second, of the tick; half as fast for the lower one
 constexpr double kLoudness = 0.35;   // of the loudest sample a file can hold
 
 void Put(std::ofstream& out, std::uint32_t value, int bytes)
@@ -27,19 +29,23 @@ void Put(std::ofstream& out, std::uint32_t value, int bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: fizlab_tick_sound <file.wav>\n", stderr);
+    const bool off = argc == 3 && std::string_view(argv[1]) == "--off";
+    if (argc != 2 && !off) {
+        std::fputs("usage: fizlab_tick_sound [--off] <file.wav>\n", stderr);
         return 2;
     }
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(kSampleRate * kSeconds));
+    const char* path = argv[argc - 1];
+    const double stretch = off ? 2 : 1;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(kSampleRate * kSeconds * stretch));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         // A few samples of rise, so that the tick begins without a click of its own.
         const double rise = std::min(1.0, t * kSampleRate / 40);
-        const double value = kLoudness * rise * std::exp(-kDecay * t) * std::sin(2 * std::numbers::pi * kFrequency * t);
+        const double value = kLoudness * rise * std::exp(-kDecay / stretch * t) *
+                             std::sin(2 * std::numbers::pi * kFrequency / stretch * t);
         samples[i] = static_cast<std::int16_t>(std::lround(value * 32767));
     }
-    std::ofstream out(argv[1], std::ios::binary);
+    std::ofstream out(path, std::ios::binary);
     const auto data = static_cast<std::uint32_t>(samples.size() * 2);
     out.write("RIFF", 4);
     Put(out, 36 + data, 4);
@@ -57,7 +63,7 @@ int main(int argc, char** argv)
         Put(out, static_cast<std::uint16_t>(sample), 2);
     out.close();
     if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "cannot write %s\n", path);
         return 1;
     }
     return 0;

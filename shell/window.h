@@ -115,6 +115,10 @@ public:
     // The tables this window draws, for screen readers; the shell reads them again after each
     // change and announces a row that has come to show new values. None unless a lab has some.
     virtual std::vector<DrawnTable> DrawnTables() const;
+    // Has screen readers speak `text`, news the window shows no text of (a save that went
+    // through, a time fixed), once what the action at hand changed has settled: joined with
+    // a new row and hint of the same moment into one announcement.
+    void Announce(std::string text);
     // The control the present stage asks the student to use next, the one the hint names: it
     // takes the keyboard focus when the window is first shown, and whenever an action leaves
     // the focus on a control that no longer works. None: the toolkit's tab order decides.

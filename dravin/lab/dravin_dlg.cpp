@@ -181,6 +181,8 @@ void CDravinDlg::OnSoundCue()
     m_bTickCue = !m_bTickCue;
     if (m_bTickCue)
         GetServices().platform.PlayTick();
+    else
+        GetServices().platform.PlayTickOff();
 }
 
 void CDravinDlg::OnFixTime()
@@ -190,6 +192,7 @@ void CDravinDlg::OnFixTime()
         ReadTable();
         UpdateData(false);
         m_pendulum.FirstFix();
+        Announce("10 колебаний: " + StopwatchLines()[0]);
         return;
     }
     Enable(IDC_FIX_TIME, false);

@@ -87,7 +87,7 @@ private:
     void OnFixTime();
     void OnRestart();
     void OnSaveResults();
-    // F5: the tick on or off; one tick says it is on.
+    // F5: the tick on or off; a tick says it is on, the lower tick that it is off.
     void OnSoundCue();
     // Takes what is typed in the results table into its strings.
     void ReadTable();

@@ -48,7 +48,8 @@ std::vector<shell::DrawnControl> CDravinDlg::DrawnControls() const
          .position = Deflection(m_pendulum.m_fAngle),
          .minimum = 0,
          .maximum = Deflection(kHighestAngle),
-         .step = Deflection(PendulumModel::kBottom - kPixelsPerMove * kRadiansPerPixel)},
+         .step = Deflection(PendulumModel::kBottom - kPixelsPerMove * kRadiansPerPixel),
+         .decimals = 1},
         shell::CalculatorControl(kCalculatorControl, CalculatorRect()),
     };
 }

@@ -75,7 +75,8 @@ void CKessorView::OnLButtonDown(shell::Point point)
     if (shell::PtInRect(m_rcChoose, point) && m_bStageChoose)
         OnChooseImpact();
     shell::ClickCalculator(GetServices().platform, m_rcCalc, point);
-    if (shell::PtInRect(m_rcExit, point))
+    // Выход ends the program at once, once the student has agreed to lose unsaved runs.
+    if (shell::PtInRect(m_rcExit, point) && MayClose())
         GetServices().platform.ExitProcess(1);
 }
 
@@ -102,6 +103,9 @@ void CKessorView::OnPrepare()
 
 void CKessorView::OnChooseImpact()
 {
+    // A new choice empties the table: over unsaved runs only when the student agrees.
+    if (!shell::MayStartOver(*this))
+        return;
     // The elastic impact is offered first every time.
     m_dlgImpact.m_nImpact = 0;
     if (m_dlgImpact.DoModal() != shell::IDOK)
@@ -220,7 +224,7 @@ std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
         shell::CalculatorControl(kCalculatorControl, m_rcCalc),
         {kMagnetControl, MagnetRect(), ControlRole::Slider, "Электромагнит", free,
          shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1), m_apparatus.m_fPhi1, phi1.first, phi1.second,
-         CollisionModel::kPhi1Step},
+         CollisionModel::kPhi1Step, 1},
         {kMass1Control, m_rcThumb1, ControlRole::Slider, "Правый шар, m1", free,
          shell::Printf("m1 = %d гр.", m_apparatus.m_nMass1), double(m_apparatus.m_nMass1), CollisionModel::kLightest,
          CollisionModel::kHeaviest, kGramsPerKey},
@@ -236,7 +240,8 @@ std::vector<shell::DrawnTable> CKessorView::DrawnTables() const
         shell::DrawnTable read{.name = elastic ? "Абсолютно упругий удар" : "Абсолютно неупругий удар",
                                .area = {320, 255, 780, 520},
                                .rowHeading = "№",
-                               .recordedRows = static_cast<std::size_t>(FinishedRows())};
+                               .recordedRows = static_cast<std::size_t>(FinishedRows()),
+                               .shown = shown};
         read.columns = elastic ? std::vector<std::string>{"φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."}
                                : std::vector<std::string>{"φ1, град", "φ, град", "m1, гр.", "m2, гр."};
         for (int row = 0; row < CollisionModel::kRuns; ++row) {

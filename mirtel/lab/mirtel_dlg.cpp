@@ -40,6 +40,8 @@ void CMirtelDlg::OnInitDialog()
         Enable(id, false);
     GetDlgItem(IDC_PULLEY).SetRange(kSmallestPulley, kLargestPulley);
     GetDlgItem(IDC_PULLEY).SetPos(static_cast<int>(m_model.m_fPulley));
+    // Its scale reads 1см to 3см: a position is a millimetre.
+    GetDlgItem(IDC_PULLEY).SetSliderReading(0.1, 1, "см");
     SetIcon(kIconId);
 }
 

@@ -18,6 +18,7 @@ void CPellimDlg::OnInitDialog()
     m_hints = HintSet::Prepare;
     m_nStage = Stage::Prepare;
     m_nDone = 0;
+    NameCounters();
     m_bRunDone = false;
     m_bMouseDown = m_bDragLeft = m_bDragRight = m_bDragPulley = false;
     m_bFallLeft = m_bFallRight = m_bBusy = false;
@@ -30,6 +31,15 @@ void CPellimDlg::OnInitDialog()
     ShowDistances();
     SetTimer(kLogStartTimer, 100);
     SetUpScene();
+}
+
+void CPellimDlg::NameCounters()
+{
+    // The numbers are drawn beside the labels; screen readers hear them with the labels.
+    for (const auto& [label, count] : {std::pair{kRequiredRunsLabel, kRequiredRuns}, std::pair{kDoneRunsLabel, m_nDone}}) {
+        shell::DialogItem item = GetDlgItem(label);
+        item.SetAccessibleName(item.GetWindowText() + " " + std::to_string(count));
+    }
 }
 
 void CPellimDlg::DoDataExchange(shell::DataExchange& exchange)

@@ -169,6 +169,8 @@ private:
     void DragAsTheMouse(shell::Point from, shell::Point step, int moves);
     // S1 and S2 from the stand as it stands, shown in their fields.
     void ShowDistances();
+    // Names the labels of the runs required and done with their numbers, for screen readers.
+    void NameCounters();
 
     bool m_bMouseDown = false;
     bool m_bDragLeft = false;

@@ -67,7 +67,8 @@ std::vector<shell::DrawnControl> CPellimDlg::DrawnControls() const
          // The column moves with the disc; it is highest, and S1 longest, with the disc at its top.
          .minimum = AtwoodModel::S1At(m_stand.ColumnTop() + (kPulleyLowestBottom - 1 - m_pulley.DiscRect().bottom)),
          .maximum = AtwoodModel::S1At(m_stand.ColumnTop() - (m_pulley.DiscRect().top - (kPulleyHighestTop + 1))),
-         .step = AtwoodModel::S1At(0) - AtwoodModel::S1At(1)},
+         .step = AtwoodModel::S1At(0) - AtwoodModel::S1At(1),
+         .decimals = 3},
         {.id = kLeftLoadControl,
          .area = m_leftLoad.GetRect(),
          .role = shell::ControlRole::Button,

@@ -100,5 +100,6 @@ void CPellimDlg::EndRun()
     } else {
         m_hints = HintSet::Repeat;
     }
+    NameCounters();
     InvalidateRect(true);
 }

@@ -42,8 +42,8 @@ const shell::DialogResource& MainDialogResource()
                 {IDC_S2, ControlKind::Edit, "", 447, 236, 46, 12, shell::kReadOnly},
                 {1019, ControlKind::Label, "м", 499, 238, 16, 8},
                 // Wide enough for its colon in the suite's face.
-                {1022, ControlKind::Label, "Необходимо выполнить опытов :", 251, 106, 115, 8},
-                {1023, ControlKind::Label, "Выполнено на данный момент   :", 251, 118, 112, 8},
+                {kRequiredRunsLabel, ControlKind::Label, "Необходимо выполнить опытов :", 251, 106, 115, 8},
+                {kDoneRunsLabel, ControlKind::Label, "Выполнено на данный момент   :", 251, 118, 112, 8},
             },
     };
     return resource;

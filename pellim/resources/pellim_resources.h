@@ -19,6 +19,9 @@ enum ControlId {
     IDC_S2 = 1008,
     IDC_ACTIONS = 1014,
     IDC_PARAMETERS = 1015,
+    // The labels beside which the runs required and those done are drawn.
+    kRequiredRunsLabel = 1022,
+    kDoneRunsLabel = 1023,
 };
 
 inline constexpr int kIconId = 128;

@@ -26,6 +26,8 @@ public:
     // A short soft tick, for a student who listens to the apparatus instead of watching it;
     // silence where the machine has no sound.
     virtual void PlayTick() = 0;
+    // A lower, longer tick, telling that the ticks have been turned off.
+    virtual void PlayTickOff() = 0;
 };
 
 // Everything outside the lab, handed to it at construction, so that a test can drive the

@@ -5,6 +5,9 @@
 #include "toolkit_text.h"
 
 #include <QAccessibleWidget>
+#include <QSlider>
+
+#include <cmath>
 
 namespace shell {
 
@@ -88,7 +91,13 @@ public:
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return Range(&DrawnControl::maximum); }
     QVariant minimumValue() const override { return Range(&DrawnControl::minimum); }
-    QVariant minimumStepSize() const override { return Range(&DrawnControl::step); }
+    QVariant minimumStepSize() const override
+    {
+        const auto control = m_proxy->Control();
+        if (!control)
+            return {};
+        return control->decimals > 0 ? std::pow(10.0, -control->decimals) : control->step;
+    }
 
 private:
     QVariant Range(double DrawnControl::*field) const
@@ -98,6 +107,46 @@ private:
     }
 
     DrawnControlProxy* m_proxy;
+};
+
+constexpr const char* kPerPosition = "fizlabReadingPerPosition";
+constexpr const char* kDecimals = "fizlabReadingDecimals";
+constexpr const char* kUnit = "fizlabReadingUnit";
+
+// A dialog's real slider, read in the unit its scale shows rather than in positions.
+class ScaledSliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScaledSliderAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider), m_slider(slider) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value || kind == QAccessible::Description)
+            return QString::number(Scaled(m_slider->value()), 'f', Decimals()) + " " + m_slider->property(kUnit).toString();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Scaled(m_slider->value()); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        m_slider->setValue(static_cast<int>(std::lround(value.toDouble() / PerPosition())));
+    }
+    QVariant maximumValue() const override { return Scaled(m_slider->maximum()); }
+    QVariant minimumValue() const override { return Scaled(m_slider->minimum()); }
+    QVariant minimumStepSize() const override { return std::pow(10.0, -Decimals()); }
+
+private:
+    double PerPosition() const { return m_slider->property(kPerPosition).toDouble(); }
+    int Decimals() const { return m_slider->property(kDecimals).toInt(); }
+    double Scaled(int position) const { return position * PerPosition(); }
+
+    QSlider* m_slider;
 };
 
 // A notice as a notification, named with its text now.
@@ -120,10 +169,28 @@ QAccessibleInterface* DrawnAccessible(const QString&, QObject* object)
         return new DrawnControlAccessible(proxy);
     if (auto* notice = dynamic_cast<Notice*>(object))
         return new NoticeAccessible(notice);
+    if (auto* slider = qobject_cast<QSlider*>(object); slider != nullptr && slider->property(kPerPosition).isValid())
+        return new ScaledSliderAccessible(slider);
     return DrawnTableAccessibleFor(object);
 }
 
 }  // namespace
+
+void SetAccessibleReading(QSlider& slider, double perPosition, int decimals, const QString& unit)
+{
+    InstallAccessibleControls();
+    slider.setProperty(kPerPosition, perPosition);
+    slider.setProperty(kDecimals, decimals);
+    slider.setProperty(kUnit, unit);
+    // The toolkit's own view of the slider, if one was made already, gives way to this one.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&slider);
+        made != nullptr && dynamic_cast<ScaledSliderAccessible*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QObject::connect(&slider, &QSlider::valueChanged, &slider, [&slider] {
+        QAccessibleEvent description(&slider, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    });
+}
 
 void InstallAccessibleControls()
 {

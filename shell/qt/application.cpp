@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace shell {
 
@@ -65,6 +66,14 @@ private:
     }
 };
 
+// Carries out a menu item's command after the event at hand: a screen reader that chose the
+// item has its answer at once, not once the dialog the command opens has closed.
+template <typename Command>
+void AfterThisEvent(QObject* context, Command command)
+{
+    QMetaObject::invokeMethod(context, std::move(command), Qt::QueuedConnection);
+}
+
 // The frame of a document/view program: caption, system menu, sizing border and maximise
 // box, no minimise box; the File and Help menus. Closing it, by E&xit or the close box,
 // asks first while the view holds unsaved results.
@@ -76,15 +85,19 @@ public:
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
         QMenu* file = menuBar()->addMenu("&File");
         if (view.SavesResults())
-            file->addAction("&Сохранить результаты…", QKeySequence::Save, this, [&view] { view.OnSaveResults(); });
+            file->addAction("&Сохранить результаты…", QKeySequence::Save, this,
+                            [this, &view] { AfterThisEvent(this, [&view] { view.OnSaveResults(); }); });
         if (program.separatorBeforeExit)
             file->addSeparator();
-        file->addAction("E&xit", this, &QWidget::close);
+        file->addAction("E&xit", this, [this] { AfterThisEvent(this, [this] { close(); }); });
         QMenu* help = menuBar()->addMenu("&Help");
         const std::string name = program.name;
-        QAction* guide = help->addAction("&Методические указания", this, [this, name] { ShowGuide(this, ToQString(name)); });
+        QAction* guide = help->addAction("&Методические указания", this,
+                                         [this, name] { AfterThisEvent(this, [this, name] { ShowGuide(this, ToQString(name)); }); });
         guide->setShortcut(Qt::Key_F1);
-        help->addAction(QString("&About %1...").arg(program.name), this, [name, &services] { CAboutBox(name, services).DoModal(); });
+        help->addAction(QString("&About %1...").arg(program.name), this, [this, name, &services] {
+            AfterThisEvent(this, [name, &services] { CAboutBox(name, services).DoModal(); });
+        });
         setCentralWidget(view.Host().Widget());
         const QRect screen = QApplication::primaryScreen()->geometry();
         setGeometry(0, 0, screen.width() + program.extraWidth, screen.height() + program.extraHeight);

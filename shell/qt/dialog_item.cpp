@@ -1,5 +1,6 @@
 #include "shell/dialog.h"
 
+#include "accessible_controls.h"
 #include "dialog_widget.h"
 #include "toolkit_text.h"
 
@@ -30,6 +31,18 @@ void DialogItem::EnableWindow(bool enable)
 {
     if (QWidget* control = ControlOf(m_dialog, m_id))
         control->setEnabled(enable);
+}
+
+void DialogItem::SetAccessibleName(std::string_view name)
+{
+    if (QWidget* control = ControlOf(m_dialog, m_id))
+        control->setAccessibleName(ToQString(name));
+}
+
+void DialogItem::SetSliderReading(double perPosition, int decimals, std::string_view unit)
+{
+    if (auto* slider = ControlOf<QSlider>(m_dialog, m_id))
+        SetAccessibleReading(*slider, perPosition, decimals, ToQString(unit));
 }
 
 bool DialogItem::IsWindowEnabled() const

@@ -30,6 +30,8 @@ QRect DrawnTableProxy::ScreenArea() const
     const auto table = Table();
     if (!table || parentWidget() == nullptr)
         return {};
+    if (!table->shown)
+        return {};
     const QRect area = m_focus.WidgetArea(table->area);
     return QRect(parentWidget()->mapToGlobal(area.topLeft()), area.size());
 }
@@ -91,12 +93,7 @@ public:
         }
         return QAccessible::Cell;
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableCellInterface && m_kind == Kind::Cell ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -160,6 +157,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
+        const auto table = Table();
+        state.invisible = !table || !table->shown;
         return state;
     }
     int childCount() const override { return rowCount() * columnCount(); }
@@ -253,6 +252,15 @@ QString DrawnCellAccessible::text(QAccessible::Text kind) const
         break;
     }
     return m_row < static_cast<int>(table->cells.size()) ? at(table->cells[m_row], m_column) : QString();
+}
+
+QAccessible::State DrawnCellAccessible::state() const
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    const auto table = m_table.Table();
+    state.invisible = !table || !table->shown;
+    return state;
 }
 
 QRect DrawnCellAccessible::rect() const

@@ -55,6 +55,12 @@ std::optional<ControlKey> ControlKeyOf(const QKeyEvent& event)
 class LastInput final : public QObject {
 public:
     static bool WasTab() { return Instance().m_tab; }
+    // Called before the toolkit moves the focus by each Tab, whatever window has it.
+    static void BeforeEachTab(QObject* owner, std::function<void()> hook)
+    {
+        LastInput& watch = Instance();
+        watch.m_beforeTab.emplace_back(owner, std::move(hook));
+    }
 
     static LastInput& Instance()
     {
@@ -71,8 +77,12 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
                 m_tab = true;
+                std::erase_if(m_beforeTab, [](const auto& hook) { return hook.first.isNull(); });
+                for (const auto& hook : m_beforeTab)
+                    hook.second();
+            }
         } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
             m_tab = false;
         }
@@ -82,6 +92,7 @@ protected:
 private:
     LastInput() : QObject(QCoreApplication::instance()) {}
     bool m_tab = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_beforeTab;
 };
 
 bool ByTab(Qt::FocusReason reason)
@@ -133,11 +144,13 @@ void DrawnControlProxy::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+void DrawnControlProxy::UpdateTabStop()
+{
+    setFocusPolicy(Available() ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void DrawnControlProxy::focusInEvent(QFocusEvent* event)
 {
-    const bool forward = event->reason() == Qt::TabFocusReason;
-    if ((forward || event->reason() == Qt::BacktabFocusReason) && !Available() && PassOn(forward))
-        return;
     // The window comes back (after a modal dialog) with the focus on a control that the
     // dialog's answer has made unavailable: it goes on to what the stage asks for.
     if (event->reason() == Qt::ActiveWindowFocusReason && !Available())
@@ -151,37 +164,28 @@ bool DrawnControlProxy::Available() const
     return control && control->available;
 }
 
-bool DrawnControlProxy::PassOn(bool forward)
-{
-    // A round of controls none of which works ends somewhere rather than going on for ever.
-    static int passing = 0;
-    if (passing > 64)
-        return false;
-    ++passing;
-    focusNextPrevChild(forward);
-    --passing;
-    return true;
-}
-
 void DrawnControlProxy::focusOutEvent(QFocusEvent*)
 {
     m_focus.FocusChanged(false);
 }
 
-Notice::Notice(QWidget* parent, std::function<std::string()> text) : QWidget(parent), m_text(std::move(text))
+Notice::Notice(QWidget* parent, std::function<std::string()> text, bool spoken)
+    : QWidget(parent), m_text(std::move(text)), m_spoken(spoken)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    // Shown only while it has something to say, so that it is spoken with its window, and a
-    // window or dialog without a hint brings no empty notification with it.
-    setVisible(!Current().empty());
+    // A spoken one is shown only while it has something to say, so that a window or dialog
+    // brings no empty notification with it; the others are never shown, so never spoken.
+    setVisible(spoken && !Current().empty());
 }
 
 void Notice::Announce()
 {
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+    if (!m_spoken)
+        return;
     const bool say = !Current().empty();
     // Screen readers speak a notification when it is shown; a name change alone they drop.
     // Shown anew, the toolkit says so itself.
@@ -209,11 +213,19 @@ void KeyboardFocus::Shown(QWidget* widget)
         for (std::size_t row = 0; row < tables[index].cells.size(); ++row)
             rows.push_back(RowAnnouncement(tables[index], row));
     }
-    m_hint = new Notice(widget, [this] { return m_window.HintText(); });
+    m_hint = new Notice(widget, [this] { return m_window.HintText(); }, false);
     m_hintText = m_hint->Current();
-    m_rowNotice = new Notice(widget, [this] { return m_rowText; });
+    m_rowNotice = new Notice(widget, [this] { return m_rowText; }, false);
+    m_speech = new Notice(widget, [this] { return m_spoken; }, true);
     OrderTabs(widget);
-    QObject::connect(qApp, &QApplication::focusChanged, widget, [this](QWidget* from, QWidget*) { FocusStranded(from); });
+    UpdateTabStops();
+    LastInput::BeforeEachTab(widget, [this] { UpdateTabStops(); });
+    QObject::connect(qApp, &QApplication::focusChanged, widget, [this, widget](QWidget* from, QWidget* to) {
+        FocusStranded(from);
+        // The first hint is spoken once the window has the keyboard, after what has the focus.
+        if (to != nullptr && widget->isAncestorOf(to) && !std::exchange(m_firstHintSpoken, true))
+            Speak(m_hintText);
+    });
     StartFocus(widget);
 }
 
@@ -260,7 +272,7 @@ void KeyboardFocus::OrderTabs(QWidget* widget)
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QGroupBox*>(child) != nullptr)
             groups.push_back(child->geometry());
-        else if ((child->focusPolicy() & Qt::TabFocus) != 0)
+        else if ((child->focusPolicy() & Qt::TabFocus) != 0 || dynamic_cast<DrawnControlProxy*>(child) != nullptr)
             controls.push_back(child);
     }
     // Each control with the innermost group around it, or alone.
@@ -315,6 +327,13 @@ void KeyboardFocus::FocusChanged(bool byTab)
     if (byTab)
         m_frameShown = true;
     Refresh();
+}
+
+void KeyboardFocus::UpdateTabStops()
+{
+    for (const QPointer<DrawnControlProxy>& proxy : m_proxies)
+        if (proxy)
+            proxy->UpdateTabStop();
 }
 
 void KeyboardFocus::MouseUsed()
@@ -387,9 +406,12 @@ void KeyboardFocus::StateMayHaveChanged()
 void KeyboardFocus::CheckState()
 {
     m_lastCheck = m_window.GetServices().scheduler.Now();
-    if (const auto* proxy = dynamic_cast<const DrawnControlProxy*>(QApplication::focusWidget());
+    // The window's own focus, also while a dialog over it has the keyboard: it comes back
+    // to the control the stage asks for, not to one the dialog's answer made unavailable.
+    if (const auto* proxy = dynamic_cast<const DrawnControlProxy*>(m_host.Widget()->focusWidget());
         proxy != nullptr && proxy->parentWidget() == m_host.Widget() && !proxy->Available())
         m_focusStranded = true;
+    UpdateTabStops();
     AnnounceSliderReadings();
     AnnounceNewRows();
     AnnounceHintIfNew();
@@ -433,8 +455,9 @@ void KeyboardFocus::AnnounceNewRows()
             if (text.empty() || text == seen[row])
                 continue;
             seen[row] = text;
-            m_rowText = std::move(text);
+            m_rowText = text;
             m_rowNotice->Announce();
+            Speak(std::move(text));
         }
     }
 }
@@ -444,8 +467,50 @@ void KeyboardFocus::AnnounceHintIfNew()
     std::string text = m_hint->Current();
     if (text == m_hintText)
         return;
-    m_hintText = std::move(text);
+    m_hintText = text;
     m_hint->Announce();
+    m_firstHintSpoken = true;
+    Speak(std::move(text));
+}
+
+KeyboardFocus::~KeyboardFocus()
+{
+    if (m_speakTimer)
+        m_window.GetServices().scheduler.Stop(*m_speakTimer);
+}
+
+void KeyboardFocus::Speak(std::string text)
+{
+    // Long enough for a hint that follows its row by a step or two; short enough to follow
+    // the key at once. On the wall clock, whatever the demonstration pace.
+    constexpr std::chrono::milliseconds kSettle{200};
+    // Said once, however often it comes within the moment.
+    if (text.empty() || !m_speech || (!m_pending.empty() && m_pending.back() == text))
+        return;
+    m_pending.push_back(std::move(text));
+    Scheduler& scheduler = m_window.GetServices().scheduler;
+    if (m_speakTimer)
+        scheduler.Stop(*m_speakTimer);
+    const auto settle = std::chrono::milliseconds(static_cast<long long>(kSettle.count() * scheduler.Pace()));
+    m_speakTimer = scheduler.Start(settle, false, [this] {
+        m_speakTimer.reset();
+        SpeakPending();
+    });
+}
+
+void KeyboardFocus::SpeakPending()
+{
+    if (!m_speech)
+        return;
+    std::string joined;
+    for (const std::string& part : m_pending) {
+        if (!joined.empty())
+            joined += std::string_view(".!?").find(joined.back()) == std::string_view::npos ? ". " : " ";
+        joined += part;
+    }
+    m_pending.clear();
+    m_spoken = std::move(joined);
+    m_speech->Announce();
 }
 
 QWidget* KeyboardFocus::WidgetOf(ControlRef control) const
@@ -480,8 +545,9 @@ void KeyboardFocus::FocusStranded(QWidget* from)
     QWidget* widget = m_host.Widget();
     if (from == nullptr || widget == nullptr || !widget->isAncestorOf(from))
         return;
-    // The student moved the focus on from a control that works: it stays where it went.
-    m_focusStranded = !from->isEnabled();
+    // The student moved the focus on from a control that works: it stays where it went. A
+    // control that an action disabled or hid (Pellim's Сначала) strands it.
+    m_focusStranded = !from->isEnabled() || from->isHidden();
     if (m_focusStranded)
         StateMayHaveChanged();
 }

@@ -40,6 +40,9 @@ public:
     QRect Area() const;
     QRect ScreenArea() const;
     void Act(ControlKey key);
+    // Tab stops on it only while it works, as it passes over a disabled button: the focus
+    // never rests on it on the way, so screen readers hear of none but the control it reaches.
+    void UpdateTabStop();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,26 +50,24 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Tab passes over a control that does not work now; false when a whole round of such
-    // controls has been passed.
-    bool PassOn(bool forward);
-
     KeyboardFocus& m_focus;
     int m_id;
 };
 
-// A text for screen readers to announce, read from its source whenever it is asked for: the
-// hint a window shows, or the row it has just recorded. Screen readers see a notification,
-// which they speak each time it is shown anew.
+// A text for screen readers, read from its source whenever it is asked for: the hint a window
+// shows, the row it has just recorded, or what it last announced. Screen readers see a
+// notification. A spoken one they speak each time it is shown anew; the others they read
+// when asked, and never speak over a spoken one.
 class Notice final : public QWidget {
 public:
-    Notice(QWidget* parent, std::function<std::string()> text);
+    Notice(QWidget* parent, std::function<std::string()> text, bool spoken);
     std::string Current() const { return m_text(); }
-    // Tells screen readers that the notice has a new text.
+    // Tells screen readers that the notice has a new text; a spoken one is spoken.
     void Announce();
 
 private:
     std::function<std::string()> m_text;
+    bool m_spoken;
 };
 
 // A window's drawn controls on the keyboard: a proxy for each, the tab order in reading
@@ -75,6 +76,9 @@ private:
 class KeyboardFocus {
 public:
     KeyboardFocus(Window& window, WindowHost& host) : m_window(window), m_host(host) {}
+    ~KeyboardFocus();
+    KeyboardFocus(const KeyboardFocus&) = delete;
+    KeyboardFocus& operator=(const KeyboardFocus&) = delete;
 
     // Builds the proxies and the tab order the first time the widget is shown; at each showing
     // the focus goes to the control the stage asks for, or else to the first control.
@@ -94,6 +98,12 @@ public:
     // A key on a control, unless the window ignores the mouse or commands now.
     void Key(int id, ControlKey key);
     void FocusChanged(bool byTab);
+    // Each drawn control is a tab stop only while it works; done before every Tab.
+    void UpdateTabStops();
+    // Has screen readers speak `text` once what the event at hand changes has settled: all
+    // that comes within a moment (a new row, then the hint) is spoken as one announcement,
+    // in order, after the focus has moved, so that none is cut off by the next.
+    void Speak(std::string text);
 
 private:
     // Repaints where the frame was and where it is now.
@@ -112,6 +122,7 @@ private:
     bool FocusStageControl();
     // The focus left a control that stopped working.
     void FocusStranded(QWidget* from);
+    void SpeakPending();
 
     Window& m_window;
     WindowHost& m_host;
@@ -123,6 +134,11 @@ private:
     std::string m_hintText;  // as last announced
     QPointer<Notice> m_rowNotice;
     std::string m_rowText;  // the row last announced
+    QPointer<Notice> m_speech;
+    std::string m_spoken;                // the last announcement
+    std::vector<std::string> m_pending;  // what is still to be spoken, in order
+    std::optional<int> m_speakTimer;     // on the window's scheduler
+    bool m_firstHintSpoken = false;
     // Per table and row, the text of the row as last seen showing something.
     std::vector<std::vector<std::string>> m_rowsSeen;
     std::map<int, std::string> m_readings;  // each slider's reading as last announced

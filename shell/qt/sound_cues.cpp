@@ -11,7 +11,8 @@ namespace shell {
 
 namespace {
 
-using PlayTick = void (*)();
+// Plays the tick (0) or the lower tick that says ticks are off (1).
+using PlayTick = void (*)(int);
 
 // The tick module, looked for beside the program as it is laid out both in the build tree
 // and once installed: FIZLAB_SOUND_MODULE is its path relative to the programs' folder.
@@ -28,10 +29,10 @@ PlayTick LoadTickModule()
 
 void UseSoundCues()
 {
-    SetTickPlayer([] {
+    SetTickPlayer([](TickSound sound) {
         static const PlayTick play = LoadTickModule();
         if (play)
-            play();
+            play(sound == TickSound::Off ? 1 : 0);
     });
 }
 

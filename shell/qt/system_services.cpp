@@ -16,10 +16,16 @@ namespace shell {
 
 namespace {
 
-std::function<void()>& TickPlayer()
+std::function<void(TickSound)>& TickPlayer()
 {
-    static std::function<void()> player;
+    static std::function<void(TickSound)> player;
     return player;
+}
+
+void Play(TickSound sound)
+{
+    if (TickPlayer())
+        TickPlayer()(sound);
 }
 
 class DesktopPlatform final : public Platform {
@@ -57,11 +63,8 @@ public:
         return box.clickedButton() == yes;
     }
 
-    void PlayTick() override
-    {
-        if (TickPlayer())
-            TickPlayer()();
-    }
+    void PlayTick() override { Play(TickSound::Tick); }
+    void PlayTickOff() override { Play(TickSound::Off); }
 
 private:
 #ifdef _WIN32
@@ -74,7 +77,7 @@ private:
 
 }  // namespace
 
-void SetTickPlayer(std::function<void()> play)
+void SetTickPlayer(std::function<void(TickSound)> play)
 {
     TickPlayer() = std::move(play);
 }

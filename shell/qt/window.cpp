@@ -142,6 +142,11 @@ bool Window::MayClose()
     return !HasUnsavedResults() || m_services.platform.AskYesNo("Результаты не сохранены. Закрыть программу?");
 }
 
+void Window::Announce(std::string text)
+{
+    m_host->Keyboard().Speak(std::move(text));
+}
+
 std::vector<DrawnControl> Window::DrawnControls() const
 {
     return {};

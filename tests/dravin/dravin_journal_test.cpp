@@ -2,6 +2,7 @@
 #include "tests/support/files.h"
 #include "tests/support/start_over.h"
 #include "tests/support/held_lock.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/student_dialog_answer.h"
 
 #include "shell/core/append_queue.h"
@@ -41,6 +42,8 @@ struct DravinJournalTest : DravinTest {
         std::filesystem::create_directories(Journal().parent_path());
         lock.emplace(Journal());
         ASSERT_TRUE(lock->Held());
+        QCoreApplication::processEvents();
+        lab.time.Advance(200ms);  // what the runs had screen readers speak is spoken
         AnswerStudentDialog("Иванов", "Ф-11");
         Click(IDC_SAVE_RESULTS);
     }
@@ -77,10 +80,14 @@ const std::string kRow2 = "\r\nN2 | m=0.50 L=0.20 r=0.03 t1=20.00 t2=40.99 n1=10
 TEST_F(DravinJournalTest, BlockHoldsTheRecordedRunsByteForByte)
 {
     RecordTwoRuns();
+    QCoreApplication::processEvents();
+    lab.time.Advance(200ms);
     AnswerStudentDialog("Иванов", "Ф-11");
     Click(IDC_SAVE_RESULTS);
     EXPECT_EQ(JournalBytes(), kHeader + kRow1 + kRow2 + "\r\n");
     EXPECT_TRUE(lab.platform.messages.empty());
+    lab.time.Advance(200ms);
+    EXPECT_EQ(testing_support::Spoken(dlg), "Результаты записаны в " + Journal().string()) << "a screen reader hears it";
 
     AnswerStudentDialog("Иванов", "Ф-11");
     Click(IDC_SAVE_RESULTS);
@@ -188,6 +195,7 @@ TEST_F(DravinJournalTest, AJournalHeldTooLongIsReportedBusyAndEverythingStaysFor
     Click(IDC_SAVE_RESULTS);  // pressed again while the first waits: nothing more
     lab.time.Advance(shell::AppendQueue::kLockWait - shell::AppendQueue::kRetryEvery);
     EXPECT_TRUE(lab.platform.messages.empty());
+    EXPECT_EQ(testing_support::Spoken(dlg), "Журнал занят другой программой.") << "a screen reader hears the wait";
     lab.time.Advance(shell::AppendQueue::kRetryEvery);
     ASSERT_EQ(lab.platform.messages.size(), 1u);
     EXPECT_NE(lab.platform.messages[0].find(Journal().string() + "\nЖурнал занят другой программой."), std::string::npos)

@@ -48,6 +48,7 @@ TEST_F(DravinTest, TheTickSoundsOncePerOscillationOnlyWhileSwitchedOn)
     QTest::keyClick(field, Qt::Key_F5);
     ASSERT_GE(CompletedOscillations(*this, 450), 2);
     EXPECT_EQ(lab.platform.ticks, 1 + oscillations) << "off again";
+    EXPECT_EQ(lab.platform.offTicks, 1) << "the lower tick says so";
 }
 
 TEST_F(DravinTest, TheWindowTellsScreenReadersItsSoundKey)

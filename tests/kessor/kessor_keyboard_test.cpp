@@ -124,6 +124,7 @@ TEST_F(KessorKeys, BothSeriesDoneByKeysAloneEqualTheSameDoneWithTheMouse)
 {
     std::vector<Series> keyed;
     for (const Answer impact : {Answer::Elastic, Answer::Inelastic}) {
+        lab.platform.answers = {true};
         ChooseByKeys(impact);
         for (const LabRun& run : kRuns) {
             Give("Электромагнит", {{run.phi1Steps > 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(run.phi1Steps)}});
@@ -142,6 +143,7 @@ TEST_F(KessorKeys, BothSeriesDoneByKeysAloneEqualTheSameDoneWithTheMouse)
     KessorStand mouse;
     std::vector<Series> moused;
     for (const Answer impact : {Answer::Elastic, Answer::Inelastic}) {
+        mouse.lab.platform.answers = {true};
         mouse.Choose(impact);
         for (const LabRun& run : kRuns) {
             // One pixel sideways per event, to the right for a larger φ1.
@@ -289,7 +291,7 @@ TEST_F(KessorKeys, TheSlidersHaveTheirValuesAndTravel)
     EXPECT_NEAR(magnet[0], 9.0, 1e-5);
     EXPECT_NEAR(magnet[1], 5.32, 1e-5);
     EXPECT_NEAR(magnet[2], 10.38, 1e-5);
-    EXPECT_NEAR(magnet[3], 0.46, 1e-9);
+    EXPECT_NEAR(magnet[3], 0.1, 1e-9) << "read to the tenth of a degree its reading shows, not to a step's 0.46°";
 }
 
 TEST_F(KessorKeys, KeysStepTheSlidersAndTheElectromagnetWithinTheirLimitsAndRepaintWhatTheyMove)

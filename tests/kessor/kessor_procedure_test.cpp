@@ -57,6 +57,12 @@ TEST_F(KessorTest, FiveRunsFillTheTableAndANewChoiceEmptiesIt)
     Click(kPrepare);
     EXPECT_EQ(view.m_apparatus.m_nRun, 4) << "no sixth row";
 
+    // Over the five unsaved rows the new choice asks first; Нет keeps them all.
+    Click(kChoose);
+    EXPECT_EQ(lab.platform.questions, std::vector<std::string>{"Результаты не сохранены. Начать сначала?"});
+    EXPECT_EQ(view.m_apparatus.m_nRun, 4);
+    EXPECT_TRUE(view.m_bStageChoose);
+    lab.platform.answers = {true};
     Choose(Answer::Inelastic);
     EXPECT_EQ(Controls(), (Names{"Подготовить", "Электромагнит", "Правый шар, m1", "Левый шар, m2"}));
     EXPECT_EQ(view.m_apparatus.m_nRun, -1);
@@ -209,6 +215,17 @@ TEST_F(KessorExitTest, ExitEndsTheProgramAtOnceInEveryStage)
     Click(kStart);
     Frames(5);
     EXPECT_EXIT(Click(kExit), ::testing::ExitedWithCode(1), "") << "during the swing";
+}
+
+TEST_F(KessorExitTest, ExitOverAnUnsavedRunAsksFirstAndNetKeepsTheLab)
+{
+    Choose(Answer::Elastic);
+    DoRun();
+    Click(kExit);
+    EXPECT_EQ(lab.platform.questions, std::vector<std::string>{"Результаты не сохранены. Закрыть программу?"});
+    EXPECT_EQ(view.FinishedRows(), 1) << "Нет keeps the run";
+    lab.platform.answers = {true};
+    EXPECT_EXIT(Click(kExit), ::testing::ExitedWithCode(1), "") << "Да ends the program";
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(KessorTest, ChoiceColoursTheLeftBallAndShowsItsTable)
     // The dialog offers the elastic impact first every time, whatever was chosen before.
     for (const Case c : {Case{Answer::Elastic, QColor(128, 128, 110)}, Case{Answer::Inelastic, QColor(0, 0, 0)},
                          Case{Answer::Elastic, QColor(128, 128, 110)}}) {
+        lab.platform.answers = {true};
         Choose(c.answer);
         const QImage screen = Screen();
         EXPECT_EQ(At(screen, 144, 458), c.leftBall);

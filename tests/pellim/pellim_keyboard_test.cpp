@@ -112,8 +112,12 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     EXPECT_EQ(keyed.keys.Focused(), "Сначала") << "the series is done";
     keyed.Press("Сначала");
     keyed.lab.time.Advance(10ms);
+    QCoreApplication::processEvents();
+    // Сначала hides itself: the focus goes to what the new series asks for, not on to Exit.
+    EXPECT_EQ(keyed.keys.Focused(), "Подготовка");
 
-    PellimLab mouse;
+    // Worked by the mouse, in a window that has the keyboard.
+    PellimKeys mouse;
     mouse.Drag({100, 60}, {0, -20});
     mouse.Click(IDC_GRAVITY);
     mouse.Drag({230, 500}, {50 - 220, 450 - 490});
@@ -136,6 +140,8 @@ TEST(PellimKeyboard, ASeriesDoneByKeysAloneRecordsWhatTheMouseRecords)
     EXPECT_EQ(keyedS1, "1.796") << "the pulley 20 px up";
     mouse.Click(IDC_RESTART);
     mouse.lab.time.Advance(10ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mouse.keys.Focused(), "Подготовка") << "after a click on Сначала too";
     EXPECT_EQ(keyed.LogBytes(), mouse.LogBytes());
     EXPECT_EQ(keyed.Buttons(), (Names{"Подготовка"})) << "a new series";
     EXPECT_TRUE(keyed.lab.platform.messages.empty());
@@ -186,7 +192,7 @@ TEST_F(PellimKeysTest, ThePulleyHasItsTravelInMetresOfS1)
     ASSERT_NE(pulley, nullptr);
     EXPECT_NEAR(pulley->minimumValue().toDouble(), 1.180, 0.0005);
     EXPECT_NEAR(pulley->maximumValue().toDouble(), 1.850, 0.0005);
-    EXPECT_NEAR(pulley->minimumStepSize().toDouble(), 0.009, 0.0005);
+    EXPECT_DOUBLE_EQ(pulley->minimumStepSize().toDouble(), 0.001) << "read to the millimetre S1 is shown in";
     Keys(kPulley, Qt::Key_End);
     EXPECT_NEAR(pulley->currentValue().toDouble(), 1.850, 0.0005);
     EXPECT_NEAR(pulley->maximumValue().toDouble(), 1.850, 0.0005) << "the travel stays where it was";
@@ -265,8 +271,13 @@ TEST_F(PellimKeysTest, AScreenReaderNamesTheApparatusAndReadsTheHintInEachStage)
                                                         {kTakeRight, QAccessible::Button, false, ""}}));
     EXPECT_EQ(Hint(), "Нажмите 'Запустить' для запуска опыта");
 
+    // The counters drawn beside their labels are heard with them.
+    const auto counter = [this](int label) { return testing_support::AccessibleOf(testing_support::ControlOf(dlg, label)).name; };
+    EXPECT_EQ(counter(pellim::kRequiredRunsLabel), "Необходимо выполнить опытов : 5");
+    EXPECT_EQ(counter(pellim::kDoneRunsLabel), "Выполнено на данный момент   : 0");
     StartAndFinishRun(0);
     EXPECT_EQ(Hint(), "Нажмите 'Повторить' для повтора опыта с другим грузом");
+    EXPECT_EQ(counter(pellim::kDoneRunsLabel), "Выполнено на данный момент   : 1");
 }
 
 TEST_F(PellimKeysTest, KeysAreIgnoredWhileARunOrPrepareGoesOn)

@@ -22,6 +22,8 @@ RUN = 120.0  # seconds a whole run of the apparatus may take at most, under the 
 
 # Every notification heard so far, in order, which a failure reports.
 HEARD = []
+# The process id of the lab under check, whose window keys go to.
+LAB_PID = []
 
 
 class CheckFailed(Exception):
@@ -140,6 +142,12 @@ def table_rows(table):
     return rows
 
 
+def begins_with(announcement, first):
+    """Whether an announcement says `first`, alone or before what the same action changed
+    besides (a row, then the new hint), as one announcement."""
+    return announcement == first or announcement.startswith(first + ". ")
+
+
 def expect(condition, message):
     if not condition:
         raise CheckFailed(message)
@@ -188,9 +196,13 @@ def slider_reads(slider, value, least, greatest, step, reading):
 
 
 def check_dravin(app, window, notices):
+    # The first hint is spoken once the window has the keyboard.
+    give_keyboard()
+    notices.wait_for_start("Задайте значения")
     answer_refusal(app, window, "масса m груза", "Обновить")
     load = find(window, Atspi.Role.SLIDER, "Груз")
-    expect(load.get_current_value() == 0 and load.get_maximum_value() > 50 and load.get_minimum_increment() > 1,
+    # Read to the tenth of a degree its reading shows, not to the two degrees of a step.
+    expect(load.get_current_value() == 0 and load.get_maximum_value() > 50 and load.get_minimum_increment() == 0.1,
            "the load's value and travel: %r %r %r" % (load.get_current_value(), load.get_maximum_value(),
                                                       load.get_minimum_increment()))
     expect(load.get_description() == "угол наклона 0.0°", "the load reads " + repr(load.get_description()))
@@ -209,12 +221,16 @@ def check_dravin(app, window, notices):
     for _ in range(2):
         wait_for("Зафиксировать время to work", lambda: fix.get_state_set().contains(Atspi.StateType.SENSITIVE))
         press(fix)
-    row = notices.wait_for_start("№ опыта 1: m, кг ")
+    # The first fix is announced; the second records the row, which follows it here, as the
+    # two presses come within a moment.
+    heard = notices.wait_for_containing("№ опыта 1: m, кг ")
+    expect(any("10 колебаний: " in t for t in HEARD), "the first fix was not announced")
+    row = heard[heard.index("№ опыта 1: "):]
     table = find(window, Atspi.Role.TABLE, "Таблица результатов")
     rows = table_rows(table)
     expect(rows[0] == ["", "m, кг", "L, м", "r, м", "t10, сек", "t20, сек", "n1", "n2"], "headers %r" % rows[0])
     expect(rows[1][0] == "№ опыта 1" and all(rows[1][1:]) and rows[1][6:] == ["10", "20"], "row 1 %r" % rows[1])
-    expect(row == "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:])),
+    expect(begins_with(row, "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:]))),
            "the announced row %r" % row)
     expect(not any(rows[2][1:]), "row 2 is empty")
     expect(find(window, Atspi.Role.TABLE, "Секундомеры") is not None, "the stopwatches are readable")
@@ -222,8 +238,8 @@ def check_dravin(app, window, notices):
 
 def check_mirtel(app, window, notices):
     answer_refusal(app, window, "масса груза m =", "Обновить")
-    pulley = find(window, Atspi.Role.SLIDER, "Радиус шкива")
-    expect(pulley.get_minimum_value() == 10 and pulley.get_maximum_value() == 30, "the pulley's travel")
+    # In the centimetres of its scale.
+    slider_reads(find(window, Atspi.Role.SLIDER, "Радиус шкива"), 1.7, 1, 3, 0.1, "1.7 см")
     press(find(window, Atspi.Role.PUSH_BUTTON, "Обновить"))
     notices.wait_for("Нажмите \"Подготовить\" для подготовки установки для следующего опыта.")
     press(find(window, Atspi.Role.PUSH_BUTTON, "Подготовить"))
@@ -235,24 +251,89 @@ def check_mirtel(app, window, notices):
     row = notices.wait_for_start("Номер опыта 1: r, м ", RUN)
     rows = table_rows(table)
     expect(rows[0] == ["", "r, м", "t, с"], "headers %r" % rows[0])
-    expect(row == "Номер опыта 1: r, м %s; t, с %s" % (rows[1][1], rows[1][2]), "the announced row %r" % row)
+    expect(begins_with(row, "Номер опыта 1: r, м %s; t, с %s" % (rows[1][1], rows[1][2])), "the announced row %r" % row)
     expect(float(rows[1][2]) > 0, "t of run 1 is " + rows[1][2])
+
+
+def answers_at_once(node, action):
+    """Carries out an action that opens a modal window: the answer comes before it opens."""
+    started = time.monotonic()
+    act(node, action)
+    took = time.monotonic() - started
+    expect(took < 1.0, "%r answered %s after %.1f s" % (node.get_name(), action, took))
+
+
+class FocusEvents:
+    """The names of the controls that screen readers are told have taken the focus."""
+
+    def __init__(self):
+        self.names = []
+        self.listener = Atspi.EventListener.new(self.on_event)
+        self.listener.register("object:state-changed:focused")
+
+    def on_event(self, event):
+        try:
+            if event.detail1 == 1:
+                self.names.append(event.source.get_name())
+        except GLib.Error:
+            pass
+
+
+def give_keyboard():
+    """Gives the lab's window the keyboard, as a click on it would."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(LAB_PID[0])], check=True,
+                           capture_output=True, text=True, timeout=WAIT)
+    subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], check=True, timeout=WAIT)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", *names], check=True, timeout=WAIT)
+
+
+def tabbing_names_each_control_alone(rounds):
+    """Tab after Tab through the window: each Tab tells of one control taking the focus, the
+    one it reached, and never of one it passed over."""
+    focus = FocusEvents()
+    give_keyboard()
+    wait_for("the window to take the keyboard", lambda: focus.names)
+    expect(len(focus.names) == 1, "the window came back with the focus on %r" % focus.names)
+    time.sleep(0.2)
+    reached = []
+    for _ in range(rounds):
+        focus.names.clear()
+        keys("Tab")
+        wait_for("a control to take the focus", lambda: focus.names)
+        time.sleep(0.2)
+        pump()
+        expect(len(focus.names) == 1, "one Tab told of %r" % focus.names)
+        reached.append(focus.names[0])
+    return reached
 
 
 def check_kessor(app, window, notices):
     slider_reads(find(window, Atspi.Role.SLIDER, "Правый шар, m1"), 20, 20, 400, 2, "m1 = 20 гр.")
+    # A menu item whose command opens a modal window (here the message that there is nothing
+    # to save) answers first.
+    answers_at_once(find(window, Atspi.Role.MENU_ITEM, "Сохранить результаты…"), "Press")
+    close_dialog(app, opened_dialog(app))
     # A drawn button that opens a modal dialog: the press answers first, then the dialog opens.
     press(find(window, Atspi.Role.PUSH_BUTTON, "Выбор удара"))
     close_dialog(app, opened_dialog(app))
     notices.wait_for_containing("Установите")
+    reached = tabbing_names_each_control_alone(8)
+    expect(not {"Пуск", "Выбор удара"} & set(reached), "Tab stopped on controls that do not work: %r" % reached)
     press(find(window, Atspi.Role.PUSH_BUTTON, "Подготовить"))
     start = find(window, Atspi.Role.PUSH_BUTTON, "Пуск")
     wait_for("Пуск to work", lambda: start.get_state_set().contains(Atspi.StateType.SENSITIVE))
     press(start)
     row = notices.wait_for_start("№ 1: φ1, град ", RUN)
-    rows = table_rows(find(window, Atspi.Role.TABLE, "Абсолютно упругий удар"))
+    shown = find(window, Atspi.Role.TABLE, "Абсолютно упругий удар")
+    hidden = find(window, Atspi.Role.TABLE, "Абсолютно неупругий удар")
+    expect(showing(shown) and not showing(hidden), "only the table the picture shows is showing")
+    expect(hidden.get_extents(Atspi.CoordType.SCREEN).width <= 0, "the table not shown has a place on the screen")
+    rows = table_rows(shown)
     expect(rows[0] == ["", "φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."], "headers %r" % rows[0])
-    expect(row == "№ 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:])),
+    expect(begins_with(row, "№ 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:], rows[1][1:]))),
            "the announced row %r" % row)
 
 
@@ -282,7 +363,7 @@ def check_pellim(app, window, notices):
     row = notices.wait_for_start("№ опыта 1: Масса m, кг ", RUN)
     rows = table_rows(find(window, Atspi.Role.TABLE, "Таблица результатов"))
     expect(rows[1][0] == "№ опыта 1" and all(rows[1][1:4]) and rows[1][4] == "", "row 1 %r" % rows[1])
-    expect(row == "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:4], rows[1][1:4])),
+    expect(begins_with(row, "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:4], rows[1][1:4]))),
            "the announced row %r" % row)
 
 
@@ -309,6 +390,7 @@ def main():
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            FIZLAB_SPEED="1", FIZLAB_SEED="7")
         lab = subprocess.Popen([program], env=environment)
+        LAB_PID.append(lab.pid)
         desktop = Atspi.get_desktop(0)
         app = wait_for("the program on the accessibility bus", lambda: next(
             (a for a in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))

@@ -12,6 +12,7 @@ skip() {
 }
 command -v Xvfb >/dev/null || skip "Xvfb is missing"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
+command -v xdotool >/dev/null || skip "xdotool is missing"
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || skip "the accessibility bus ($launcher, at-spi2-core) is missing"
 # The system's Python, which has the introspection bindings, not one a user put first.

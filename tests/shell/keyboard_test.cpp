@@ -267,6 +267,33 @@ TEST_F(KeyboardTest, ADrawnTableIsReadCellByCellAndANewRowIsAnnounced)
     EXPECT_EQ(testing_support::AnnouncedRow(dialog), "опыт 2: t, с 2.5");
 }
 
+TEST_F(KeyboardTest, WhatOneMomentChangesIsSpokenAsOneAnnouncementTheRowBeforeTheHint)
+{
+    const auto settle = [this] {
+        QCoreApplication::processEvents();
+        lab.time.Advance(200ms);
+        QCoreApplication::processEvents();
+    };
+    dialog.hint = "Запишите время.";
+    dialog.InvalidateRect();
+    settle();
+    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.");
+    // The row, and in the next step the hint: both within the moment.
+    dialog.recorded = true;
+    dialog.InvalidateRect();
+    QCoreApplication::processEvents();
+    lab.time.Advance(50ms);
+    dialog.hint = "Нажмите Пуск.";
+    dialog.InvalidateRect();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.") << "nothing spoken over the row and the hint yet";
+    settle();
+    EXPECT_EQ(testing_support::Spoken(dialog), "опыт 2: t, с 2.5. Нажмите Пуск.");
+    dialog.Announce("Результаты записаны в журнал.");
+    settle();
+    EXPECT_EQ(testing_support::Spoken(dialog), "Результаты записаны в журнал.");
+}
+
 TEST(KeyboardStage, TheFocusGoesWhereTheStageAsksFirstAndWhenAnActionStrandsIt)
 {
     testing_support::TestServices lab;

@@ -32,9 +32,11 @@ public:
     }
 
     void PlayTick() override { ++ticks; }
+    void PlayTickOff() override { ++offTicks; }
 
     int calculatorStarts = 0;
     int ticks = 0;
+    int offTicks = 0;
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::deque<bool> answers;

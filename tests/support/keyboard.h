@@ -62,6 +62,14 @@ inline std::string AnnouncedRow(const shell::Window& window)
     return notices.size() < 2 ? std::string() : notices[1].name;
 }
 
+// What the window last had screen readers speak: the third of its notifications, the only
+// one they are told to speak.
+inline std::string Spoken(const shell::Window& window)
+{
+    const auto notices = AccessibleChildren(window, {QAccessible::Notification});
+    return notices.size() < 3 ? std::string() : notices[2].name;
+}
+
 // The drawn table of this name as a screen reader reads it: the column headers, then each row
 // with its header first; nothing when the window has no such table.
 inline std::vector<std::vector<std::string>> AccessibleTable(const shell::Window& window, std::string_view name)

@@ -67,6 +67,7 @@ TEST_F(VarnokFrames, EachClickRepaintsWhatItChangedAndNotTheView)
         if (experiment == 1)
             click(Centre(Button::Continue), "Продолжить");
     }
+    lab.platform.answers = {true};
     click(Centre(Button::Restart), "Сначала");
 }
 

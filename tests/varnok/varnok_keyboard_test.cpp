@@ -80,6 +80,7 @@ TEST_F(VarnokKeys, FiveExperimentsByKeysRecordWhatTheMouseRecords)
                       "лабораторной работы нажмите кнопку \"Сначала\". Для выхода из программы нажмите кнопку "
                       "\"Выход\".");
 
+    lab.platform.answers = {true};
     ClickAt(Button::Restart);
     ClickAt(Button::Start);
     for (std::size_t n = 0; n < kDraws.size(); ++n) {

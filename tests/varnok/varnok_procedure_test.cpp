@@ -208,6 +208,11 @@ TEST_F(VarnokTest, FiveExperimentsThenOnlyRestartBeginsAgain)
     ClickAt(Centre(varnok::kPumpArea));
     EXPECT_FALSE(a().m_bRunning) << "no sixth experiment";
 
+    // Over unsaved rows Сначала asks first; Нет keeps them all.
+    ClickAt(Button::Restart);
+    EXPECT_EQ(lab.platform.questions, std::vector<std::string>{"Результаты не сохранены. Начать сначала?"});
+    EXPECT_EQ(a().m_nDone, 5);
+    lab.platform.answers = {true};
     ClickAt(Button::Restart);
     EXPECT_EQ(a().m_nDone, 0);
     EXPECT_FALSE(a().m_bStarted);
@@ -259,6 +264,19 @@ TEST_F(VarnokTest, ExitEndsTheProgramWithCodeOneEvenInTheMiddleOfAnExperiment)
     MoveTo(Centre(Button::Exit));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ClickHere(Centre(Button::Exit)), ::testing::ExitedWithCode(1), "") << "at once, asking nothing";
+}
+
+TEST_F(VarnokTest, ExitOverAnUnsavedExperimentAsksFirstAndNetKeepsTheLab)
+{
+    ClickAt(Button::Start);
+    DoExperiment();
+    ClickAt(Button::Exit);
+    EXPECT_EQ(lab.platform.questions, std::vector<std::string>{"Результаты не сохранены. Закрыть программу?"});
+    EXPECT_EQ(a().m_nDone, 1) << "Нет keeps the experiment";
+    lab.platform.answers = {true};
+    MoveTo(Centre(Button::Exit));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ClickHere(Centre(Button::Exit)), ::testing::ExitedWithCode(1), "") << "Да ends the program";
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(VarnokTest, TheTablesShowTheReadingsInMillimetres)
     EXPECT_GT(rowInk(screen, 360), 4 * zero) << "1, 600, 178";
     EXPECT_EQ(rowInk(screen, 395), 0);
 
+    lab.platform.answers = {true};
     ClickAt(Button::Restart);
     screen = Screen();
     EXPECT_EQ(rowInk(screen, 360), 0) << "the rows are no longer shown after Сначала";

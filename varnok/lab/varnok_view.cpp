@@ -106,10 +106,13 @@ void CVarnokView::Click(Control control)
         m_questions.DoModal();
         break;
     case Control::Restart:
-        OnRestart();
+        // Сначала hides the table's rows: over unsaved ones only when the student agrees.
+        if (shell::MayStartOver(*this))
+            OnRestart();
         break;
     case Control::Exit:
-        GetServices().platform.ExitProcess(1);
+        if (MayClose())
+            GetServices().platform.ExitProcess(1);
         break;
     case Control::Pump:
         a.m_bRunning = true;
