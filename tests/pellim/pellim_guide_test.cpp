@@ -8,6 +8,7 @@
 #include "tests/support/guide_text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,11 @@ double GuideG(PellimLab& lab, int row)
     return (2 * M + m) * s2 * s2 / (2 * m * s1 * t * t);
 }
 
-// One run of a series as the table shows it: its time t and the g the guide works from it.
+// One run of a series as the table shows it: its time t and the g the guide works from it,
+// and how long the loads moved on the screen.
 struct RunShown {
     double t, g;
+    std::chrono::milliseconds moved;
 };
 
 // A series of five runs as the program leads it, m raised by the program after each run,
@@ -41,8 +44,10 @@ std::vector<RunShown> Series(const std::vector<int>& randomParts)
     std::vector<RunShown> runs;
     for (int run = 0; run < 5; ++run) {
         lab.Prepare();
-        lab.DoRun(randomParts[run]);
-        runs.push_back({std::stod(lab.dlg.m_table.Row(run)[3]), GuideG(lab, run)});
+        lab.lab.random.Push({randomParts[run]});
+        lab.Click(IDC_RUN);
+        const std::chrono::milliseconds moved = lab.Finish(CPellimDlg::kRunStep);
+        runs.push_back({std::stod(lab.dlg.m_table.Row(run)[3]), GuideG(lab, run), moved});
         if (run < 4)
             lab.Click(IDC_RUN);  // Повторить
     }
@@ -98,6 +103,19 @@ TEST(PellimGuide, StatesTheReadingErrorOfTheLongestAndTheShortestRunOfASeries)
         }
     const std::string stated = shell::Printf("≈ %.1f %% при t = %.2f с и %.1f %% при t = %.2f с", ReadingError(longest),
                                              longest, ReadingError(shortest), shortest);
+    EXPECT_NE(testing_support::GuideText("pellim").find(stated), std::string::npos)
+        << "the guide does not state «" << stated << "»";
+}
+
+TEST(PellimGuide, StatesHowLongTheLoadsOfASeriesMove)
+{
+    // The loads' motion takes the same steps whatever the shown time's random part.
+    auto shortest = std::chrono::milliseconds::max(), longest = std::chrono::milliseconds::zero();
+    for (const RunShown& run : Series({0, kLongestRandomPart, 0, kLongestRandomPart, 0})) {
+        shortest = std::min(shortest, run.moved);
+        longest = std::max(longest, run.moved);
+    }
+    const std::string stated = shell::Printf("Грузы движутся от %.1f до %.1f с", shortest.count() / 1000.0, longest.count() / 1000.0);
     EXPECT_NE(testing_support::GuideText("pellim").find(stated), std::string::npos)
         << "the guide does not state «" << stated << "»";
 }
