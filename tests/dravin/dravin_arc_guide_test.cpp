@@ -1,0 +1,47 @@
+// The arc over which the method guide says the load can be pulled, by the mouse and by the
+// arrow keys, is the one the lab's drag allows.
+
+#include "dravin_fixture.h"
+
+#include "shell/core/format.h"
+#include "tests/support/guide_text.h"
+
+#include <numbers>
+#include <string>
+
+namespace dravin_testing {
+namespace {
+
+// The load's deflection from the vertical, degrees.
+double Deflection(const DravinLab& lab)
+{
+    return (PendulumModel::kBottom - lab.dlg.m_pendulum.m_fAngle) * 180 / std::numbers::pi;
+}
+
+// The highest the load goes and the lowest it comes back to, pulled over the whole arc up and
+// then down in moves of `pixels` (a mouse moves by one pixel; an arrow key is a move of six).
+std::pair<double, double> Arc(int pixels)
+{
+    DravinLab lab;
+    lab.Click(IDC_UPDATE);
+    constexpr int kWholeArc = 300;
+    lab.DragLoadUp(kWholeArc, kWholeArc / pixels);
+    const double highest = Deflection(lab);
+    lab.DragLoadUp(-kWholeArc, kWholeArc / pixels);
+    return {highest, Deflection(lab)};
+}
+
+TEST(DravinGuide, StatesTheArcTheMouseAndTheArrowsPullTheLoadOver)
+{
+    const auto [mouseHighest, mouseLowest] = Arc(1);
+    const auto [keysHighest, keysLowest] = Arc(6);
+    const std::string text = testing_support::GuideText("dravin");
+    const std::string range = shell::Printf("от %.0f° до %.0f° от вертикали (стрелками — от %.1f° до %.1f°)", mouseLowest,
+                                            mouseHighest, keysLowest, keysHighest);
+    EXPECT_NE(text.find(range), std::string::npos) << "the guide does not state «" << range << "»";
+    const std::string full = shell::Printf("до упора, на %.0f° (стрелками — на %.1f°)", mouseHighest, keysHighest);
+    EXPECT_NE(text.find(full), std::string::npos) << "the guide does not state «" << full << "»";
+}
+
+}  // namespace
+}  // namespace dravin_testing
