@@ -66,6 +66,7 @@ TEST(PellimGuide, EachRunAndTheMeanOfASeriesGiveGWithinTheGuidesBounds)
     const std::vector<std::vector<int>> randomParts{
         {0, 0, 0, 0, 0}, {kLongestRandomPart, kLongestRandomPart, kLongestRandomPart, kLongestRandomPart, kLongestRandomPart},
         {0, kLongestRandomPart, 12345, 9000, 32767}, {kLongestRandomPart, 0, 20000, 0, kLongestRandomPart}};
+    double means = 0;
     for (const std::vector<int>& parts : randomParts) {
         const std::vector<RunShown> runs = Series(parts);
         double sum = 0;
@@ -76,7 +77,13 @@ TEST(PellimGuide, EachRunAndTheMeanOfASeriesGiveGWithinTheGuidesBounds)
         }
         EXPECT_GE(sum / 5, kLeastMeanG);
         EXPECT_LE(sum / 5, kGreatestMeanG);
+        means += sum / 5;
     }
+    // How far below the true g the series come out on the average.
+    const std::string shortfall =
+        shell::Printf("примерно на %.0f %% меньше 9.81 м/с²", 100 * (1 - means / randomParts.size() / 9.81));
+    EXPECT_NE(testing_support::GuideText("pellim").find(shortfall), std::string::npos)
+        << "the guide does not state «" << shortfall << "»";
 }
 
 TEST(PellimGuide, ATypedAddedMassBetweenTheSeriesOnesGivesGWithinTheBoundsOfARun)
@@ -118,6 +125,57 @@ TEST(PellimGuide, StatesHowLongTheLoadsOfASeriesMove)
     const std::string stated = shell::Printf("Грузы движутся от %.1f до %.1f с", shortest.count() / 1000.0, longest.count() / 1000.0);
     EXPECT_NE(testing_support::GuideText("pellim").find(stated), std::string::npos)
         << "the guide does not state «" << stated << "»";
+}
+
+// A run of the first rider of a series, or of the one typed, with the pulley dragged by `by`.
+struct FirstRun {
+    double s1, t, g;
+};
+FirstRun RunWithThePulleyAt(int by, const char* added = nullptr, int random = 0)
+{
+    PellimLab lab;
+    lab.DragPulley(by);
+    if (added)
+        lab.Type(IDC_ADDED_MASS, added);
+    lab.Prepare();
+    lab.DoRun(random);
+    return {std::stod(lab.Shown(IDC_S1)), std::stod(lab.dlg.m_table.Row(0)[3]), GuideG(lab, 0)};
+}
+
+TEST(PellimGuide, WorksItsExampleAndStatesWhatADraggedPulleyAndTheHeaviestRiderGive)
+{
+    const std::string text = testing_support::GuideText("pellim");
+
+    const FirstRun example = RunWithThePulleyAt(0, nullptr, 7000);  // a random part of 0.007 s
+    const std::string worked = shell::Printf("S1 = %.3f м, S2 = 1.05 м, t = %.3f с: ", example.s1, example.t) +
+                               shell::Printf("g = 1.3·1.1025 / (2·0.1·%.3f·%.4f) = %.1f м/с²", example.s1, example.t * example.t,
+                                             example.g);
+    EXPECT_NE(text.find(worked), std::string::npos) << "the guide does not work out «" << worked << "»";
+
+    // The pulley at either end of its travel and in its place, with the shown time's random
+    // part least and greatest: the times of the lightest rider, and g over the series' riders.
+    double shortest = 1e9, longest = 0, least = 1e9, greatest = 0;
+    double lowestS1 = 1e9, highestS1 = 0;
+    for (const char* m : {"0.1", "0.2", "0.3", "0.4", "0.5"})
+        for (int by : {-100, 0, 120})
+            for (int random : {0, kLongestRandomPart}) {
+                const FirstRun run = RunWithThePulleyAt(by, m, random);
+                if (m == std::string("0.1")) {
+                    shortest = std::min(shortest, run.t);
+                    longest = std::max(longest, run.t);
+                }
+                least = std::min(least, run.g);
+                greatest = std::max(greatest, run.g);
+                lowestS1 = std::min(lowestS1, run.s1);
+                highestS1 = std::max(highestS1, run.s1);
+            }
+    const std::string dragged = shell::Printf("меняется, если блок перетащить (от %.3f до %.3f м)", lowestS1, highestS1);
+    const std::string times = shell::Printf("оно остаётся %.2f–%.2f с при любом S1), и формула даёт g от %.0f до %.0f м/с²",
+                                            shortest, longest, least, greatest);
+    const std::string heaviest = shell::Printf("Перегрузок 0.6 кг тоже даёт заниженное g (от %.1f до %.1f м/с²)",
+                                               RunWithThePulleyAt(0, "0.6", kLongestRandomPart).g, RunWithThePulleyAt(0, "0.6").g);
+    for (const std::string& stated : {dragged, times, heaviest})
+        EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
 }
 
 TEST(PellimGuide, StatesTheBoundsItChecks)
