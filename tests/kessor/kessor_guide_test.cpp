@@ -215,6 +215,8 @@ TEST(KessorGuide, StatesTheSharesAndStraysItChecks)
     }
     const std::string shift = shell::Printf("до %.1f град", kLargestShift);
     EXPECT_NE(text.find(shift), std::string::npos) << "the guide does not bound the shifts «" << shift << "»";
+    const std::string masses = shell::Printf("от %d до %d г", CollisionModel::kLightest, CollisionModel::kHeaviest);
+    EXPECT_NE(text.find(masses), std::string::npos) << "the guide does not state «" << masses << "»";
 }
 
 TEST(KessorGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
