@@ -129,7 +129,7 @@ TEST(PellimGuide, StatesHowLongTheLoadsOfASeriesMove)
 
 // A run of the first rider of a series, or of the one typed, with the pulley dragged by `by`.
 struct FirstRun {
-    double s1, t, g;
+    double s1, s2, t, g;
 };
 FirstRun RunWithThePulleyAt(int by, const char* added = nullptr, int random = 0)
 {
@@ -139,7 +139,7 @@ FirstRun RunWithThePulleyAt(int by, const char* added = nullptr, int random = 0)
         lab.Type(IDC_ADDED_MASS, added);
     lab.Prepare();
     lab.DoRun(random);
-    return {std::stod(lab.Shown(IDC_S1)), std::stod(lab.dlg.m_table.Row(0)[3]), GuideG(lab, 0)};
+    return {std::stod(lab.Shown(IDC_S1)), std::stod(lab.Shown(IDC_S2)), std::stod(lab.dlg.m_table.Row(0)[3]), GuideG(lab, 0)};
 }
 
 TEST(PellimGuide, WorksItsExampleAndStatesWhatADraggedPulleyAndTheHeaviestRiderGive)
@@ -147,9 +147,9 @@ TEST(PellimGuide, WorksItsExampleAndStatesWhatADraggedPulleyAndTheHeaviestRiderG
     const std::string text = testing_support::GuideText("pellim");
 
     const FirstRun example = RunWithThePulleyAt(0, nullptr, 7000);  // a random part of 0.007 s
-    const std::string worked = shell::Printf("S1 = %.3f м, S2 = 1.05 м, t = %.3f с: ", example.s1, example.t) +
-                               shell::Printf("g = 1.3·1.1025 / (2·0.1·%.3f·%.4f) = %.1f м/с²", example.s1, example.t * example.t,
-                                             example.g);
+    const std::string worked =
+        shell::Printf("S1 = %.3f м, S2 = %.2f м, t = %.3f с: ", example.s1, example.s2, example.t) +
+        shell::Printf("g = 1.3·%.4f / (2·0.1·%.3f·%.4f) = %.1f м/с²", example.s2 * example.s2, example.s1, example.t * example.t, example.g);
     EXPECT_NE(text.find(worked), std::string::npos) << "the guide does not work out «" << worked << "»";
 
     // The pulley at either end of its travel and in its place, with the shown time's random
@@ -181,7 +181,19 @@ TEST(PellimGuide, WorksItsExampleAndStatesWhatADraggedPulleyAndTheHeaviestRiderG
 TEST(PellimGuide, StatesTheBoundsItChecks)
 {
     const std::string text = testing_support::GuideText("pellim");
-    for (const char* stated : {"от 7.4 до 10.7 м/с²", "от 8.8 до 9.3 м/с²", "S1 = 1.618 м", "S2 = 1.05 м", "M = 0.6 кг"})
+    // The rider the student may type, and how the program raises it after each run.
+    AtwoodModel model;
+    model.m_fAddedMass = AtwoodModel::kMinAddedMass;
+    model.RaiseAddedMass();
+    const double raise = model.m_fAddedMass - AtwoodModel::kMinAddedMass;
+    for (int run = 0; run < 10; ++run)
+        model.RaiseAddedMass();
+    const std::string rider = shell::Printf("от %g до %g кг (поле m=); после каждого опыта программа сама увеличивает её на %g кг, "
+                                            "но не выше %g кг",
+                                            AtwoodModel::kMinAddedMass, AtwoodModel::kMaxAddedMass, raise, model.m_fAddedMass);
+    const std::string load = shell::Printf("M = %g кг", AtwoodModel::kLoadMass);
+    for (const std::string& stated : {std::string("от 7.4 до 10.7 м/с²"), std::string("от 8.8 до 9.3 м/с²"), std::string("S1 = 1.618 м"),
+                                      std::string("S2 = 1.05 м"), load, rider})
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
 }
 
