@@ -2,6 +2,7 @@
 // arrow keys, is the one the lab's drag allows.
 
 #include "dravin_fixture.h"
+#include "student_timing.h"
 
 #include "shell/core/format.h"
 #include "tests/support/guide_text.h"
@@ -35,6 +36,8 @@ TEST(DravinGuide, StatesTheArcTheMouseAndTheArrowsPullTheLoadOver)
 {
     const auto [mouseHighest, mouseLowest] = Arc(1);
     const auto [keysHighest, keysLowest] = Arc(6);
+    // Where the guide's tests raise the load for their runs.
+    EXPECT_NEAR(mouseHighest, (PendulumModel::kBottom - kTopOfTheArc) * 180 / std::numbers::pi, 1e-3);
     const std::string text = testing_support::GuideText("dravin");
     const std::string range = shell::Printf("от %.0f° до %.0f° от вертикали (стрелками — от %.1f° до %.1f°)", mouseLowest,
                                             mouseHighest, keysLowest, keysHighest);

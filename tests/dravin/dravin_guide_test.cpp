@@ -53,10 +53,10 @@ TEST(DravinGuide, JFromTheStopwatchesIsThePendulumsOwnWithinTheGuidesError)
 }
 
 // The guide's own load, typed at the start: m = 1 kg, L = 0.15 m, r = 0.02 m, raised to the
-// end of the arc (about 57°).
+// end of the arc.
 StudentRun GuidesLoad(std::vector<int> draws, int clockPhaseMs, int readingNoise1, int readingNoise2)
 {
-    return {1.0f, 0.15f, 0.02f, 0.571f, std::move(draws), clockPhaseMs, readingNoise1, readingNoise2};
+    return {1.0f, 0.15f, 0.02f, kTopOfTheArc, std::move(draws), clockPhaseMs, readingNoise1, readingNoise2};
 }
 
 TEST(DravinGuide, StatesThePeriodsRangeItsWorkedExampleAndTheStopwatchesBiasOnTheGuidesLoad)
