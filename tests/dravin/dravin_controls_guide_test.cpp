@@ -1,5 +1,6 @@
 // The arc over which the method guide says the load can be pulled, by the mouse and by the
-// arrow keys, is the one the lab's drag allows.
+// arrow keys, is the one the lab's drag allows, and the distance L it states is what the
+// field takes.
 
 #include "dravin_fixture.h"
 #include "student_timing.h"
@@ -44,6 +45,21 @@ TEST(DravinGuide, StatesTheArcTheMouseAndTheArrowsPullTheLoadOver)
     EXPECT_NE(text.find(range), std::string::npos) << "the guide does not state «" << range << "»";
     const std::string full = shell::Printf("до упора, на %.0f° (стрелками — на %.1f°)", mouseHighest, keysHighest);
     EXPECT_NE(text.find(full), std::string::npos) << "the guide does not state «" << full << "»";
+}
+
+TEST(DravinGuide, StatesTheDistancesTheFieldTakes)
+{
+    DravinLab lab;
+    const std::string start = lab.Shown(IDC_DISTANCE);
+    lab.Type(IDC_DISTANCE, "0.5");
+    lab.Click(IDC_UPDATE);
+    ASSERT_EQ(lab.lab.platform.messages.size(), 1u);
+    const std::string refusal = lab.lab.platform.messages[0];  // «Введите число от … до ….»
+    const std::string prefix = "Введите число ";
+    ASSERT_EQ(refusal.rfind(prefix, 0), 0u) << refusal;
+    const std::string range = refusal.substr(prefix.size(), refusal.size() - prefix.size() - 1);
+    const std::string stated = range + " м (вначале " + start + ")";
+    EXPECT_NE(testing_support::GuideText("dravin").find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
 }
 
 }  // namespace
