@@ -190,7 +190,7 @@ TEST(KessorGuide, BoundsTheErrorOfTakingTheAngleForItsSineAtTheLargestAngle)
     // No angle of a run exceeds the largest φ1: the balls swing no higher after the impact.
     const float largest = CollisionModel().Phi1Travel().second;
     for (int m2 : {20, 140, 400}) {
-        CollisionModel model = SwungRun(true, 20, m2, 8, 19, 19);
+        const CollisionModel model = SwungRun(true, 20, m2, 8, 19, 19);
         EXPECT_FLOAT_EQ(model.m_aPhi1[0], largest);
         EXPECT_LE(std::abs(model.m_aPhi1After[0]), largest);
         EXPECT_LE(model.m_aPhi2After[0], largest);
