@@ -20,10 +20,13 @@ namespace dravin_testing {
 namespace {
 
 using namespace std::chrono_literals;
+using dravin::PendulumModel;
 
 // How much longer than the pendulum's own period T10 and T20 come out on the average, s: the
 // second counted at once by each stopwatch and the half second of a reading, over 10 and 20.
 constexpr double kBias10 = (1 + 0.5) / 10, kBias20 = (2 + 0.5) / 20;
+// How much longer than the true time t10 and t20 come out at most, s: Δt1 and Δt2.
+constexpr double kOvershoot10 = 3, kOvershoot20 = 4;
 
 TEST(DravinGuide, JFromTheStopwatchesIsThePendulumsOwnWithinTheGuidesError)
 {
@@ -50,10 +53,10 @@ TEST(DravinGuide, JFromTheStopwatchesIsThePendulumsOwnWithinTheGuidesError)
 }
 
 // The guide's own load, typed at the start: m = 1 kg, L = 0.15 m, r = 0.02 m, raised to the
-// end of the arc (about 57°).
+// end of the arc.
 StudentRun GuidesLoad(std::vector<int> draws, int clockPhaseMs, int readingNoise1, int readingNoise2)
 {
-    return {1.0f, 0.15f, 0.02f, 0.571f, std::move(draws), clockPhaseMs, readingNoise1, readingNoise2};
+    return {1.0f, 0.15f, 0.02f, kTopOfTheArc, std::move(draws), clockPhaseMs, readingNoise1, readingNoise2};
 }
 
 TEST(DravinGuide, StatesThePeriodsRangeItsWorkedExampleAndTheStopwatchesBiasOnTheGuidesLoad)
@@ -92,10 +95,17 @@ TEST(DravinGuide, StatesThePeriodsRangeItsWorkedExampleAndTheStopwatchesBiasOnTh
                 over10 += o.t1 / 10 - o.ownPeriod;
                 over20 += o.t2 / 20 - o.ownPeriod;
                 ++runs;
+                // Never short of the true time, and long by no more than Δt1 and Δt2.
+                EXPECT_GE(o.t1 - 10 * o.ownPeriod, -1e-3);
+                EXPECT_GE(o.t2 - 20 * o.ownPeriod, -1e-3);
+                EXPECT_LE(o.t1 - 10 * o.ownPeriod, kOvershoot10);
+                EXPECT_LE(o.t2 - 20 * o.ownPeriod, kOvershoot20);
             }
     EXPECT_NEAR(over10 / runs, kBias10, 0.01);
     EXPECT_NEAR(over20 / runs, kBias20, 0.01);
-    const std::string bias = shell::Printf("T10 — на %g с, T20 — на %g с", kBias10, kBias20) +
+    const std::string bias = shell::Printf("в среднем t10 больше истинного на %g с, а t20 — на %g с, ", 10 * kBias10, 20 * kBias20) +
+                             "и оба периода выходят длиннее собственного периода маятника: " +
+                             shell::Printf("T10 — на %g с, T20 — на %g с", kBias10, kBias20) +
                              shell::Printf(", так что T10 в среднем на %g с больше T20", kBias10 - kBias20);
     EXPECT_NE(text.find(bias), std::string::npos) << "the guide does not give the bias «" << bias << "»";
 
@@ -106,7 +116,14 @@ TEST(DravinGuide, StatesThePeriodsRangeItsWorkedExampleAndTheStopwatchesBiasOnTh
 TEST(DravinGuide, StatesTheConstantsItChecks)
 {
     const std::string text = testing_support::GuideText("dravin");
-    for (const char* stated : {"g = 9.81 м/с²", "ΔT = 0.25 с", "не меньше 1 с", "Δt1 = 3 с", "Δt2 = 4 с"})
+    const PendulumModel model;
+    const std::string fields[] = {
+        shell::Printf("от %g до %g кг (вначале %g)", PendulumModel::kLightestMass, PendulumModel::kHeaviestMass, model.m_fMass),
+        shell::Printf("от %g до %g м (вначале %g)", PendulumModel::kSmallestRadius, PendulumModel::kLargestRadius, model.m_fRadius),
+        shell::Printf("Δt1 = %g с", kOvershoot10), shell::Printf("Δt2 = %g с", kOvershoot20),
+        shell::Printf("(Δt1/10 + Δt2/20)/2 = (%g + %g)/2 с, то есть ΔT = %g с", kOvershoot10 / 10, kOvershoot20 / 20, kPeriodError),
+        "g = 9.81 м/с²", "не меньше 1 с"};
+    for (const std::string& stated : fields)
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
 }
 

@@ -21,6 +21,10 @@ constexpr double kG = 9.81;             // m/s²
 constexpr double kPeriodError = 0.25;   // ΔT, s: (3 s / 10 + 4 s / 20) / 2
 constexpr double kShortestPeriod = 1.0; // s: a faster swing cannot be timed by these stopwatches
 
+// The highest a drag by the mouse raises the load: whole pixels of 0.006 rad from the bottom,
+// short of one radian from it (57.1°).
+constexpr float kTopOfTheArc = static_cast<float>(dravin::PendulumModel::kBottom - 166 * 0.006);
+
 constexpr auto kStep = 10ms;  // one step at the lab's pace of 100 a second
 
 // J = m·g·L·T² / (4π²)

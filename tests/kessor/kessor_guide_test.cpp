@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -183,6 +185,24 @@ TEST(KessorGuide, ListsTheInitialAnglesTheElectromagnetGives)
         << "the guide does not list «" << stated << "»";
 }
 
+TEST(KessorGuide, BoundsTheErrorOfTakingTheAngleForItsSineAtTheLargestAngle)
+{
+    // No angle of a run exceeds the largest φ1: the balls swing no higher after the impact.
+    const float largest = CollisionModel().Phi1Travel().second;
+    for (int m2 : {20, 140, 400}) {
+        const CollisionModel model = SwungRun(true, 20, m2, 8, 19, 19);
+        EXPECT_FLOAT_EQ(model.m_aPhi1[0], largest);
+        EXPECT_LE(std::abs(model.m_aPhi1After[0]), largest);
+        EXPECT_LE(model.m_aPhi2After[0], largest);
+    }
+    // φ against 2·sin(φ/2), the speed's own factor, in per cent, rounded up.
+    const double phi = largest * std::numbers::pi / 180;
+    const double error = 100 * (phi / (2 * std::sin(phi / 2)) - 1);
+    const std::string stated =
+        shell::Printf("при углах до %.1f град замена синуса углом даёт ошибку меньше %.1f %%", largest, std::ceil(error * 10) / 10);
+    EXPECT_NE(testing_support::GuideText("kessor").find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
 TEST(KessorGuide, StatesTheSharesAndStraysItChecks)
 {
     const std::string text = testing_support::GuideText("kessor");
@@ -195,6 +215,8 @@ TEST(KessorGuide, StatesTheSharesAndStraysItChecks)
     }
     const std::string shift = shell::Printf("до %.1f град", kLargestShift);
     EXPECT_NE(text.find(shift), std::string::npos) << "the guide does not bound the shifts «" << shift << "»";
+    const std::string masses = shell::Printf("от %d до %d г", CollisionModel::kLightest, CollisionModel::kHeaviest);
+    EXPECT_NE(text.find(masses), std::string::npos) << "the guide does not state «" << masses << "»";
 }
 
 TEST(KessorGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,7 @@ struct Outcome {
     double fallTime;   // s, from Старт to the landing, as the frames show it
     double shownT;     // the table's t, as the field shows it
     double shownR;     // the table's r, m
+    double fallTurns;  // the wheel's turns during the fall
 };
 
 // One run through the lab's frames: Подготовить, the winding, Старт, the fall and the
@@ -54,14 +58,17 @@ Outcome RunThroughTheFrames(FlywheelModel& model, int steady)
     }
     model.Arm();
     int fallFrames = 0;
+    double fallTurns = 0;
     for (;;) {
         const bool falling = model.m_bFalling;
         if (model.Step(random).stopped)
             break;
         fallFrames += falling ? 1 : 0;
+        if (falling && !model.m_bFalling)
+            fallTurns = (model.m_aAngle[0] - model.m_aAngle0[0]) / (2 * std::numbers::pi);
     }
     return {static_cast<double>(fallFrames) / kFramesPerSecond, std::stod(shell::Printf("%g", model.m_aT[model.m_nRun])),
-            std::stod(shell::Printf("%g", model.m_aR[model.m_nRun]))};
+            std::stod(shell::Printf("%g", model.m_aR[model.m_nRun])), fallTurns};
 }
 
 TEST(MirtelGuide, JFromTheWatchedFallIsTheWheelsOwnAndTheTablesTBracketsTheFall)
@@ -92,9 +99,64 @@ TEST(MirtelGuide, JFromTheWatchedFallIsTheWheelsOwnAndTheTablesTBracketsTheFall)
     EXPECT_GT(timed, 300);
 }
 
+// A run of the guide's own load, m = 1 kg on the pulley the lab starts with, of a wheel whose
+// J is 0.055 plus the draw's figure below 0.009 (a draw of 5 gives 0.060).
+Outcome GuidesLoad(int inertiaDraw, FlywheelModel& model)
+{
+    testing_support::ScriptedRandom drawJ({inertiaDraw});
+    model.DrawInertia(drawJ);
+    return RunThroughTheFrames(model, 0);
+}
+
+TEST(MirtelGuide, StatesTheFallItsWorkedExampleAndItsErrorOnTheGuidesLoad)
+{
+    const std::string text = testing_support::GuideText("mirtel");
+
+    // Over the whole range of J the fall lasts about the same, and the wheel turns h/(2πr).
+    double shortest = 1e9, longest = 0;
+    for (int inertiaDraw : {0, 9}) {
+        FlywheelModel model;
+        const Outcome o = GuidesLoad(inertiaDraw, model);
+        shortest = std::min(shortest, o.fallTime);
+        longest = std::max(longest, o.fallTime);
+        const double turns = kFallHeight / (2 * std::numbers::pi * o.shownR);
+        EXPECT_NEAR(o.fallTurns, turns, 0.01);
+        const std::string stated = shell::Printf("при r = %g см — около %.0f", 100 * o.shownR, turns);
+        EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+    }
+    for (const char* stated : {"так долго, около %.0f с", "(падение около %.0f с)"}) {
+        const std::string fall = shell::Printf(stated, (shortest + longest) / 2);
+        EXPECT_NE(text.find(fall), std::string::npos) << "the guide does not state «" << fall << "»";
+    }
+
+    FlywheelModel model;
+    const Outcome o = GuidesLoad(5, model);
+    const double rho2 = std::pow(kPulleyScale * o.shownR, 2), t2 = o.fallTime * o.fallTime;
+    const double ratio = kModelGravity * t2 / (2 * kFallHeight), J = rho2 * (ratio - 1);
+    EXPECT_NEAR(J, model.m_fInertia, kTolerance * model.m_fInertia);
+    const std::string worked = shell::Printf("m = %g кг, r = %g м, t = %.2f с: (10r)2 = %.4f м², ", model.m_fMass, o.shownR,
+                                             o.fallTime, rho2) +
+                               shell::Printf("g′t2/(2h) = %g·%.1f/%.3f = %.3f, J = %.4f·%.3f = %.3f кг·м²", kModelGravity, t2,
+                                             2 * kFallHeight, ratio, rho2, ratio - 1, J);
+    EXPECT_NE(text.find(worked), std::string::npos) << "the guide does not work out «" << worked << "»";
+
+    // ΔJ = 2·(Δt/t)·(J + m(10r)²) for the stopwatch's Δt.
+    constexpr double kStopwatchError = 0.3;  // s
+    const double share = kStopwatchError / o.fallTime, sum = J + model.m_fMass * rho2, error = 2 * share * sum;
+    EXPECT_NE(text.find(shell::Printf("Δt ≈ %g с", kStopwatchError)), std::string::npos);
+    const std::string errorStated = shell::Printf("t = %.1f с это 2·%.3f·%.3f = %.3f кг·м², около %.0f %%", o.fallTime, share,
+                                                  sum, error, 100 * error / J);
+    EXPECT_NE(text.find(errorStated), std::string::npos) << "the guide does not work out «" << errorStated << "»";
+}
+
 TEST(MirtelGuide, StatesTheConstantsItChecks)
 {
     const std::string text = testing_support::GuideText("mirtel");
+    const std::string masses = shell::Printf("от %g до %g кг (вначале %g кг)", FlywheelModel::kLightest, FlywheelModel::kHeaviest,
+                                             FlywheelModel().m_fMass);
+    const std::string pulley = shell::Printf("(вначале %g см)", FlywheelModel::kStartPulley / 10);
+    for (const std::string& stated : {masses, pulley})
+        EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
     for (const char* stated : {"h = 433 мм", "g′ = 9.9 мм/с²", "10r", "1 %", "не меньше 12 с", "от 0.055 до 0.064 кг·м²", "от 0.9 до 9 с"})
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
 }

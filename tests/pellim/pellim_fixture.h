@@ -45,6 +45,18 @@ struct PellimLab : testing_support::DialogDriver {
         Move(from + by);
         Release(from + by);
     }
+    // Drags the pulley by `by` pixels down (up when negative) in moves of one pixel, as a hand
+    // does: a move that would pass the end stops it.
+    void DragPulley(int by)
+    {
+        Press({100, 60});
+        Move({100, 60});
+        for (int y = 60; y != 60 + by;) {
+            y += by > 0 ? 1 : -1;
+            Move({100, y});
+        }
+        Release({100, 60 + by});
+    }
     Qt::CursorShape Cursor() const { return Window()->cursor().shape(); }
 
     // Lets the lab's clock run until its sequence (Prepare or a run) is over; returns how

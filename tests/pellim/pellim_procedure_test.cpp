@@ -360,14 +360,7 @@ TEST_F(PellimTest, ThePulleyDraggedUpAndDownChangesS1ButNeverS2)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.by);
         PellimLab fresh;
-        // Dragged by small moves, as a hand does: a move that would pass the end stops it.
-        fresh.Press({100, 60});
-        fresh.Move({100, 60});
-        for (int y = 60; y != 60 + c.by;) {
-            y += c.by > 0 ? 1 : -1;
-            fresh.Move({100, y});
-        }
-        fresh.Release({100, 60 + c.by});
+        fresh.DragPulley(c.by);
         // Written as the pulley moves: no paint is needed for it.
         EXPECT_EQ(fresh.Shown(IDC_S1), c.s1);
         EXPECT_EQ(fresh.Shown(IDC_S2), "1.05");

@@ -24,17 +24,25 @@ using varnok::Apparatus;
 constexpr double kGammaOfAir = 1.40;
 constexpr double kSpread = 0.09;
 
+// A wait of the apparatus on its way and h1 as it stood then, m.
+struct Wait {
+    std::chrono::milliseconds length;
+    float h1;
+};
+
 // One experiment from the pump to its row, as the buttons run it, its target drawn from
-// the two scripted numbers (the sign's draw, then the deviation's).
-void Experiment(Apparatus& a, int signDraw, int deviationDraw)
+// the two scripted numbers (the sign's draw, then the deviation's), with its waits kept in
+// `waits` when given.
+void Experiment(Apparatus& a, int signDraw, int deviationDraw, std::vector<Wait>* waits = nullptr)
 {
     testing_support::ScriptedRandom random({signDraw, deviationDraw});
     a.ResetExperiment();
     a.m_bStarted = true;
     a.m_bPumping = a.m_bRunning = true;
     const auto step = [&] {
-        for (auto wait = a.StepModel(random); wait > 0ms; wait = a.ResumeStep(random)) {
-        }
+        for (auto wait = a.StepModel(random); wait > 0ms; wait = a.ResumeStep(random))
+            if (waits)
+                waits->push_back({wait, a.m_fH1});
     };
     while (a.m_bRunning)
         step();
@@ -106,6 +114,37 @@ TEST(VarnokGuide, StatesTheLevelsTheApparatusGivesAndWorksItsExampleAsTheTableSh
                         example, pumped, pumped - example, gamma(example), pumped, example, R * pumped / example,
                         pumped - example, example, R * (pumped - example) / example),
           shell::Printf("≈ %.3f", (pumped + highest) * 0.5 / ((pumped - highest) * (pumped - highest)))})
+        EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
+}
+
+TEST(VarnokGuide, StatesThePumpsStrokesAndThePaceOfTheWarming)
+{
+    // The warming waits first after the valve, then after each rise of h1 by the same step.
+    std::set<long long> first, later;
+    std::set<int> rises;  // mm
+    for (int signDraw : {0, 99})
+        for (int deviationDraw : {0, 12, 24}) {
+            Apparatus a;
+            std::vector<Wait> waits;
+            Experiment(a, signDraw, deviationDraw, &waits);
+            EXPECT_EQ(a.m_nStrokes, Apparatus::kStrokes);
+            ASSERT_GE(waits.size(), 3u);
+            first.insert(waits[0].length.count());
+            for (std::size_t i = 1; i < waits.size(); ++i) {
+                later.insert(waits[i].length.count());
+                if (i > 1)
+                    rises.insert(static_cast<int>(ShownMillimetres(waits[i].h1 - waits[i - 1].h1)));
+            }
+        }
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(later.size(), 1u);
+    ASSERT_EQ(rises.size(), 1u);
+    const std::string text = testing_support::GuideText("varnok");
+    for (const std::string& stated :
+         {shell::Printf("он сделает %d качаний", Apparatus::kStrokes),
+          shell::Printf("через %g с воздух начинает нагреваться, уровни расходятся ступенями раз в %g с", *first.begin() / 1000.0,
+                        *later.begin() / 1000.0),
+          shell::Printf("растёт ступенями по %d мм", *rises.begin())})
         EXPECT_NE(text.find(stated), std::string::npos) << "the guide does not state «" << stated << "»";
 }
 
