@@ -19,6 +19,7 @@
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
+class QTransform;
 
 namespace shell {
 
@@ -70,6 +71,9 @@ public:
     Point ToClient(QPointF position) const;
     // A rectangle of the lab's client area on the widget.
     QRect WidgetRect(const Rect& rect) const;
+    // The part of the widget to repaint for a rectangle of the client area: all the device
+    // pixels its drawing touches.
+    QRect RepaintRect(const Rect& rect) const;
     // Paints this part of the widget again, the lab's picture under it too.
     void RepaintWidgetArea(const QRect& area);
 
@@ -83,6 +87,8 @@ private:
         QPointF origin;
     };
     Placement Place() const;
+    // The backing store's pixels that show the client area; the rest of the widget is margin.
+    QRect SceneOnDevice(const QTransform& toDevice) const;
     // The surface at the widget's present size and ratio; a new size makes all of it invalid.
     Canvas& FittedSurface();
     // Erases what is to be erased and runs the window's OnPaint clipped to `invalid`.
@@ -91,6 +97,8 @@ private:
     Canvas& SurfaceOutsidePaint();
     // Shows parts of the layout, drawn outside a paint or to be painted, in one request.
     void ShowParts(const std::vector<Rect>& parts);
+    // Brings the surface up to date and copies it to these of the backing store's pixels.
+    void CopySurface(QPainter& painter, Canvas& surface, const QRegion& shown);
     // Brings the surface up to date with what was invalidated.
     void PaintOnSurface(Canvas& surface);
     // Paints the exposed parts of the widget in place.
