@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,8 @@ constexpr std::size_t kMostRepaintedParts = 8;
 
 WindowHost::WindowHost(Window& window, double stepsPerSecond)
     : m_window(window),
-      m_sequences(window.GetServices().scheduler, [this] { m_motion.Step(MotionReport::Kind::Sequence); })
+      m_sequences(window.GetServices().scheduler, [this] { m_motion.Step(MotionReport::Kind::Sequence); }),
+      m_frames(window.GetServices().scheduler, [this] { RequestFrame(); })
 {
     if (stepsPerSecond > 0)
         m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this](int steps) { TakeSteps(steps); });
@@ -171,8 +173,7 @@ void WindowHost::Invalidate(const std::optional<Rect>& rect, bool erase)
     m_keyboard.StateMayHaveChanged();
     if (erase)
         m_erase += ToQRect(area);
-    if (m_widget)
-        m_widget->update(RepaintRect(area));
+    Show(RepaintRect(area));
 }
 
 void WindowHost::InvalidateParts(const std::vector<Rect>& parts)
@@ -193,20 +194,45 @@ void WindowHost::ShowParts(const std::vector<Rect>& parts)
     QRegion shown;
     for (const Rect& part : parts)
         shown += RepaintRect(part);
-    if (m_widget && !shown.isEmpty())
-        m_widget->update(shown);
+    Show(shown);
+}
+
+void WindowHost::Show(const QRegion& shown)
+{
+    if (!m_widget || shown.isEmpty())
+        return;
+    // While the window moves, its frames follow the screen's refresh: what the steps between
+    // two frames change is shown in one. At rest, and at the end of a motion, a change is
+    // shown at once, with what still waited.
+    m_unshown += shown;
+    if (!(m_steps && m_steps->Running()) && !m_sequences.Running()) {
+        m_frames.Stop();
+        RequestFrame();
+        return;
+    }
+    if (const QScreen* screen = m_widget->screen())
+        m_frames.SetRefreshRate(screen->refreshRate());
+    m_frames.Ask();
+}
+
+void WindowHost::RequestFrame()
+{
+    if (m_widget && !m_unshown.isEmpty())
+        m_widget->update(std::exchange(m_unshown, QRegion()));
 }
 
 void WindowHost::Update()
 {
     if (!m_widget || m_invalid.isEmpty())
         return;
+    // What waits for the next frame is painted now with the rest.
+    const QRegion unshown = std::exchange(m_unshown, QRegion());
     if (!m_layout) {
-        m_widget->repaint(m_invalid);
+        m_widget->repaint(m_invalid + unshown);
         return;
     }
     const QRect bounds = m_invalid.boundingRect();
-    m_widget->repaint(RepaintRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
+    m_widget->repaint(unshown + RepaintRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
 }
 
 Canvas& WindowHost::SurfaceOutsidePaint()
@@ -266,6 +292,7 @@ void WindowHost::PaintOnSurface(Canvas& surface)
 void WindowHost::Paint(QPaintEvent* event)
 {
     m_motion.Painted();
+    m_frames.Painted();
     QPainter painter(m_widget);
     // The scene and its margins are laid on the backing store's own pixels, which at a
     // fractional scale lie between the widget's: every device pixel the paint may change is

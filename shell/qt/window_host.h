@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/canvas.h"
+#include "shell/core/frame_pace.h"
 #include "shell/core/motion_report.h"
 #include "shell/core/sequence.h"
 #include "shell/core/step_clock.h"
@@ -97,6 +98,10 @@ private:
     Canvas& SurfaceOutsidePaint();
     // Shows parts of the layout, drawn outside a paint or to be painted, in one request.
     void ShowParts(const std::vector<Rect>& parts);
+    // Asks the widget to paint this part of it: at once at rest, at the next frame in motion.
+    void Show(const QRegion& shown);
+    // Asks the widget to paint what waits for the frame.
+    void RequestFrame();
     // Brings the surface up to date and copies it to these of the backing store's pixels.
     void CopySurface(QPainter& painter, Canvas& surface, const QRegion& shown);
     // Brings the surface up to date with what was invalidated.
@@ -116,6 +121,8 @@ private:
     std::optional<StepClock> m_steps;
     std::map<int, Scheduler::TimerId> m_timers;
     SequenceRunner m_sequences;
+    QRegion m_unshown;  // what waits for the next frame, on the widget
+    FramePace m_frames;
     unsigned m_ignored = kTakeAllInput;
     bool m_inPlace = false;
     KeyboardFocus m_keyboard{m_window, *this};
