@@ -113,16 +113,19 @@ QRect WindowHost::WidgetRect(const Rect& rect) const
     return mapped.toAlignedRect();
 }
 
+bool WindowHost::BetweenDevicePixels() const
+{
+    const double devicePerClient = Ratio() * Place().scale;
+    return devicePerClient != std::round(devicePerClient) || Ratio() != std::round(Ratio());
+}
+
 QRect WindowHost::RepaintRect(const Rect& rect) const
 {
     const QRect covering = m_layout ? WidgetRect(rect) : ToQRect(rect);
     // Where the client's pixels fall between the screen's, the toolkit rounds a rectangle's
     // edges to device pixels one way when it clips and another when it fills: a pixel more
     // on each side holds every device pixel the rectangle's drawing touches.
-    const double devicePerClient = Ratio() * Place().scale;
-    if (devicePerClient == std::round(devicePerClient) && Ratio() == std::round(Ratio()))
-        return covering;
-    return covering.adjusted(-1, -1, 1, 1);
+    return BetweenDevicePixels() ? covering.adjusted(-1, -1, 1, 1) : covering;
 }
 
 QRect WindowHost::SceneOnDevice(const QTransform& toDevice) const
@@ -306,7 +309,7 @@ void WindowHost::Paint(QPaintEvent* event)
     if (m_inPlace)
         PaintExposed(painter, event->region());
     else
-        CopySurface(painter, FittedSurface(), damaged.intersected(scene));
+        CopySurface(painter, FittedSurface(), scene, damaged.intersected(scene));
     painter.restore();
     painter.save();
     painter.setWorldTransform(toDevice.inverted());
@@ -316,16 +319,14 @@ void WindowHost::Paint(QPaintEvent* event)
     m_keyboard.PaintFrame(painter);
 }
 
-void WindowHost::CopySurface(QPainter& painter, Canvas& surface, const QRegion& shown)
+void WindowHost::CopySurface(QPainter& painter, Canvas& surface, const QRect& scene, const QRegion& shown)
 {
     PaintOnSurface(surface);
     // The surface's pixels are the screen's, one for one, copied a rectangle at a time,
     // each under a clip of that rectangle alone: under the paint's own region of several
     // rectangles the toolkit would blend the copy span by span, over its pool of threads.
     const QImage& pixels = surface.Internal().Pixels();
-    const QTransform toDevice = painter.deviceTransform();
-    const QRect scene = SceneOnDevice(toDevice);
-    painter.setWorldTransform(toDevice.inverted());
+    painter.setWorldTransform(painter.deviceTransform().inverted());
     for (const QRect& part : shown) {
         painter.setClipRect(part);
         painter.drawImage(QRectF(scene.topLeft(), QSizeF(pixels.size())), pixels, QRectF(QPointF(0, 0), QSizeF(pixels.size())));
@@ -337,14 +338,15 @@ void WindowHost::PaintExposed(QPainter& painter, const QRegion& exposed)
     // The toolkit's backing store keeps what was painted before; this paint draws the parts
     // of the client area the toolkit asks for, straight onto it.
     const Placement place = Place();
-    // A client pixel more on each side, and past the client area's edges: the toolkit rounds
-    // a clip's edges to device pixels otherwise than the widget's own, and what is drawn
-    // past the scene's edges the margins cover.
-    const QRect clientArea = QRect(0, 0, ClientSize().width, ClientSize().height).adjusted(-1, -1, 1, 1);
+    // Between device pixels, a client pixel more on each side, and past the client area's
+    // edges: the toolkit rounds a clip's edges to device pixels otherwise than the widget's,
+    // and what is drawn past the scene's edges the margins cover.
+    const int more = BetweenDevicePixels() ? 1 : 0;
+    const QRect clientArea = QRect(0, 0, ClientSize().width, ClientSize().height).adjusted(-more, -more, more, more);
     QRegion client;
     for (const QRect& part : exposed) {
         const QRectF area((QRectF(part).topLeft() - place.origin) / place.scale, QSizeF(part.size()) / place.scale);
-        client += area.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(clientArea);
+        client += area.toAlignedRect().adjusted(-more, -more, more, more).intersected(clientArea);
     }
     // A paint nobody asked for (the window shown or resized) starts on the background, as
     // the window's class brush would erase it.

@@ -88,6 +88,8 @@ private:
         QPointF origin;
     };
     Placement Place() const;
+    // Whether the client's pixels fall between the device's (a fractional scale or ratio).
+    bool BetweenDevicePixels() const;
     // The backing store's pixels that show the client area; the rest of the widget is margin.
     QRect SceneOnDevice(const QTransform& toDevice) const;
     // The surface at the widget's present size and ratio; a new size makes all of it invalid.
@@ -102,8 +104,9 @@ private:
     void Show(const QRegion& shown);
     // Asks the widget to paint what waits for the frame.
     void RequestFrame();
-    // Brings the surface up to date and copies it to these of the backing store's pixels.
-    void CopySurface(QPainter& painter, Canvas& surface, const QRegion& shown);
+    // Brings the surface up to date and copies it to the scene's place on the backing store,
+    // to these of its pixels.
+    void CopySurface(QPainter& painter, Canvas& surface, const QRect& scene, const QRegion& shown);
     // Brings the surface up to date with what was invalidated.
     void PaintOnSurface(Canvas& surface);
     // Paints the exposed parts of the widget in place.
