@@ -233,6 +233,19 @@ for round in $(seq "$pace_rounds"); do
             pace_of "$lab ${!motion}" "$(runs_between "$lead_end")" "$frames" "$time" "${!rate}" "$cpu"
         done
     done
+    # The toolkit's floor for the same: the floor peer shown at 60 frames a second, stepping
+    # 100, 400 and 1000 times a second (as often as the step clock wakes at 1, 4 and 20: no
+    # timer waits less than a millisecond). Recorded as
+    #   pace_peer STEPS-A-SECOND ROUND CPU-MS SECONDS FRAMES
+    for steps in 100 400 1000; do
+        echo "pace, round $round of $pace_rounds: the floor peer stepping $steps times a second" >&2
+        display=$floor_display server=$floor_server
+        launch "$bin/swing_peer" --load "$steps" 60
+        line=$(watch_motion --seconds "$seconds")
+        finish swing_peer
+        record pace_peer "$steps" "$round" "$(field cpu_ms)" "$(field seconds)" "$(field frames)"
+    done
+    display=$lab_display server=$lab_server
 done
 
 # A whole session's peak memory: each lab started on a screen of 1920 × 1080, driven through
@@ -299,6 +312,7 @@ echo "# Each watch: lab or peer, scale, round, name, frames, pixels, seconds, CP
 echo "# threads and peak memory (kB) after the motion;"
 echo "# pace, FIZLAB_SPEED, round, motion, steps, periods asked, seconds the steps took, frames, seconds from the click,"
 echo "# steps asked a second, CPU ms from the click;"
+echo "# pace_peer, steps a second, round, CPU ms, seconds, frames;"
 echo "# session, scale, round, lab or maximised (the bare window), peak memory (kB) over the session;"
 echo "# idle, hover or rest, 1, round, lab, frames, pixels, seconds, CPU ms, X server CPU ms, pointer moves"
 cat "$records"

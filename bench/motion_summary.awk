@@ -54,6 +54,12 @@ $1 == "pace" {
     pace_rounds[$3] = 1
 }
 
+# The floor peer shown at 60 frames a second, stepping as often as the step clock wakes.
+$1 == "pace_peer" && $5 > 0 {
+    peer_pace_cps[$2, $3] = $4 / $5
+    add(peer_pace_frames, $2, $6 / $5)
+}
+
 # A whole session's peak, each lab's against that of the bare maximised window started just
 # after it.
 $1 == "session" {
@@ -145,6 +151,14 @@ END {
                            key in unreported ? "-" : spread(all_steps, key, "%d"), spread(shown, key, "%.2f"),
                            speed == 1 ? "" : spread(vs_pace_one, key, "%.2f")
                 }
+
+    for (round in pace_rounds)
+        for (steps = 400; steps <= 1000; steps += 600)
+            if ((steps, round) in peer_pace_cps && peer_pace_cps[100, round] > 0)
+                add(peer_vs_hundred, steps, peer_pace_cps[steps, round] / peer_pace_cps[100, round])
+    if (400 in peer_vs_hundred)
+        printf "\nThe floor peer shown at 60 frames a second (%s frames a second at 100 steps), its CPU a second stepping 400 and 1000 times a second against stepping 100: %s and %s\n",
+               spread(peer_pace_frames, 100, "%.0f"), spread(peer_vs_hundred, 400, "%.2f"), spread(peer_vs_hundred, 1000, "%.2f")
 
     print "\n| lab | scale | peak MB over a whole session at 1920 × 1080 | vs the bare window maximised with menus |"
     print "|---|---|---|---|"
