@@ -1,8 +1,8 @@
 # Starts virtual X servers of our own for a measure, sourced by the measuring scripts:
 #   start_own_display 1920x1080
-# Each call starts a server on a display number no other server holds (the server picks it
-# itself), exports DISPLAY and sets own_display_server to the server's process.
-# stop_own_displays stops them all; it runs when the script ends.
+# Each call takes the first display number no other server holds, checks that the server
+# running there is ours, exports DISPLAY and sets own_display_server to the server's
+# process. stop_own_displays stops them all; it runs when the script ends.
 own_display_servers=()
 
 stop_own_displays() {
@@ -10,22 +10,16 @@ stop_own_displays() {
 }
 
 start_own_display() {
-    # The server takes a display number no other holds and writes it once it is ready.
-    local ready number=""
-    ready=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+    local number=100
+    while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do number=$((number + 1)); done
+    Xvfb ":$number" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
     own_display_server=$!
     own_display_servers+=("$own_display_server")
     trap stop_own_displays EXIT
-    for _ in $(seq 100); do
-        number=$(head -1 "$ready")
-        [ -n "$number" ] && break
-        kill -0 "$own_display_server" 2>/dev/null || break
-        sleep 0.1
-    done
-    rm -f "$ready"
-    if [ -z "$number" ] || ! kill -0 "$own_display_server" 2>/dev/null; then
-        echo "Xvfb did not start" >&2
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${number}" ] && break; sleep 0.1; done
+    if ! kill -0 "$own_display_server" 2>/dev/null ||
+        [ "$(tr -d ' ' < "/tmp/.X${number}-lock" 2>/dev/null)" != "$own_display_server" ]; then
+        echo "Xvfb did not start on display :$number" >&2
         exit 1
     fi
     export DISPLAY=":$number"
