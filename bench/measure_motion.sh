@@ -237,13 +237,13 @@ for round in $(seq "$pace_rounds"); do
     # 100, 400 and 1000 times a second (as often as the step clock wakes at 1, 4 and 20: no
     # timer waits less than a millisecond). Recorded as
     #   pace_peer STEPS-A-SECOND ROUND CPU-MS SECONDS FRAMES
-    for steps in 100 400 1000; do
-        echo "pace, round $round of $pace_rounds: the floor peer stepping $steps times a second" >&2
+    for peer_steps in 100 400 1000; do
+        echo "pace, round $round of $pace_rounds: the floor peer stepping $peer_steps times a second" >&2
         display=$floor_display server=$floor_server
-        launch "$bin/swing_peer" --load "$steps" 60
+        launch "$bin/swing_peer" --load "$peer_steps" 60
         line=$(watch_motion --seconds "$seconds")
         finish swing_peer
-        record pace_peer "$steps" "$round" "$(field cpu_ms)" "$(field seconds)" "$(field frames)"
+        record pace_peer "$peer_steps" "$round" "$(field cpu_ms)" "$(field seconds)" "$(field frames)"
     done
     display=$lab_display server=$lab_server
 done

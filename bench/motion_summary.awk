@@ -153,9 +153,9 @@ END {
                 }
 
     for (round in pace_rounds)
-        for (steps = 400; steps <= 1000; steps += 600)
-            if ((steps, round) in peer_pace_cps && peer_pace_cps[100, round] > 0)
-                add(peer_vs_hundred, steps, peer_pace_cps[steps, round] / peer_pace_cps[100, round])
+        for (peer_steps = 400; peer_steps <= 1000; peer_steps += 600)
+            if ((peer_steps, round) in peer_pace_cps && peer_pace_cps[100, round] > 0)
+                add(peer_vs_hundred, peer_steps, peer_pace_cps[peer_steps, round] / peer_pace_cps[100, round])
     if (400 in peer_vs_hundred)
         printf "\nThe floor peer shown at 60 frames a second (%s frames a second at 100 steps), its CPU a second stepping 400 and 1000 times a second against stepping 100: %s and %s\n",
                spread(peer_pace_frames, 100, "%.0f"), spread(peer_vs_hundred, 400, "%.2f"), spread(peer_vs_hundred, 1000, "%.2f")
