@@ -112,7 +112,7 @@ struct Framed {
 TEST(ScaledEdges, EveryPixelIsPaintedAndAPartRepaintsAsTheWhole)
 {
     for (const bool onSurface : {false, true})
-        for (const QSize size : {QSize(800, 632), QSize(851, 680), QSize(703, 517), QSize(640, 600), QSize(600, 480)}) {
+        for (const QSize size : {QSize(800, 632), QSize(851, 680), QSize(703, 517), QSize(640, 600), QSize(600, 480), QSize(900, 700)}) {
             SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()) + " at " +
                          std::to_string(qApp->devicePixelRatio()) + (onSurface ? ", on a surface" : ", in place"));
             Framed framed(size);
