@@ -7,9 +7,11 @@
 # floor peer at the lab's own pace. Lab and peers take turns, round after round, at scale 1 and 2
 # (QT_SCALE_FACTOR). The CPU comes from the kernel (/proc), frames and pixels from the X
 # server (frame_probe); the program's own count of steps (FIZLAB_MOTION_REPORT=1) shows
-# that the motion ran. Then the pace: at FIZLAB_SPEED 4 and 20, the steps each motion takes
-# a second, as the program reports them, over those it is asked for. Last, what a lab costs
-# standing still and while the pointer sweeps over it.
+# that the motion ran. Then the pace: at FIZLAB_SPEED 1, 4 and 20, the steps each motion takes
+# a second, as the program reports them, over those it is asked for, and the CPU a second of
+# the motion against its own at pace 1. Then the peak memory of a whole session, motion
+# included, on a screen of 1920 × 1080, beside the bare window maximised in a frame with
+# menus. Last, what a lab costs standing still and while the pointer sweeps over it.
 #   bench/measure_motion.sh [rounds, default 4] [seconds a going motion is watched, default 3]
 # Build first (frame_probe needs libxcb-damage0-dev and libxcb-xtest0-dev); needs xvfb and
 # xdotool. A benchmark, not a test: it takes about a quarter of an hour and nothing runs it
@@ -39,6 +41,8 @@ start_own_display 1920x1200
 floor_display=$DISPLAY floor_server=$own_display_server
 start_own_display 1920x1200
 bare_display=$DISPLAY bare_server=$own_display_server
+start_own_display 1920x1080
+session_display=$DISPLAY session_server=$own_display_server
 
 # Journals and logs the labs write go to a folder of the measure's own, gone at its end.
 work=$(mktemp -d)
@@ -201,18 +205,20 @@ done
 # end of the watch, the window then closed at once, for a motion that goes on), show how
 # much of the pace reaches the screen. A lead-in motion (Pellim's placing, Mirtel's winding)
 # is measured in the same start, from the runs before the click that starts the main one.
-# Recorded as
-#   pace SPEED ROUND NAME STEPS PERIODS SECONDS-TAKEN FRAMES SECONDS-SHOWN ASKED-STEPS-A-SECOND
-pace_of() {  # NAME "STEPS PERIODS SECONDS-TAKEN" FRAMES SECONDS-SHOWN RATE
+# The CPU a second of the main motion, from the click to its last frame (or the watch's end),
+# is set against the same lab's at FIZLAB_SPEED 1, in the same round: each lab takes its
+# three paces one after the other. Recorded as
+#   pace SPEED ROUND NAME STEPS PERIODS SECONDS-TAKEN FRAMES SECONDS-SHOWN ASKED-STEPS-A-SECOND CPU-MS
+pace_of() {  # NAME "STEPS PERIODS SECONDS-TAKEN" FRAMES SECONDS-SHOWN RATE CPU-MS
     local taken
     read -r -a taken <<<"$2"
-    record pace "$speed" "$round" "$1" "${taken[@]}" "$3" "$4" "$(awk -v r="$5" -v s="$speed" 'BEGIN { print r * s }')"
+    record pace "$speed" "$round" "$1" "${taken[@]}" "$3" "$4" "$(awk -v r="$5" -v s="$speed" 'BEGIN { print r * s }')" "$6"
 }
 
 scale=1 display=$lab_display server=$lab_server
 for round in $(seq "$pace_rounds"); do
-    for speed in 4 20; do
-        for lab in "${labs[@]}"; do
+    for lab in "${labs[@]}"; do
+        for speed in 1 4 20; do
             echo "pace $speed, round $round of $pace_rounds: $lab" >&2
             lead_name="lead_$lab" lead_rate="lead_rate_$lab"
             pace_watch="pace_watch_$lab" rate="rate_$lab" motion="motion_$lab" goes_on="goes_on_$lab"
@@ -223,8 +229,47 @@ for round in $(seq "$pace_rounds"); do
             watch_runs "${!pace_watch}" ${!goes_on:+--close}
             finish "$lab"
             [ -z "${!lead_name:-}" ] ||
-                pace_of "$lab ${!lead_name}" "$(runs_between 0 "$lead_end")" "$lead_frames" "$lead_seconds" "${!lead_rate}"
-            pace_of "$lab ${!motion}" "$(runs_between "$lead_end")" "$frames" "$time" "${!rate}"
+                pace_of "$lab ${!lead_name}" "$(runs_between 0 "$lead_end")" "$lead_frames" "$lead_seconds" "${!lead_rate}" -
+            pace_of "$lab ${!motion}" "$(runs_between "$lead_end")" "$frames" "$time" "${!rate}" "$cpu"
+        done
+    done
+    # The toolkit's floor for the same: the floor peer shown at 60 frames a second, stepping
+    # 100, 400 and 1000 times a second (as often as the step clock wakes at 1, 4 and 20: no
+    # timer waits less than a millisecond). Recorded as
+    #   pace_peer STEPS-A-SECOND ROUND CPU-MS SECONDS FRAMES
+    for peer_steps in 100 400 1000; do
+        echo "pace, round $round of $pace_rounds: the floor peer stepping $peer_steps times a second" >&2
+        display=$floor_display server=$floor_server
+        launch "$bin/swing_peer" --load "$peer_steps" 60
+        line=$(watch_motion --seconds "$seconds")
+        finish swing_peer
+        record pace_peer "$peer_steps" "$round" "$(field cpu_ms)" "$(field seconds)" "$(field frames)"
+    done
+    display=$lab_display server=$lab_server
+done
+
+# A whole session's peak memory: each lab started on a screen of 1920 × 1080, driven through
+# its motion as above (a motion that goes on, for the measure's watch), its resident peak read
+# just before it closes; beside it, the bare window maximised in a frame with a File and a Help
+# menu, its peak read after 2 s. Recorded as
+#   session SCALE ROUND NAME PEAK-KB
+speed=1 display=$session_display server=$session_server
+for round in $(seq "$pace_rounds"); do
+    for scale in 1 2; do
+        for lab in "${labs[@]}"; do
+            echo "session, round $round of $pace_rounds, scale $scale: $lab" >&2
+            watch_name="watch_$lab"
+            longest=${!watch_name}
+            [ "$longest" != measure ] || longest=$seconds
+            launch "$bin/$lab"
+            "prepare_$lab" >/dev/null
+            watch_runs "$longest"
+            record session "$scale" "$round" "$lab" "$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")"
+            finish "$lab"
+            launch "$bin/swing_peer" --maximised
+            sleep 2
+            record session "$scale" "$round" maximised "$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")"
+            finish swing_peer
         done
     done
 done
@@ -266,7 +311,9 @@ done
 echo "# Each watch: lab or peer, scale, round, name, frames, pixels, seconds, CPU ms, X server CPU ms, steps, paints,"
 echo "# threads and peak memory (kB) after the motion;"
 echo "# pace, FIZLAB_SPEED, round, motion, steps, periods asked, seconds the steps took, frames, seconds from the click,"
-echo "# steps asked a second;"
+echo "# steps asked a second, CPU ms from the click;"
+echo "# pace_peer, steps a second, round, CPU ms, seconds, frames;"
+echo "# session, scale, round, lab or maximised (the bare window), peak memory (kB) over the session;"
 echo "# idle, hover or rest, 1, round, lab, frames, pixels, seconds, CPU ms, X server CPU ms, pointer moves"
 cat "$records"
 echo

@@ -6,17 +6,21 @@
 # bare window, and the ratio of the two is taken run by run: the median of the runs, and the
 # middle half of them in brackets. The bare window maximised in a frame with a menu bar
 # (swing_peer --maximised) is what a view's start costs at least: each start of a view
-# follows one of it too, and its ratio to that is taken the same way. Build first (./run or
-# ./test); needs xvfb.
+# follows one of it too, and its ratio to that is taken the same way. The teachers' journal
+# opens an empty folder of journals. Build first (./run or ./test); needs xvfb. At another
+# scale, every program and the bare window alike: QT_SCALE_FACTOR=2 bench/measure_start_up.sh
 #   bench/measure_start_up.sh [runs per program, default 9]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-9}"
-programs=(swing_peer "swing_peer --maximised" fizlab Kessor Varnok Pellim Dravin Mirtel)
+programs=(swing_peer "swing_peer --maximised" fizlab fizlab-journal Kessor Varnok Pellim Dravin Mirtel)
 views=(Kessor Varnok)
 
 source bench/own_display.sh
 start_own_display 1920x1080
+journals=$(mktemp -d)
+trap 'stop_own_displays; rm -rf "$journals"' EXIT
+export FIZIKA_DIR="$journals"
 
 # One start to the first frame: "MS PEAK-KB".
 start_once() {

@@ -49,6 +49,28 @@ $1 == "pace" {
         unreported[key] = 1
     if ($9 > 0)
         add(shown, key, $8 / $9 / $10)
+    if ($11 != "-" && $11 != "" && $9 > 0)
+        pace_cps[$4, $2, $3] = $11 / $9
+    pace_rounds[$3] = 1
+}
+
+# The floor peer shown at 60 frames a second, stepping as often as the step clock wakes.
+$1 == "pace_peer" && $5 > 0 {
+    peer_pace_cps[$2, $3] = $4 / $5
+    add(peer_pace_frames, $2, $6 / $5)
+}
+
+# A whole session's peak, each lab's against that of the bare maximised window started just
+# after it.
+$1 == "session" {
+    add(session_mb, $2 SUBSEP $4, $5 / 1024)
+    if ($4 == "maximised") {
+        if (session_lab != "" && $5 > 0)
+            add(vs_maximised, $2 SUBSEP session_lab, session_kb / $5)
+    } else {
+        session_lab = $4
+        session_kb = $5
+    }
 }
 
 $1 == "idle" || $1 == "hover" || $1 == "rest" {
@@ -109,19 +131,45 @@ END {
     if ("Kessor" in two_over_one)
         printf "\nKessor's frame at scale 2 over its frame at scale 1: %s\n", spread(two_over_one, "Kessor", "%.2f")
 
-    print "\n| motion | FIZLAB_SPEED | pace kept: steps a second taken / asked | steps taken | frames shown / steps asked |"
-    print "|---|---|---|---|---|"
+    for (name in pace_seen)
+        for (round in pace_rounds)
+            for (speed = 4; speed <= 20; speed += 16)
+                if ((name, speed, round) in pace_cps && pace_cps[name, 1, round] > 0)
+                    add(vs_pace_one, name SUBSEP speed, pace_cps[name, speed, round] / pace_cps[name, 1, round])
+
+    print "\n| motion | FIZLAB_SPEED | pace kept: steps a second taken / asked | steps taken | frames shown / steps asked | CPU a second vs at pace 1 |"
+    print "|---|---|---|---|---|---|"
     m = split("Kessor Varnok Pellim Dravin Mirtel", order, " ")
     for (i = 1; i <= m; ++i)
         for (name in pace_seen)
             if (index(name, order[i] " ") == 1)
-                for (j = split("4 20", pace_speeds, " "); j >= 1; --j) {
-                    speed = pace_speeds[3 - j]
+                for (j = split("1 4 20", pace_speeds, " "); j >= 1; --j) {
+                    speed = pace_speeds[4 - j]
                     key = name SUBSEP speed
-                    printf "| %s | %s | %s | %s | %s |\n", name, speed,
+                    printf "| %s | %s | %s | %s | %s | %s |\n", name, speed,
                            key in unreported ? "steps not reported" : spread(taken, key, "%.3f"),
-                           key in unreported ? "-" : spread(all_steps, key, "%d"), spread(shown, key, "%.2f")
+                           key in unreported ? "-" : spread(all_steps, key, "%d"), spread(shown, key, "%.2f"),
+                           speed == 1 ? "" : spread(vs_pace_one, key, "%.2f")
                 }
+
+    for (round in pace_rounds)
+        for (peer_steps = 400; peer_steps <= 1000; peer_steps += 600)
+            if ((peer_steps, round) in peer_pace_cps && peer_pace_cps[100, round] > 0)
+                add(peer_vs_hundred, peer_steps, peer_pace_cps[peer_steps, round] / peer_pace_cps[100, round])
+    if (400 in peer_vs_hundred)
+        printf "\nThe floor peer shown at 60 frames a second (%s frames a second at 100 steps), its CPU a second stepping 400 and 1000 times a second against stepping 100: %s and %s\n",
+               spread(peer_pace_frames, 100, "%.0f"), spread(peer_vs_hundred, 400, "%.2f"), spread(peer_vs_hundred, 1000, "%.2f")
+
+    print "\n| lab | scale | peak MB over a whole session at 1920 × 1080 | vs the bare window maximised with menus |"
+    print "|---|---|---|---|"
+    for (scale = 1; scale <= 2; ++scale) {
+        for (i = 1; i <= m; ++i)
+            if ((scale SUBSEP order[i]) in session_mb)
+                printf "| %s | %d | %s | %s |\n", order[i], scale, spread(session_mb, scale SUBSEP order[i], "%.1f"),
+                       spread(vs_maximised, scale SUBSEP order[i], "%.3f")
+        if ((scale SUBSEP "maximised") in session_mb)
+            printf "| bare window maximised with menus | %d | %s | |\n", scale, spread(session_mb, scale SUBSEP "maximised", "%.1f")
+    }
 
     print "\n| lab | CPU standing still 2 s just started (ms) | frames | 2 s from 12 s after the start (ms) | frames | CPU over a sweep of the pointer (ms) | frames | pixels per frame |"
     print "|---|---|---|---|---|---|---|---|"

@@ -2,11 +2,13 @@
 // nothing of the suite in between, stepping 100 times a second.
 //   swing_peer          repaints in full the shapes Dravin animates (the disc with its thick
 //                       rim, four spokes, the load, the two stopwatch lines): the bare peer
-//   swing_peer --load [STEPS-A-SECOND]
+//   swing_peer --load [STEPS-A-SECOND [FRAMES-A-SECOND]]
 //                       repaints only the square of a moving 72 px load, its old place and
 //                       its new: the toolkit's floor for a frame that changes little; with a
 //                       rate, at a lab's own pace, where each frame starts from a program
-//                       that has stood still since the last one
+//                       that has stood still since the last one; with a rate of frames, the
+//                       steps between two frames shown in one, as the labs show theirs at
+//                       the screen's refresh
 //   swing_peer --maximised
 //                       the bare peer in a frame with a File and a Help menu, maximised as
 //                       the views of Kessor and Varnok open: the least a view's start costs
@@ -16,6 +18,7 @@
 #include "shell/qt/first_frame_report.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -42,7 +46,7 @@ QPointF LoadCentre(double phase)
 
 class SwingingPeer final : public QWidget {
 public:
-    SwingingPeer(bool loadOnly, double stepsASecond) : m_loadOnly(loadOnly)
+    SwingingPeer(bool loadOnly, double stepsASecond, double framesASecond = 0) : m_loadOnly(loadOnly)
     {
         setFixedSize(800, 580);
         setWindowTitle(loadOnly ? "load peer" : "swing peer");
@@ -50,17 +54,23 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const QRect before = LoadSquare();
             m_phase += 0.02;
-            if (m_loadOnly)
-                update(before.united(LoadSquare()));
-            else
-                update();
+            m_unshown |= m_loadOnly ? before.united(LoadSquare()) : rect();
+            if (!m_frame.isActive())
+                Show();
         });
         m_timer.start(static_cast<int>(std::lround(1000 / stepsASecond)));
+        // What comes sooner than a frame after the last one waits for the next.
+        m_frameMs = framesASecond > 0 ? 1000 / framesASecond : 0;
+        m_frame.setTimerType(Qt::PreciseTimer);
+        m_frame.setSingleShot(true);
+        connect(&m_frame, &QTimer::timeout, this, [this] { Show(); });
+        m_sincePaint.start();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        m_sincePaint.restart();
         QPainter p(this);
         p.fillRect(event->rect(), QColor(192, 192, 192));
         p.setRenderHint(QPainter::Antialiasing);
@@ -84,6 +94,16 @@ protected:
     }
 
 private:
+    void Show()
+    {
+        const double wait = m_frameMs - static_cast<double>(m_sincePaint.nsecsElapsed()) / 1e6;
+        if (wait > 0) {
+            m_frame.start(static_cast<int>(std::ceil(wait)));
+            return;
+        }
+        update(std::exchange(m_unshown, QRect()));
+    }
+
     void DrawLoad(QPainter& p, double radius) const
     {
         p.setPen(QPen(Qt::black, 4));
@@ -99,6 +119,10 @@ private:
     }
 
     QTimer m_timer;
+    QTimer m_frame;
+    QElapsedTimer m_sincePaint;
+    double m_frameMs = 0;
+    QRect m_unshown;
     double m_phase = 0;
     bool m_loadOnly;
 };
@@ -112,6 +136,11 @@ int main(int argc, char** argv)
     const double stepsASecond = loadOnly && argc > 2 ? std::atof(argv[2]) : 100;
     if (!(stepsASecond >= 1 && stepsASecond <= 1000)) {
         std::fprintf(stderr, "swing_peer: steps a second from 1 to 1000, not %s\n", argv[2]);
+        return 2;
+    }
+    const double framesASecond = loadOnly && argc > 3 ? std::atof(argv[3]) : 0;
+    if (argc > 3 && !(framesASecond >= 1 && framesASecond <= 1000)) {
+        std::fprintf(stderr, "swing_peer: frames a second from 1 to 1000, not %s\n", argv[3]);
         return 2;
     }
     QApplication application(argc, argv);
@@ -129,7 +158,7 @@ int main(int argc, char** argv)
         frame.showMaximized();
         return QApplication::exec();
     }
-    SwingingPeer peer(loadOnly, stepsASecond);
+    SwingingPeer peer(loadOnly, stepsASecond, framesASecond);
     shell::WatchFirstFrame(&peer);
     peer.show();
     return QApplication::exec();

@@ -4,7 +4,9 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +32,8 @@ constexpr std::size_t kMostRepaintedParts = 8;
 
 WindowHost::WindowHost(Window& window, double stepsPerSecond)
     : m_window(window),
-      m_sequences(window.GetServices().scheduler, [this] { m_motion.Step(MotionReport::Kind::Sequence); })
+      m_sequences(window.GetServices().scheduler, [this] { m_motion.Step(MotionReport::Kind::Sequence); }),
+      m_frames(window.GetServices().scheduler, [this] { RequestFrame(); })
 {
     if (stepsPerSecond > 0)
         m_steps.emplace(window.GetServices().scheduler, stepsPerSecond, [this](int steps) { TakeSteps(steps); });
@@ -114,6 +117,30 @@ QRect WindowHost::WidgetRect(const Rect& rect) const
     return mapped.toAlignedRect();
 }
 
+bool WindowHost::BetweenDevicePixels() const
+{
+    const double devicePerClient = Ratio() * Place().scale;
+    return devicePerClient != std::round(devicePerClient) || Ratio() != std::round(Ratio());
+}
+
+QRect WindowHost::RepaintRect(const Rect& rect) const
+{
+    const QRect covering = m_layout ? WidgetRect(rect) : ToQRect(rect);
+    // Where the client's pixels fall between the screen's, the toolkit rounds a rectangle's
+    // edges to device pixels one way when it clips and another when it fills: a pixel more
+    // on each side holds every device pixel the rectangle's drawing touches.
+    return BetweenDevicePixels() ? covering.adjusted(-1, -1, 1, 1) : covering;
+}
+
+QRect WindowHost::SceneOnDevice(const QTransform& toDevice) const
+{
+    const Placement place = Place();
+    const Size client = ClientSize();
+    const QRectF scene = toDevice.mapRect(QRectF(place.origin, QSizeF(client.width * place.scale, client.height * place.scale)));
+    // The pixels whose centres the scene covers, as the toolkit fills a rectangle.
+    return QRect(QPoint(qRound(scene.left()), qRound(scene.top())), QPoint(qRound(scene.right()) - 1, qRound(scene.bottom()) - 1));
+}
+
 void WindowHost::RepaintWidgetArea(const QRect& area)
 {
     if (!m_widget)
@@ -153,8 +180,7 @@ void WindowHost::Invalidate(const std::optional<Rect>& rect, bool erase)
     m_keyboard.StateMayHaveChanged();
     if (erase)
         m_erase += ToQRect(area);
-    if (m_widget)
-        m_widget->update(m_layout ? WidgetRect(area) : ToQRect(area));
+    Show(RepaintRect(area));
 }
 
 void WindowHost::InvalidateParts(const std::vector<Rect>& parts)
@@ -183,21 +209,46 @@ void WindowHost::ShowParts(const std::vector<Rect>& parts)
     // drawings, or a late tick dozens of steps, before a paint.
     QRegion shown;
     for (const Rect& part : parts)
-        shown += m_layout ? WidgetRect(part) : ToQRect(part);
-    if (m_widget && !shown.isEmpty())
-        m_widget->update(shown);
+        shown += RepaintRect(part);
+    Show(shown);
+}
+
+void WindowHost::Show(const QRegion& shown)
+{
+    if (!m_widget || shown.isEmpty())
+        return;
+    // While the window moves, its frames follow the screen's refresh: what the steps between
+    // two frames change is shown in one. At rest, and at the end of a motion, a change is
+    // shown at once, with what still waited.
+    m_unshown += shown;
+    if (!(m_steps && m_steps->Running()) && !m_sequences.Running()) {
+        m_frames.Stop();
+        RequestFrame();
+        return;
+    }
+    if (const QScreen* screen = m_widget->screen())
+        m_frames.SetRefreshRate(screen->refreshRate());
+    m_frames.Ask();
+}
+
+void WindowHost::RequestFrame()
+{
+    if (m_widget && !m_unshown.isEmpty())
+        m_widget->update(std::exchange(m_unshown, QRegion()));
 }
 
 void WindowHost::Update()
 {
     if (!m_widget || m_invalid.isEmpty())
         return;
+    // What waits for the next frame is painted now with the rest.
+    const QRegion unshown = std::exchange(m_unshown, QRegion());
     if (!m_layout) {
-        m_widget->repaint(m_invalid);
+        m_widget->repaint(m_invalid + unshown);
         return;
     }
     const QRect bounds = m_invalid.boundingRect();
-    m_widget->repaint(WidgetRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
+    m_widget->repaint(unshown + RepaintRect({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
 }
 
 Canvas& WindowHost::SurfaceOutsidePaint()
@@ -259,33 +310,42 @@ void WindowHost::PaintOnSurface(Canvas& surface)
 void WindowHost::Paint(QPaintEvent* event)
 {
     m_motion.Painted();
+    m_frames.Painted();
     QPainter painter(m_widget);
-    const Placement place = Place();
-    if (m_layout) {
-        // The margins around the scaled layout take the background colour.
-        const QRectF scene(place.origin, QSizeF(m_layout->width * place.scale, m_layout->height * place.scale));
-        const QRegion margins = QRegion(event->rect()).subtracted(QRegion(scene.toAlignedRect()));
-        for (const QRect& margin : margins)
-            painter.fillRect(margin, ToQColor(m_window.BackgroundColor()));
-    }
-    if (m_inPlace) {
+    // The scene and its margins are laid on the backing store's own pixels, which at a
+    // fractional scale lie between the widget's: every device pixel the paint may change is
+    // either the scene's or a margin's, and each paint writes all it may change.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect scene = SceneOnDevice(toDevice);
+    QRegion damaged = painter.paintEngine()->systemClip();
+    if (damaged.isEmpty())
+        damaged = toDevice.map(event->region());
+    painter.save();
+    if (m_inPlace)
         PaintExposed(painter, event->region());
-    } else {
-        Canvas& surface = FittedSurface();
-        PaintOnSurface(surface);
-        // The surface's pixels are the screen's, one for one, copied a rectangle at a time,
-        // each under a clip of that rectangle alone: under the paint's own region of several
-        // rectangles the toolkit would blend the copy span by span, over its pool of threads.
-        const QImage& pixels = surface.Internal().Pixels();
-        const double ratio = Ratio();
-        for (const QRect& exposed : event->region()) {
-            painter.setClipRect(exposed);
-            painter.drawImage(QRectF(place.origin, QSizeF(pixels.width() / ratio, pixels.height() / ratio)), pixels,
-                              QRectF(0, 0, pixels.width(), pixels.height()));
-        }
-        painter.setClipping(false);
-    }
+    else
+        CopySurface(painter, FittedSurface(), scene, damaged.intersected(scene));
+    painter.restore();
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted());
+    for (const QRect& margin : damaged.subtracted(scene))
+        painter.fillRect(margin, ToQColor(m_window.BackgroundColor()));
+    painter.restore();
     m_keyboard.PaintFrame(painter);
+}
+
+void WindowHost::CopySurface(QPainter& painter, Canvas& surface, const QRect& scene, const QRegion& shown)
+{
+    PaintOnSurface(surface);
+    // The surface's pixels are the screen's, one for one, copied a rectangle at a time,
+    // each under a clip of that rectangle alone: under the paint's own region of several
+    // rectangles the toolkit would blend the copy span by span, over its pool of threads.
+    const QImage& pixels = surface.Internal().Pixels();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    for (const QRect& part : shown) {
+        painter.setClipRect(part);
+        painter.drawImage(QRectF(scene.topLeft(), QSizeF(pixels.size())), pixels, QRectF(QPointF(0, 0), QSizeF(pixels.size())));
+    }
 }
 
 void WindowHost::PaintExposed(QPainter& painter, const QRegion& exposed)
@@ -293,11 +353,15 @@ void WindowHost::PaintExposed(QPainter& painter, const QRegion& exposed)
     // The toolkit's backing store keeps what was painted before; this paint draws the parts
     // of the client area the toolkit asks for, straight onto it.
     const Placement place = Place();
-    const QRect clientArea(0, 0, ClientSize().width, ClientSize().height);
+    // Between device pixels, a client pixel more on each side, and past the client area's
+    // edges: the toolkit rounds a clip's edges to device pixels otherwise than the widget's,
+    // and what is drawn past the scene's edges the margins cover.
+    const int more = BetweenDevicePixels() ? 1 : 0;
+    const QRect clientArea = QRect(0, 0, ClientSize().width, ClientSize().height).adjusted(-more, -more, more, more);
     QRegion client;
     for (const QRect& part : exposed) {
         const QRectF area((QRectF(part).topLeft() - place.origin) / place.scale, QSizeF(part.size()) / place.scale);
-        client += area.toAlignedRect().intersected(clientArea);
+        client += area.toAlignedRect().adjusted(-more, -more, more, more).intersected(clientArea);
     }
     // A paint nobody asked for (the window shown or resized) starts on the background, as
     // the window's class brush would erase it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/canvas.h"
+#include "shell/core/frame_pace.h"
 #include "shell/core/motion_report.h"
 #include "shell/core/sequence.h"
 #include "shell/core/step_clock.h"
@@ -19,6 +20,7 @@
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
+class QTransform;
 
 namespace shell {
 
@@ -74,6 +76,9 @@ public:
     Point ToClient(QPointF position) const;
     // A rectangle of the lab's client area on the widget.
     QRect WidgetRect(const Rect& rect) const;
+    // The part of the widget to repaint for a rectangle of the client area: all the device
+    // pixels its drawing touches.
+    QRect RepaintRect(const Rect& rect) const;
     // Paints this part of the widget again, the lab's picture under it too.
     void RepaintWidgetArea(const QRect& area);
 
@@ -87,6 +92,10 @@ private:
         QPointF origin;
     };
     Placement Place() const;
+    // Whether the client's pixels fall between the device's (a fractional scale or ratio).
+    bool BetweenDevicePixels() const;
+    // The backing store's pixels that show the client area; the rest of the widget is margin.
+    QRect SceneOnDevice(const QTransform& toDevice) const;
     // The surface at the widget's present size and ratio; a new size makes all of it invalid.
     Canvas& FittedSurface();
     // Erases what is to be erased and runs the window's OnPaint clipped to `invalid`.
@@ -95,6 +104,13 @@ private:
     Canvas& SurfaceOutsidePaint();
     // Shows parts of the layout, drawn outside a paint or to be painted, in one request.
     void ShowParts(const std::vector<Rect>& parts);
+    // Asks the widget to paint this part of it: at once at rest, at the next frame in motion.
+    void Show(const QRegion& shown);
+    // Asks the widget to paint what waits for the frame.
+    void RequestFrame();
+    // Brings the surface up to date and copies it to the scene's place on the backing store,
+    // to these of its pixels.
+    void CopySurface(QPainter& painter, Canvas& surface, const QRect& scene, const QRegion& shown);
     // Brings the surface up to date with what was invalidated.
     void PaintOnSurface(Canvas& surface);
     // Paints the exposed parts of the widget in place.
@@ -112,6 +128,8 @@ private:
     std::optional<StepClock> m_steps;
     std::map<int, Scheduler::TimerId> m_timers;
     SequenceRunner m_sequences;
+    QRegion m_unshown;  // what waits for the next frame, on the widget
+    FramePace m_frames;
     unsigned m_ignored = kTakeAllInput;
     bool m_inPlace = false;
     KeyboardFocus m_keyboard{m_window, *this};

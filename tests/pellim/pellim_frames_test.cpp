@@ -15,6 +15,9 @@
 namespace pellim_testing {
 namespace {
 
+// A frame of the offscreen screen, which refreshes 60 times a second.
+constexpr std::chrono::milliseconds kFrame{17};
+
 // Watches the paints of the dialog and of each of its controls.
 class PaintWatch : public QObject {
 public:
@@ -119,34 +122,48 @@ struct PellimFramesTest : PellimTest {
         return region;
     }
 
-    // Takes steps of `period` while the sequence runs, checking each one; returns how many.
+    // Takes steps of `period` while the sequence runs, checking each frame they are shown in
+    // (the steps between two frames of the screen are shown in one); returns how many steps.
     int CheckSteps(std::chrono::milliseconds period, const QRegion& alsoMay)
     {
         PaintWatch watch(Widget());
         std::vector<QObject*> controls;
         watch.Painted(controls);
         int steps = 0;
+        int frames = 0;
         Loads before = Now();
+        Loads shown = before;  // where the last frame showed the loads
+        QRegion mayChange;     // what the steps since that frame may change
         while (dlg.SequenceRunning() && steps < 1000) {
             const Loads earlier = std::exchange(before, Now());
             lab.time.Advance(period);
             if (!dlg.SequenceRunning())
                 break;  // the last step ends with a paint of the whole dialog
             ++steps;
+            mayChange += MayChange(earlier, before);
             const QRegion painted = watch.Painted(controls);
             SCOPED_TRACE(steps);
             EXPECT_TRUE(controls.empty()) << "no control is painted in a step";
-            EXPECT_EQ(Describe(painted.subtracted(MayChange(earlier, before)).subtracted(alsoMay)), "") << "only what moved is shown";
+            if (painted.isEmpty())
+                continue;  // the step waits for the screen's next frame
+            ++frames;
+            EXPECT_EQ(Describe(painted.subtracted(mayChange).subtracted(alsoMay)), "") << "only what moved is shown";
             const Loads after = Now();
-            for (const auto& [from, to] : {std::pair{before.left, after.left}, {before.right, after.right}, {before.added, after.added}}) {
+            for (const auto& [from, to] : {std::pair{shown.left, after.left}, {shown.right, after.right}, {shown.added, after.added}}) {
                 if (from != to) {
                     EXPECT_TRUE(painted.contains(OnWidget(to))) << "a load that moved is shown where it stands";
                 }
             }
             EXPECT_EQ(Differences(OnScreen(), Drawn()), "") << "the screen shows the picture, with nothing left behind";
+            shown = after;
+            mayChange = QRegion();
             if (HasFailure())
                 break;
         }
+        // No more frames than the screen shows in the time, and no step left unshown long.
+        const auto elapsed = steps * period;
+        EXPECT_LE(frames, elapsed / kFrame + 1);
+        EXPECT_GE(frames, elapsed / (kFrame + period) - 1);
         return steps;
     }
 };
@@ -180,7 +197,7 @@ TEST_F(PellimFramesTest, PrepareWithTheLabelsHiddenShowsThemOnTheScreen)
     Click(IDC_HIDE_LABELS);
     Screen();
     Click(IDC_PREPARE);
-    lab.time.Advance(CPellimDlg::kPrepareStep);
+    lab.time.Advance(kFrame);
     std::vector<QObject*> controls;
     PaintWatch(Widget()).Painted(controls);
     const QImage screen = OnScreen();

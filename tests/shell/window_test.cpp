@@ -1,7 +1,9 @@
 #include "shell/dialog.h"
 #include "tests/support/lab_fixture.h"
+#include "tests/support/uneven_time.h"
 #include "tests/support/widgets.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ public:
         });
     }
 
-    // Moves a mark one pixel to the right a step, for `steps` steps.
+    // Moves a mark one pixel to the right a step, back to the left after 100, for `steps` steps.
     void Move(int steps)
     {
         stepsLeft = steps;
@@ -72,7 +74,7 @@ protected:
     void OnStep() override
     {
         ++steps;
-        ++markX;
+        markX = (markX + 1) % 100;
         if (--stepsLeft == 0)
             StopMotion();
     }
@@ -238,6 +240,47 @@ TEST_F(WindowTest, TheShellStepsTheMotionAndRepaintsOnlyWhatTheStepsChanged)
     EXPECT_EQ(lab.time.ActiveTimers(), 0u) << "a window at rest asks for nothing";
     lab.time.Advance(1000ms);
     EXPECT_EQ(dialog.steps, 3);
+}
+
+// Counts the paints a widget gets.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST(MotionOnTheScreen, EveryStepIsTakenAndNoMoreFramesPaintedThanTheScreenShows)
+{
+    // The sketch steps 100 times a second of its clock; the offscreen screen shows 60 frames
+    // a second of the wall clock. At pace 20 the steps come 2000 times a wall second, on
+    // timers that wait in whole milliseconds of it.
+    for (const double pace : {1.0, 4.0, 20.0}) {
+        SCOPED_TRACE(pace);
+        testing_support::TestServices lab;
+        testing_support::UnevenTime uneven(lab.time, static_cast<long>(pace), pace);
+        shell::Services services{lab.time, uneven, lab.random, lab.platform};
+        SketchDialog dialog(services);
+        dialog.Create();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(dialog)));
+        QCoreApplication::processEvents();
+        PaintCount count(WidgetOf(dialog));
+        constexpr int kWallMs = 1000;
+        const int steps = static_cast<int>(kWallMs * pace / 10);
+        dialog.Move(steps);
+        for (int ms = 0; ms < kWallMs; ++ms) {
+            lab.time.Advance(std::chrono::milliseconds(static_cast<long>(pace)));
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(dialog.steps, steps) << "every step at its time";
+        EXPECT_FALSE(dialog.InMotion());
+        EXPECT_LE(count.paints, kWallMs * 60 / 1000 + 1) << "no more than a frame of the screen's each";
+        EXPECT_GE(count.paints, kWallMs * 60 / 1000 * 9 / 10) << "a frame at each refresh while it moves";
+        EXPECT_TRUE(testing_support::InvalidRegion(dialog).isEmpty()) << "the last step is shown";
+    }
 }
 
 TEST_F(WindowTest, CursorShowsTheBusyShape)
