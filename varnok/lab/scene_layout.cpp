@@ -69,7 +69,8 @@ std::vector<shell::DrawnTable> ReadableTables(const Apparatus& a)
 {
     const std::vector<PlacedText> texts = TableTexts(a);
     shell::DrawnTable dynamic{.name = "Динамические данные",
-                              .area = {440, 140, 600, 240},
+                              .area = {kDynamicColumnEdges.front(), kDynamicRowEdges.front(), kDynamicColumnEdges.back(),
+                                       kDynamicRowEdges.back()},
                               .columns = {"мм.вод.ст."},
                               .rows = {"h", "h₁"},
                               .cells = {{texts[0].text}, {texts[1].text}},
@@ -77,7 +78,8 @@ std::vector<shell::DrawnTable> ReadableTables(const Apparatus& a)
                               .columnEdges = {kDynamicColumnEdges.begin(), kDynamicColumnEdges.end()},
                               .rowEdges = {kDynamicRowEdges.begin(), kDynamicRowEdges.end()}};
     shell::DrawnTable results{.name = "Итоговые данные",
-                            .area = {100, 300, 630, 520},
+                            .area = {kFinalColumnEdges.front(), kFinalRowEdges.front(), kFinalColumnEdges.back(),
+                                     kFinalRowEdges.back()},
                             .columns = {"h, мм.вод.ст.", "h₁, мм.вод.ст.", "Cp, Дж/(Кг*К)", "Cv, Дж/(Кг*К)", "γ = Cp/Cv"},
                             .rowHeading = "№ Эксп-та",
                             .columnEdges = {kFinalColumnEdges.begin(), kFinalColumnEdges.end()},
