@@ -173,8 +173,9 @@ void CKessorView::AddTables(std::vector<shell::Shape>& shapes) const
                                  shell::LineShape{{320, RowEdges()[1]}, {780, RowEdges()[1]}, kDarkPen}});
     // The rules between the columns, the row headers' first.
     const std::vector<int> columns = ColumnEdges(elastic);
+    const int top = RowEdges().front();
     for (std::size_t rule = 1; rule + 1 < columns.size(); ++rule)
-        shapes.push_back(shell::LineShape{{columns[rule], RowEdges()[0]}, {columns[rule], 520}, kDarkPen});
+        shapes.push_back(shell::LineShape{{columns[rule], top}, {columns[rule], 520}, kDarkPen});
     shapes.push_back(shell::TextShape{{330, elastic ? 305 : 300}, "№", Look(kBlack)});
 
     // Every row keeps its places, shown or not yet.
