@@ -30,4 +30,9 @@ Size MapDialogSize(int cx, int cy)
     return {MapX(cx), MapY(cy)};
 }
 
+Rect ControlArea(const ControlSpec& control)
+{
+    return MapDialogRect({control.x, control.y, control.x + control.cx, control.y + control.cy});
+}
+
 }  // namespace shell

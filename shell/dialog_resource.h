@@ -61,5 +61,7 @@ struct DialogResource {
 // (13 px) down, each edge rounded to the nearest pixel, halves away from zero.
 Rect MapDialogRect(const Rect& units);
 Size MapDialogSize(int cx, int cy);
+// Where a control of a template stands, in client pixels.
+Rect ControlArea(const ControlSpec& control);
 
 }  // namespace shell

@@ -26,6 +26,24 @@ struct DrawnTable {
     // False while the picture does not show the table (the other of two at one place):
     // screen readers then find it neither showing nor anywhere on the screen.
     bool shown = true;
+    // Where its columns and rows are drawn, in client pixels: the left of the row headers'
+    // column, of each column and the right of the last (columns + 2 edges); the top of the
+    // column headers, of each row and the bottom of the last (rows + 2). Without them each cell
+    // is placed on the whole table.
+    std::vector<int> columnEdges;
+    std::vector<int> rowEdges;
 };
+
+// Where a cell is drawn, in client pixels: row -1 holds the column headers, column -1 the row
+// headers. The whole table where its edges do not say.
+inline Rect CellArea(const DrawnTable& table, int row, int column)
+{
+    const auto within = [](const std::vector<int>& edges, int index) {
+        return index >= -1 && static_cast<std::size_t>(index + 2) < edges.size();
+    };
+    if (!within(table.columnEdges, column) || !within(table.rowEdges, row))
+        return table.area;
+    return {table.columnEdges[column + 1], table.rowEdges[row + 1], table.columnEdges[column + 2], table.rowEdges[row + 2]};
+}
 
 }  // namespace shell

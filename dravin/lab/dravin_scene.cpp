@@ -24,8 +24,17 @@ const shell::Brush kLightGrayBrush = shell::SolidBrush(Rgb(200, 200, 200));
 constexpr shell::Pen kThickPen{shell::PenStyle::Solid, 4, kBlack};
 
 constexpr shell::Point kTableAt{0, 375};
-// Where the program's columns of the results table are drawn: m, L, r, t10, t20, n1, n2.
+// Where the program's columns of the results table are drawn: m, L, r, t10, t20, n1, n2;
+// the first row's texts, and the rows' pitch.
 constexpr std::array<int, 7> kColumnX{88, 143, 185, 240, 310, 380, 435};
+constexpr int kFirstRowY = 435;
+constexpr int kRowPitch = 20;
+// Where the picture rules those columns, from its left: the rule after the last, n2; and
+// from its top, the rule under the headings. Each column begins at the rule a few pixels
+// before its texts.
+constexpr int kProgramColumnsRight = 467;
+constexpr int kHeadingRule = 50;
+constexpr int kTextInset = 8;
 
 }  // namespace
 
@@ -64,9 +73,17 @@ std::vector<shell::DrawnTable> CDravinDlg::DrawnTables() const
                               .area = shell::RectAt(kTableAt, m_table.GetSize()),
                               .columns = {"m, кг", "L, м", "r, м", "t10, сек", "t20, сек", "n1", "n2"},
                               .rowHeading = "№ опыта"};
+    results.columnEdges.push_back(results.area.left);
+    for (const int x : kColumnX)
+        results.columnEdges.push_back(x - kTextInset);
+    results.columnEdges.push_back(kTableAt.x + kProgramColumnsRight);
+    results.rowEdges = {results.area.top, kTableAt.y + kHeadingRule};
     for (int row = 1; row <= dravin::PendulumModel::kMaxRuns; ++row) {
         results.rows.push_back(std::to_string(row));
         results.cells.push_back(ShownRow(row));
+        // A row ends just above the next row's texts; the last at the table's bottom.
+        const bool last = row == dravin::PendulumModel::kMaxRuns;
+        results.rowEdges.push_back(last ? results.area.bottom : kFirstRowY + kRowPitch * row - 2);
     }
     const auto watches = StopwatchLines();
     shell::DrawnTable stopwatches{.name = "Секундомеры",
@@ -132,7 +149,7 @@ std::vector<shell::Shape> CDravinDlg::MovingShapes() const
     for (int row = 1; row <= dravin::PendulumModel::kMaxRuns; ++row) {
         const std::vector<std::string> cells = ShownRow(row);
         for (std::size_t column = 0; column < cells.size(); ++column)
-            shapes.push_back(shell::TextShape{{kColumnX[column], 435 + 20 * (row - 1)}, cells[column], cell});
+            shapes.push_back(shell::TextShape{{kColumnX[column], kFirstRowY + kRowPitch * (row - 1)}, cells[column], cell});
     }
 
     const shell::TextLook watch{.color = p.m_bRunning ? kBlack : kIdleText, .background = kDialogGray};

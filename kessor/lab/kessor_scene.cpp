@@ -170,11 +170,12 @@ void CKessorView::AddTables(std::vector<shell::Shape>& shapes) const
     shapes.insert(shapes.end(), {shell::TextShape{{369, 259}, title, Look(Rgb(225, 225, 225), kTitleFont)},
                                  shell::TextShape{{373, 263}, title, Look(Rgb(128, 128, 128), kTitleFont)},
                                  shell::TextShape{{371, 261}, title, Look(kBlack, kTitleFont)},
-                                 shell::LineShape{{320, 330}, {780, 330}, kDarkPen}});
-    static constexpr int kElasticColumns[] = {350, 430, 535, 640, 710};
-    static constexpr int kInelasticColumns[] = {360, 470, 580, 680};
-    for (int x : elastic ? std::span<const int>(kElasticColumns) : std::span<const int>(kInelasticColumns))
-        shapes.push_back(shell::LineShape{{x, 295}, {x, 520}, kDarkPen});
+                                 shell::LineShape{{320, RowEdges()[1]}, {780, RowEdges()[1]}, kDarkPen}});
+    // The rules between the columns, the row headers' first.
+    const std::vector<int> columns = ColumnEdges(elastic);
+    const int top = RowEdges().front();
+    for (std::size_t rule = 1; rule + 1 < columns.size(); ++rule)
+        shapes.push_back(shell::LineShape{{columns[rule], top}, {columns[rule], 520}, kDarkPen});
     shapes.push_back(shell::TextShape{{330, elastic ? 305 : 300}, "№", Look(kBlack)});
 
     // Every row keeps its places, shown or not yet.

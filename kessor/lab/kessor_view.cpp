@@ -241,7 +241,9 @@ std::vector<shell::DrawnTable> CKessorView::DrawnTables() const
                                .area = {320, 255, 780, 520},
                                .rowHeading = "№",
                                .recordedRows = static_cast<std::size_t>(FinishedRows()),
-                               .shown = shown};
+                               .shown = shown,
+                               .columnEdges = kessor::ColumnEdges(elastic),
+                               .rowEdges = kessor::RowEdges()};
         read.columns = elastic ? std::vector<std::string>{"φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."}
                                : std::vector<std::string>{"φ1, град", "φ, град", "m1, гр.", "m2, гр."};
         for (int row = 0; row < CollisionModel::kRuns; ++row) {

@@ -35,6 +35,21 @@ std::vector<PlacedText> RowCells(const CollisionModel& a, bool elastic, int row)
     return cells;
 }
 
+std::vector<int> ColumnEdges(bool elastic)
+{
+    if (elastic)
+        return {320, 350, 430, 535, 640, 710, 780};
+    return {320, 360, 470, 580, 680, 780};
+}
+
+std::vector<int> RowEdges()
+{
+    std::vector<int> edges{295};
+    for (int row = 0; row <= CollisionModel::kRuns; ++row)
+        edges.push_back(kRowTop - 10 + kRowPitch * row);
+    return edges;
+}
+
 shell::Point MarkEnd(shell::Point ball, float angle)
 {
     return {static_cast<int>(ball.x + kMarkLength * std::cos(angle)), static_cast<int>(ball.y + kMarkLength * std::sin(angle))};

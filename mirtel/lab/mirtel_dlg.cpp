@@ -6,6 +6,8 @@
 #include "shell/journal.h"
 #include "shell/picture.h"
 
+#include <algorithm>
+
 using namespace mirtel;
 
 namespace {
@@ -204,10 +206,20 @@ std::vector<shell::DrawnTable> CMirtelDlg::DrawnTables() const
                             .area = shell::RectAt(kTableAt, m_table.GetSize()),
                             .columns = {"r, м", "t, с"},
                             .rowHeading = "Номер опыта"};
+    // The cells are the fields of the template: the columns and rows lie where the first
+    // row's and the first column's fields stand, the headers above and before them.
+    const auto field = [](int id) {
+        const auto& controls = MainDialogResource().controls;
+        return shell::ControlArea(*std::find_if(controls.begin(), controls.end(), [id](const auto& c) { return c.id == id; }));
+    };
+    table.columnEdges = {table.area.left, field(kRIds[1]).left, field(kTIds[1]).left, field(kTIds[1]).right};
+    table.rowEdges = {table.area.top};
     for (int row = 1; row <= FlywheelModel::kMaxRuns; ++row) {
         table.rows.push_back(std::to_string(row));
         table.cells.push_back({GetDlgItem(kRIds[row]).GetWindowText(), GetDlgItem(kTIds[row]).GetWindowText()});
+        table.rowEdges.push_back(field(kRIds[row]).top);
     }
+    table.rowEdges.push_back(field(kRIds[FlywheelModel::kMaxRuns]).bottom);
     return {std::move(table)};
 }
 

@@ -31,22 +31,24 @@ void CResultsTable::Draw()
     const shell::Pen scenePen = m_surface->SelectedPen();
     m_surface->SelectPen(m_thickPen);
     m_surface->SelectBrush(shell::stock::kWhiteBrush);
-    m_surface->Rectangle({380, 10, 790, 170});
+    const int left = kColumnEdges.front();
+    const int right = kColumnEdges.back();
+    m_surface->Rectangle({left, kTop, right, 170});
     const auto line = [this](int x1, int y1, int x2, int y2) {
         m_surface->MoveTo(x1, y1);
         m_surface->LineTo(x2, y2);
     };
-    line(380, 35, 790, 35);
-    line(380, 38, 790, 38);
-    for (int x : {450, 540, 630, 720})
-        line(x, 10, x, 170);
+    line(left, kHeadingRule, right, kHeadingRule);
+    line(left, kHeadingRule + 3, right, kHeadingRule + 3);
+    for (std::size_t rule = 1; rule + 1 < kColumnEdges.size(); ++rule)
+        line(kColumnEdges[rule], kTop, kColumnEdges[rule], 170);
     m_surface->SetTextColor(shell::Rgb(0, 0, 0));
     for (const Heading& heading : kHeadings)
-        m_surface->TextOut(heading.x, 15, heading.text);
+        m_surface->TextOut(heading.x, kTop + 5, heading.text);
     for (int i = 0; i < kRows; ++i) {
         if (m_strNumber[i].empty())
             continue;
-        const int y = 48 + 23 * i;
+        const int y = kRowTop + kRowPitch * i;
         m_surface->TextOut(385, y, m_strNumber[i]);
         m_surface->TextOut(455, y, m_strAddedMass[i]);
         m_surface->TextOut(545, y, m_strLoadMass[i]);
@@ -70,7 +72,14 @@ std::array<std::string, 4> CResultsTable::Row(int i) const
 shell::DrawnTable CResultsTable::Readable() const
 {
     // The number is the row's header; the g column stays empty, as drawn.
-    shell::DrawnTable table{.name = "Таблица результатов", .area = {380, 10, 790, 170}, .rowHeading = kHeadings[0].text};
+    shell::DrawnTable table{.name = "Таблица результатов",
+                            .area = {kColumnEdges.front(), kTop, kColumnEdges.back(), 170},
+                            .rowHeading = kHeadings[0].text,
+                            .columnEdges = {kColumnEdges.begin(), kColumnEdges.end()},
+                            .rowEdges = {kTop, kHeadingRule + 3}};
+    // A row reaches from the rule above it to just below its texts.
+    for (int i = 0; i < kRows; ++i)
+        table.rowEdges.push_back(kRowTop + kRowPitch * i + kRowPitch - 5);
     for (std::size_t column = 1; column < kHeadings.size(); ++column)
         table.columns.emplace_back(kHeadings[column].text);
     for (int i = 0; i < kRows; ++i) {

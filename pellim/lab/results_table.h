@@ -38,6 +38,14 @@ private:
     static constexpr std::array<Heading, 5> kHeadings{
         {{385, "№ опыта"}, {455, "Масса m, кг"}, {545, "Масса M, кг"}, {635, "Время t, сек"}, {723, "g, м/сек^2"}}};
 
+    // Where it is ruled: its left side, the rules between the columns and its right side.
+    static constexpr std::array<int, 6> kColumnEdges{380, 450, 540, 630, 720, 790};
+    // Its top, the double rule under the headings, and where each row's texts start.
+    static constexpr int kTop = 10;
+    static constexpr int kHeadingRule = 35;
+    static constexpr int kRowTop = 48;
+    static constexpr int kRowPitch = 23;
+
     using Column = std::array<std::string, kRows>;
     Column m_strTime;
     Column m_strLoadMass;

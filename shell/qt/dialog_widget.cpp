@@ -180,8 +180,7 @@ void DialogWidget::AddControl(const ControlSpec& entry)
         break;
     }
     }
-    m_placed.push_back({control, MapDialogRect({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy}),
-                        entry.kind == ControlKind::Label});
+    m_placed.push_back({control, ControlArea(entry), entry.kind == ControlKind::Label});
     Place(m_placed.back());
     // A field is named, for screen readers, by its own name or the label just before it.
     if (entry.kind == ControlKind::Edit || entry.kind == ControlKind::Slider)

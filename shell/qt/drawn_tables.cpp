@@ -1,6 +1,7 @@
 #include "drawn_tables.h"
 
 #include "keyboard_focus.h"
+#include "screen_pixels.h"
 #include "toolkit_text.h"
 
 #include <QAccessibleWidget>
@@ -28,12 +29,20 @@ std::optional<DrawnTable> DrawnTableProxy::Table() const
 QRect DrawnTableProxy::ScreenArea() const
 {
     const auto table = Table();
-    if (!table || parentWidget() == nullptr)
+    return table ? OnScreen(table->area, *table) : QRect();
+}
+
+QRect DrawnTableProxy::CellScreenArea(int row, int column) const
+{
+    const auto table = Table();
+    return table ? OnScreen(CellArea(*table, row, column), *table) : QRect();
+}
+
+QRect DrawnTableProxy::OnScreen(const Rect& area, const DrawnTable& table) const
+{
+    if (!table.shown || parentWidget() == nullptr)
         return {};
-    if (!table->shown)
-        return {};
-    const QRect area = m_focus.WidgetArea(table->area);
-    return QRect(parentWidget()->mapToGlobal(area.topLeft()), area.size());
+    return ScreenPixels(*parentWidget(), m_focus.WidgetArea(area));
 }
 
 std::string RowAnnouncement(const DrawnTable& table, std::size_t row)
@@ -130,6 +139,7 @@ public:
 
     std::optional<DrawnTable> Table() const { return m_proxy->Table(); }
     QRect ScreenArea() const { return m_proxy->ScreenArea(); }
+    QRect CellScreenArea(int row, int column) const { return m_proxy->CellScreenArea(row, column); }
 
     // The cell, or header, of this kind at this place, made the first time it is asked for.
     QAccessibleInterface* Cell(DrawnCellAccessible::Kind kind, int row, int column) const
@@ -265,8 +275,7 @@ QAccessible::State DrawnCellAccessible::state() const
 
 QRect DrawnCellAccessible::rect() const
 {
-    // The picture has no cell borders the lab names; a cell is placed on the table as a whole.
-    return m_table.ScreenArea();
+    return m_table.CellScreenArea(m_row, m_column);
 }
 
 QList<QAccessibleInterface*> DrawnCellAccessible::columnHeaderCells() const

@@ -22,10 +22,14 @@ public:
 
     // The table as the window's list has it now.
     std::optional<DrawnTable> Table() const;
-    // Where it is drawn now, in global screen pixels.
+    // Where it is drawn now, and a cell of it (row -1 the column headers, column -1 the row
+    // headers), in the screen's own pixels; nowhere while it is not shown.
     QRect ScreenArea() const;
+    QRect CellScreenArea(int row, int column) const;
 
 private:
+    QRect OnScreen(const Rect& area, const DrawnTable& table) const;
+
     const KeyboardFocus& m_focus;
     std::size_t m_index;
 };

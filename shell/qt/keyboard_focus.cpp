@@ -4,6 +4,7 @@
 #include "dialog_widget.h"
 #include "drawn_tables.h"
 #include "focus_frame.h"
+#include "screen_pixels.h"
 #include "shell/core/format.h"
 #include "toolkit_text.h"
 #include "window_host.h"
@@ -126,9 +127,7 @@ QRect DrawnControlProxy::Area() const
 QRect DrawnControlProxy::ScreenArea() const
 {
     const QRect area = Area();
-    if (area.isNull() || parentWidget() == nullptr)
-        return {};
-    return QRect(parentWidget()->mapToGlobal(area.topLeft()), area.size());
+    return parentWidget() != nullptr ? ScreenPixels(*parentWidget(), area) : QRect();
 }
 
 void DrawnControlProxy::Act(ControlKey key)

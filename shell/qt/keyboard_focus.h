@@ -36,7 +36,7 @@ public:
     std::optional<DrawnControl> Control() const;
     // Whether it works in the present stage.
     bool Available() const;
-    // Where it is drawn now, in the window's pixels and in global screen pixels.
+    // Where it is drawn now, in the window's pixels and in the screen's own pixels.
     QRect Area() const;
     QRect ScreenArea() const;
     void Act(ControlKey key);

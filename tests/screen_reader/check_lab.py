@@ -350,6 +350,28 @@ def check_varnok(app, window, notices):
     notices.wait_for_containing("насос")
 
 
+# Pellim's client area, in its own pixels, which its window shows scaled to its size on the screen.
+PELLIM_CLIENT_WIDTH = 797
+
+
+def lies_where_drawn(node, drawn):
+    """Whether the node's extents on the screen are where the lab draws it (left, top, right,
+    bottom of its client pixels): the X window's place plus that, at the window's scale, in the
+    screen's own pixels, whatever QT_SCALE_FACTOR is and however a dialog was fitted."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(LAB_PID[0])], check=True,
+                           capture_output=True, text=True, timeout=WAIT)
+    info = subprocess.run(["xdotool", "getwindowgeometry", found.stdout.split()[0]], check=True,
+                          capture_output=True, text=True, timeout=WAIT).stdout
+    x, y = (int(v) for v in info.split("Position: ")[1].split()[0].split(","))
+    width = int(info.split("Geometry: ")[1].split("x")[0])
+    scale = width / PELLIM_CLIENT_WIDTH
+    e = node.get_extents(Atspi.CoordType.SCREEN)
+    place = (e.x, e.y, e.x + e.width, e.y + e.height)
+    expected = (x + drawn[0] * scale, y + drawn[1] * scale, x + drawn[2] * scale, y + drawn[3] * scale)
+    expect(all(abs(a - b) <= 2 for a, b in zip(place, expected)),
+           "%r is at %r on the screen, drawn at %r" % (node.get_name(), place, expected))
+
+
 def check_pellim(app, window, notices):
     pulley = find(window, Atspi.Role.SLIDER, "Блок")
     expect(1.17 < pulley.get_minimum_value() < pulley.get_current_value() < pulley.get_maximum_value() < 1.86,
@@ -361,7 +383,12 @@ def check_pellim(app, window, notices):
     # m is read as the run starts: a word there is refused, and the run goes on with the m in force.
     answer_refusal(app, window, "m=", "Запустить")
     row = notices.wait_for_start("№ опыта 1: Масса m, кг ", RUN)
-    rows = table_rows(find(window, Atspi.Role.TABLE, "Таблица результатов"))
+    table = find(window, Atspi.Role.TABLE, "Таблица результатов")
+    rows = table_rows(table)
+    # The table, a column's header and a cell, each where it is drawn.
+    lies_where_drawn(table, (380, 10, 790, 170))
+    lies_where_drawn(table.get_column_header(0), (450, 10, 540, 38))
+    lies_where_drawn(table.get_accessible_at(1, 2), (630, 66, 720, 89))
     expect(rows[1][0] == "№ опыта 1" and all(rows[1][1:4]) and rows[1][4] == "", "row 1 %r" % rows[1])
     expect(begins_with(row, "№ опыта 1: " + "; ".join(h + " " + c for h, c in zip(rows[0][1:4], rows[1][1:4]))),
            "the announced row %r" % row)

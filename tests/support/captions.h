@@ -11,7 +11,7 @@ namespace testing_support {
 // Room a control leaves its caption: the frame and margins of buttons and group boxes.
 inline int CaptionRoom(const shell::ControlSpec& control)
 {
-    const shell::Rect place = shell::MapDialogRect({control.x, control.y, control.x + control.cx, control.y + control.cy});
+    const shell::Rect place = shell::ControlArea(control);
     switch (control.kind) {
     case shell::ControlKind::PushButton:
     case shell::ControlKind::DefPushButton:

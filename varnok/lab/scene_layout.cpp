@@ -69,15 +69,21 @@ std::vector<shell::DrawnTable> ReadableTables(const Apparatus& a)
 {
     const std::vector<PlacedText> texts = TableTexts(a);
     shell::DrawnTable dynamic{.name = "Динамические данные",
-                              .area = {440, 140, 600, 240},
+                              .area = {kDynamicColumnEdges.front(), kDynamicRowEdges.front(), kDynamicColumnEdges.back(),
+                                       kDynamicRowEdges.back()},
                               .columns = {"мм.вод.ст."},
                               .rows = {"h", "h₁"},
                               .cells = {{texts[0].text}, {texts[1].text}},
-                              .recordedRows = 0};
+                              .recordedRows = 0,
+                              .columnEdges = {kDynamicColumnEdges.begin(), kDynamicColumnEdges.end()},
+                              .rowEdges = {kDynamicRowEdges.begin(), kDynamicRowEdges.end()}};
     shell::DrawnTable results{.name = "Итоговые данные",
-                            .area = {100, 300, 700, 520},
+                            .area = {kFinalColumnEdges.front(), kFinalRowEdges.front(), kFinalColumnEdges.back(),
+                                     kFinalRowEdges.back()},
                             .columns = {"h, мм.вод.ст.", "h₁, мм.вод.ст.", "Cp, Дж/(Кг*К)", "Cv, Дж/(Кг*К)", "γ = Cp/Cv"},
-                            .rowHeading = "№ Эксп-та"};
+                            .rowHeading = "№ Эксп-та",
+                            .columnEdges = {kFinalColumnEdges.begin(), kFinalColumnEdges.end()},
+                            .rowEdges = {kFinalRowEdges.begin(), kFinalRowEdges.end()}};
     for (int n = 1; n <= Apparatus::kExperiments; ++n) {
         // Each finished experiment adds its number, h and h₁ to the texts, row by row.
         const std::size_t at = 2 + 3 * static_cast<std::size_t>(n - 1);

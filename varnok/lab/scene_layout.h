@@ -29,6 +29,15 @@ struct PlacedText {
     shell::Point at;
     std::string text;
 };
+// Where the tables are ruled, as shell::DrawnTable's edges. The final table: its sides and the
+// rules between its columns; the rule under its heading, those between its rows and its
+// bottom. The dynamic table: its side, the rule after the names h and h₁ and its other
+// side; its title's top, the title's lower edge, the rule between h and h₁ and its bottom.
+inline constexpr std::array<int, 7> kFinalColumnEdges{100, 160, 250, 340, 430, 520, 630};
+inline constexpr std::array<int, 7> kFinalRowEdges{300, 350, 385, 420, 455, 490, 520};
+inline constexpr std::array<int, 3> kDynamicColumnEdges{380, 450, 628};
+inline constexpr std::array<int, 4> kDynamicRowEdges{105, 140, 195, 257};
+
 // The readings the tables show: h and h1 of the dynamic table, then the final table's
 // number, h and h1 of each finished experiment.
 std::vector<PlacedText> TableTexts(const Apparatus& apparatus);

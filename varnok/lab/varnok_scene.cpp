@@ -99,12 +99,12 @@ std::vector<shell::Shape> CVarnokView::MovingShapes() const
                                  shell::RectangleShape{{100, 280, 630, 520}, kPen, kPaperBrush},
                                  shell::RectangleShape{{380, 105, 628, 140}, kPen, kTitleBrush},
                                  shell::RectangleShape{{100, 265, 630, 300}, kPen, kTitleBrush},
-                                 shell::LineShape{{380, 195}, {628, 195}, kPen},
-                                 shell::LineShape{{450, 140}, {450, 257}, kPen}});
-    for (int y : {350, 385, 420, 455, 490})
-        shapes.push_back(shell::LineShape{{100, y}, {630, y}, kPen});
-    for (int x : {160, 250, 340, 430, 520})
-        shapes.push_back(shell::LineShape{{x, 300}, {x, 520}, kPen});
+                                 shell::LineShape{{380, varnok::kDynamicRowEdges[2]}, {628, varnok::kDynamicRowEdges[2]}, kPen},
+                                 shell::LineShape{{varnok::kDynamicColumnEdges[1], 140}, {varnok::kDynamicColumnEdges[1], 257}, kPen}});
+    for (std::size_t rule = 1; rule + 1 < varnok::kFinalRowEdges.size(); ++rule)
+        shapes.push_back(shell::LineShape{{100, varnok::kFinalRowEdges[rule]}, {630, varnok::kFinalRowEdges[rule]}, kPen});
+    for (std::size_t rule = 1; rule + 1 < varnok::kFinalColumnEdges.size(); ++rule)
+        shapes.push_back(shell::LineShape{{varnok::kFinalColumnEdges[rule], 300}, {varnok::kFinalColumnEdges[rule], 520}, kPen});
     shapes.push_back(shell::TextShape{{425, 115}, "Динамические данные", kTextLook});
     shapes.push_back(shell::TextShape{{300, 275}, "Окончательные данные", kTextLook});
 
