@@ -27,18 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a display nobody uses and tells its number.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; skip "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$here/virtual_display.sh"
+start_virtual_display "$work"
 
 export HOME="$work" XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work/config"
 dbus-run-session -- "$python" "$here/check_lab.py" "$launcher" "$program"
