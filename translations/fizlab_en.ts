@@ -147,6 +147,229 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     </message>
 </context>
 <context>
+    <name>Lab</name>
+    <message>
+        <source>&amp;Сохранить результаты…</source>
+        <translation>&amp;Save results…</translation>
+    </message>
+    <message>
+        <source>&amp;Методические указания</source>
+        <translation>&amp;Lab guide</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>10 колебаний: </source>
+        <translation>10 oscillations: </translation>
+    </message>
+    <message>
+        <source>Груз</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>угол наклона %.1f°</source>
+        <translation>deflection %.1f°</translation>
+    </message>
+    <message>
+        <source>0 мин. 0 сек.</source>
+        <translation>0 min 0 s</translation>
+    </message>
+    <message>
+        <source>%d мин. %d сек.</source>
+        <translation>%d min %d s</translation>
+    </message>
+    <message>
+        <source>Таблица результатов</source>
+        <translation>Table of results</translation>
+    </message>
+    <message>
+        <source>m, кг</source>
+        <translation>m, kg</translation>
+    </message>
+    <message>
+        <source>L, м</source>
+        <translation>L, m</translation>
+    </message>
+    <message>
+        <source>r, м</source>
+        <translation>r, m</translation>
+    </message>
+    <message>
+        <source>t10, сек</source>
+        <translation>t10, s</translation>
+    </message>
+    <message>
+        <source>t20, сек</source>
+        <translation>t20, s</translation>
+    </message>
+    <message>
+        <source>№ опыта</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Секундомеры</source>
+        <translation>Stopwatches</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>10 колебаний</source>
+        <translation>10 oscillations</translation>
+    </message>
+    <message>
+        <source>20 колебаний</source>
+        <translation>20 oscillations</translation>
+    </message>
+    <message>
+        <source>Калькулятор</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Время 10 колебаний </source>
+        <translation>Time of 10 oscillations </translation>
+    </message>
+    <message>
+        <source>Время 20 колебаний </source>
+        <translation>Time of 20 oscillations </translation>
+    </message>
+    <message>
+        <source>Задайте значения m, L, r</source>
+        <translation>Enter the values of m, L, r,</translation>
+    </message>
+    <message>
+        <source>После нажмите &quot;Обновить&quot;</source>
+        <translation>then press &quot;Update&quot;</translation>
+    </message>
+    <message>
+        <source>Нажмите левой кнопкой мыши на</source>
+        <translation>Press the left mouse button on</translation>
+    </message>
+    <message>
+        <source>груз и не отпуская установите</source>
+        <translation>the load and, holding it, set</translation>
+    </message>
+    <message>
+        <source>угол наклона</source>
+        <translation>the deflection</translation>
+    </message>
+    <message>
+        <source>Установите угол наклона груза. Для этого нажмите</source>
+        <translation>Set the deflection of the load: press the mouse</translation>
+    </message>
+    <message>
+        <source>мышью на груз и тяните его до требуемой высоты.</source>
+        <translation>on the load and pull it up to the height wanted.</translation>
+    </message>
+    <message>
+        <source>Тяните то требуемой высоты и отпустите.</source>
+        <translation>Pull it up to the height wanted and let go.</translation>
+    </message>
+    <message>
+        <source>Нажмите &quot;Начать&quot; что бы начать опыт.</source>
+        <translation>Press &quot;Start&quot; to begin the run.</translation>
+    </message>
+    <message>
+        <source>Приготовтесь нажимать &quot;Фиксировать время&quot;</source>
+        <translation>Be ready to press &quot;Fix time&quot;</translation>
+    </message>
+    <message>
+        <source>при 10ти и 20ти колебаниях</source>
+        <translation>at 10 and at 20 oscillations</translation>
+    </message>
+    <message>
+        <source>Фиксируйте время 10ти и 20ти колебаний, нажимая</source>
+        <translation>Fix the time of 10 and of 20 oscillations:</translation>
+    </message>
+    <message>
+        <source>кнопку &quot;Зафиксировать время&quot; при 10ти и 20ти</source>
+        <translation>press &quot;Fix time&quot; at 10 and again at 20</translation>
+    </message>
+    <message>
+        <source>колебаний</source>
+        <translation>oscillations</translation>
+    </message>
+    <message>
+        <source>Посчитайте значения периодов</source>
+        <translation>Work out the periods</translation>
+    </message>
+    <message>
+        <source>и моментов инерции в соответствии</source>
+        <translation>and the moments of inertia as</translation>
+    </message>
+    <message>
+        <source>с методическими указаниями.</source>
+        <translation>the lab guide describes.</translation>
+    </message>
+    <message>
+        <source>Управление лаб. работой</source>
+        <translation>Lab controls</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Сначала</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>Cохранить результат</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <source>Зафиксировать время</source>
+        <translation>Fix time</translation>
+    </message>
+    <message>
+        <source>Постоянные величины</source>
+        <translation>Constants</translation>
+    </message>
+    <message>
+        <source>масса m груза</source>
+        <translation>mass m of the load</translation>
+    </message>
+    <message>
+        <source>, кг</source>
+        <translation>, kg</translation>
+    </message>
+    <message>
+        <source>Расстояние между осями, L</source>
+        <translation>Distance between the axes, L</translation>
+    </message>
+    <message>
+        <source>, м</source>
+        <translation>, m</translation>
+    </message>
+    <message>
+        <source>радиус r груза</source>
+        <translation>radius r of the load</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Tср</source>
+        <translation>Tmean</translation>
+    </message>
+    <message>
+        <source>%s, опыт %d</source>
+        <translation>%s, run %d</translation>
+    </message>
+    <message>
+        <source>F5 включает и выключает тихий щелчок при каждом полном колебании маятника.</source>
+        <translation>F5 turns on and off a soft click at each full oscillation of the pendulum.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>практикум;</source>

@@ -1,6 +1,7 @@
 #include "hints.h"
 
 #include "shell/core/format.h"
+#include "shell/hint_lines.h"
 
 #include <algorithm>
 #include <vector>
@@ -80,7 +81,7 @@ std::string HintText(Hint hint)
             words.replace(gap->start, gap->length, " φ1 ");
     }
     const std::vector<std::string_view> lines(texts.begin(), texts.end());
-    return shell::JoinHintLines(lines);
+    return shell::ShownHintText(lines);
 }
 
 }  // namespace kessor

@@ -28,7 +28,7 @@ void CMirtelDlg::OnPaint(shell::Canvas& surface)
 
 std::string CMirtelDlg::HintText() const
 {
-    return shell::JoinHintLines(mirtel::HintLines(m_nStage));
+    return shell::ShownHintText(mirtel::HintLines(m_nStage));
 }
 
 void CMirtelDlg::DrawFrame(shell::Canvas& surface)

@@ -1,5 +1,8 @@
 #include "toolkit_translations.h"
 
+#include "shell/lab_text.h"
+#include "toolkit_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -52,6 +55,9 @@ std::vector<QTranslator*>& Installed()
     return installed;
 }
 
+// True while a catalogue of the suite's texts is installed: in Russian no text is looked up.
+bool g_labTextsTranslated = false;
+
 }  // namespace
 
 QString SuiteLanguage()
@@ -68,6 +74,7 @@ void LoadToolkitTranslations()
     Installed().clear();
     const QString language = SuiteLanguage();
     std::unique_ptr<QTranslator> catalogues[] = {SuiteCatalogue(language), ToolkitCatalogue(language)};
+    g_labTextsTranslated = catalogues[0] != nullptr;
     for (std::unique_ptr<QTranslator>& translator : catalogues)
         if (translator && QCoreApplication::installTranslator(translator.get())) {
             translator->setParent(QCoreApplication::instance());
@@ -78,6 +85,18 @@ void LoadToolkitTranslations()
 QString Translated(const char* context, std::string_view source)
 {
     return QCoreApplication::translate(context, std::string(source).c_str());
+}
+
+std::string LabText(std::string_view russian)
+{
+    if (!g_labTextsTranslated || russian.empty())
+        return std::string(russian);
+    return Translated("Lab", russian).toStdString();
+}
+
+QString ShownText(std::string_view text)
+{
+    return ToQString(LabText(text));
 }
 
 Translate SuiteTranslation()

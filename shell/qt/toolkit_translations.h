@@ -22,6 +22,10 @@ void LoadToolkitTranslations();
 // the installed translations speak.
 QString Translated(const char* context, std::string_view source);
 
+// A text a lab hands the shell for the screen or a screen reader, in the language the programs
+// speak (LabText in shell/lab_text.h).
+QString ShownText(std::string_view text);
+
 // The suite's texts in SuiteLanguage() for code without the toolkit, before the application
 // object exists too (the answer to --help).
 Translate SuiteTranslation();
