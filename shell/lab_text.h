@@ -14,4 +14,11 @@ namespace shell {
 // catalogue has none, and always in Russian.
 std::string LabText(std::string_view russian);
 
+// The language the programs speak ("ru", "en"), for what a lab builds once per language.
+std::string LabLanguage();
+
+// The name screen readers give a field of a results table: its column's heading and its run
+// ("T10, опыт 3"), in the language the programs speak.
+std::string RunFieldName(const char* heading, int run);
+
 }  // namespace shell

@@ -334,7 +334,7 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     </message>
     <message>
         <source>масса m груза</source>
-        <translation>mass m of the load</translation>
+        <translation>load mass m</translation>
     </message>
     <message>
         <source>, кг</source>
@@ -342,7 +342,7 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     </message>
     <message>
         <source>Расстояние между осями, L</source>
-        <translation>Distance between the axes, L</translation>
+        <translation>Distance between axes, L</translation>
     </message>
     <message>
         <source>, м</source>
@@ -350,7 +350,7 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     </message>
     <message>
         <source>радиус r груза</source>
-        <translation>radius r of the load</translation>
+        <translation>load radius r</translation>
     </message>
     <message>
         <source>Обновить</source>
@@ -361,12 +361,96 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <translation>Tmean</translation>
     </message>
     <message>
-        <source>%s, опыт %d</source>
-        <translation>%s, run %d</translation>
-    </message>
-    <message>
         <source>F5 включает и выключает тихий щелчок при каждом полном колебании маятника.</source>
         <translation>F5 turns on and off a soft click at each full oscillation of the pendulum.</translation>
+    </message>
+    <message>
+        <source>Установите значения массы груза m, </source>
+        <translation>Set the load mass m, </translation>
+    </message>
+    <message>
+        <source>радиуса шкива r, высоты падения h. </source>
+        <translation>the pulley radius r, the fall height h. </translation>
+    </message>
+    <message>
+        <source>После этого нажмите &quot;Обновить&quot;</source>
+        <translation>Then press &quot;Update&quot;</translation>
+    </message>
+    <message>
+        <source>Нажмите &quot;Старт&quot; для начала движения</source>
+        <translation>Press &quot;Start&quot; to set the load falling</translation>
+    </message>
+    <message>
+        <source>Нажмите &quot;Подготовить&quot; для подготовки</source>
+        <translation>Press &quot;Prepare&quot; to prepare</translation>
+    </message>
+    <message>
+        <source>установки для следующего опыта.</source>
+        <translation>the apparatus for the next run.</translation>
+    </message>
+    <message>
+        <source>Следите за протеканием опыта.</source>
+        <translation>Watch the run.</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>t, с</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>Номер опыта</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Jср</source>
+        <translation>Jmean</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Подготовить</source>
+        <translation>Prepare</translation>
+    </message>
+    <message>
+        <source>Сохранить результаты</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <source>масса груза m =</source>
+        <translation>load mass m =</translation>
+    </message>
+    <message>
+        <source>Радиус шкива</source>
+        <translation>Pulley radius</translation>
+    </message>
+    <message>
+        <source>1см</source>
+        <translation>1cm</translation>
+    </message>
+    <message>
+        <source>3см</source>
+        <translation>3cm</translation>
+    </message>
+    <message>
+        <source>Введите пожалуйста вашу и фаилию и группу</source>
+        <translation>Please enter your surname and group</translation>
+    </message>
+    <message>
+        <source>Фамилия :</source>
+        <translation>Surname:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>%1, опыт %2</source>
+        <translation>%1, run %2</translation>
     </message>
 </context>
 <context>

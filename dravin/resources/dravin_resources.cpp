@@ -1,7 +1,9 @@
 #include "dravin_resources.h"
 
-#include "shell/core/format.h"
 #include "shell/lab_text.h"
+
+#include <map>
+#include <string>
 
 namespace dravin {
 
@@ -47,8 +49,7 @@ std::vector<ControlSpec> MainControls()
         for (int row = 1; row <= 5; ++row)
             controls.push_back({column.ids[row], ControlKind::Edit, "", column.x,
                                 row == 4 && column.fourthRowHigher ? 305 : rowY[row], column.cx, 14, shell::kVisible,
-                                shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "%s, опыт %d")).c_str(),
-                                              shell::LabText(column.heading).c_str(), row)});
+                                shell::RunFieldName(column.heading, row)});
     return controls;
 }
 
@@ -56,7 +57,12 @@ std::vector<ControlSpec> MainControls()
 
 const shell::DialogResource& MainDialogResource()
 {
-    static const shell::DialogResource resource{
+    // One for each language: the fields' names are in it.
+    static std::map<std::string, const shell::DialogResource> resources;
+    const std::string language = shell::LabLanguage();
+    if (const auto made = resources.find(language); made != resources.end())
+        return made->second;
+    return resources.emplace(language, shell::DialogResource{
         .caption = "Dravin",
         .cx = 533,
         .cy = 356,
@@ -65,8 +71,7 @@ const shell::DialogResource& MainDialogResource()
         .controls = MainControls(),
         .accelerators = {{"F5", ID_SOUND_CUE}},
         .description = QT_TRANSLATE_NOOP("Lab", "F5 включает и выключает тихий щелчок при каждом полном колебании маятника."),
-    };
-    return resource;
+    }).first->second;
 }
 
 const shell::StudentDialogResource& StudentDialogResource()

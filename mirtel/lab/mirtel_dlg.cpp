@@ -4,6 +4,7 @@
 #include "shell/calculator_control.h"
 #include "shell/core/format.h"
 #include "shell/journal.h"
+#include "shell/lab_text.h"
 #include "shell/picture.h"
 
 using namespace mirtel;
@@ -41,7 +42,7 @@ void CMirtelDlg::OnInitDialog()
     GetDlgItem(IDC_PULLEY).SetRange(kSmallestPulley, kLargestPulley);
     GetDlgItem(IDC_PULLEY).SetPos(static_cast<int>(m_model.m_fPulley));
     // Its scale reads 1см to 3см: a position is a millimetre.
-    GetDlgItem(IDC_PULLEY).SetSliderReading(0.1, 1, "см");
+    GetDlgItem(IDC_PULLEY).SetSliderReading(0.1, 1, QT_TRANSLATE_NOOP("Lab", "см"));
     SetIcon(kIconId);
 }
 
@@ -200,10 +201,10 @@ std::vector<shell::DrawnControl> CMirtelDlg::DrawnControls() const
 
 std::vector<shell::DrawnTable> CMirtelDlg::DrawnTables() const
 {
-    shell::DrawnTable table{.name = "Таблица результатов",
+    shell::DrawnTable table{.name = QT_TRANSLATE_NOOP("Lab", "Таблица результатов"),
                             .area = shell::RectAt(kTableAt, m_table.GetSize()),
-                            .columns = {"r, м", "t, с"},
-                            .rowHeading = "Номер опыта"};
+                            .columns = {QT_TRANSLATE_NOOP("Lab", "r, м"), QT_TRANSLATE_NOOP("Lab", "t, с")},
+                            .rowHeading = QT_TRANSLATE_NOOP("Lab", "Номер опыта")};
     for (int row = 1; row <= FlywheelModel::kMaxRuns; ++row) {
         table.rows.push_back(std::to_string(row));
         table.cells.push_back({GetDlgItem(kRIds[row]).GetWindowText(), GetDlgItem(kTIds[row]).GetWindowText()});

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ std::vector<QTranslator*>& Installed()
 // True while a catalogue of the suite's texts is installed: in Russian no text is looked up.
 bool g_labTextsTranslated = false;
 
+std::function<void(std::string_view)>& ShownTextsWatch()
+{
+    static std::function<void(std::string_view)> watch;
+    return watch;
+}
+
 }  // namespace
 
 QString SuiteLanguage()
@@ -89,9 +96,26 @@ QString Translated(const char* context, std::string_view source)
 
 std::string LabText(std::string_view russian)
 {
-    if (!g_labTextsTranslated || russian.empty())
-        return std::string(russian);
-    return Translated("Lab", russian).toStdString();
+    std::string shown = !g_labTextsTranslated || russian.empty() ? std::string(russian)
+                                                                 : Translated("Lab", russian).toStdString();
+    if (ShownTextsWatch())
+        ShownTextsWatch()(shown);
+    return shown;
+}
+
+std::string LabLanguage()
+{
+    return SuiteLanguage().toStdString();
+}
+
+std::string RunFieldName(const char* heading, int run)
+{
+    return FillIn(LabText(QT_TRANSLATE_NOOP("Lab", "%1, опыт %2")), {LabText(heading), std::to_string(run)});
+}
+
+void WatchShownTexts(std::function<void(std::string_view shown)> watch)
+{
+    ShownTextsWatch() = std::move(watch);
 }
 
 QString ShownText(std::string_view text)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 namespace shell {
@@ -25,6 +26,9 @@ QString Translated(const char* context, std::string_view source);
 // A text a lab hands the shell for the screen or a screen reader, in the language the programs
 // speak (LabText in shell/lab_text.h).
 QString ShownText(std::string_view text);
+
+// For tests: `watch` sees every text LabText gives, while it is set (nullptr ends it).
+void WatchShownTexts(std::function<void(std::string_view shown)> watch);
 
 // The suite's texts in SuiteLanguage() for code without the toolkit, before the application
 // object exists too (the answer to --help).
