@@ -452,6 +452,146 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>%1, опыт %2</source>
         <translation>%1, run %2</translation>
     </message>
+    <message>
+        <source>Подготовьте установку,</source>
+        <translation>Prepare the apparatus:</translation>
+    </message>
+    <message>
+        <source>установив грузы на крючки</source>
+        <translation>hang the loads on the hooks</translation>
+    </message>
+    <message>
+        <source>или нажав кнопку `Подготовка&apos;</source>
+        <translation>or press the button `Prepare&apos;</translation>
+    </message>
+    <message>
+        <source>Подождите пока установка </source>
+        <translation>Wait until the apparatus </translation>
+    </message>
+    <message>
+        <source>займет начальное положение</source>
+        <translation>takes its starting position</translation>
+    </message>
+    <message>
+        <source>Нажмите &apos;Запустить&apos; для </source>
+        <translation>Press &apos;Run&apos; to          </translation>
+    </message>
+    <message>
+        <source>запуска опыта             </source>
+        <translation>start the run             </translation>
+    </message>
+    <message>
+        <source>Нажмите &apos;Повторить&apos; для </source>
+        <translation>Press &apos;Repeat&apos; to       </translation>
+    </message>
+    <message>
+        <source>повтора опыта с другим  </source>
+        <translation>repeat the run with another</translation>
+    </message>
+    <message>
+        <source>грузом                                           </source>
+        <translation>load                                             </translation>
+    </message>
+    <message>
+        <source>Нажмите `Сначала` для   </source>
+        <translation>Press `Start over` to   </translation>
+    </message>
+    <message>
+        <source>запуска опыта с самого  </source>
+        <translation>begin the experiment    </translation>
+    </message>
+    <message>
+        <source>начала                  </source>
+        <translation>from the start          </translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Блок</source>
+        <translation>Pulley</translation>
+    </message>
+    <message>
+        <source> м</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>Снять левый груз с крючка</source>
+        <translation>Take the left load off its hook</translation>
+    </message>
+    <message>
+        <source>Повесить левый груз на крючок</source>
+        <translation>Hang the left load on its hook</translation>
+    </message>
+    <message>
+        <source>Снять правый груз с перегрузком с крючка</source>
+        <translation>Take the right load with its rider off its hook</translation>
+    </message>
+    <message>
+        <source>Повесить правый груз с перегрузком на крючок</source>
+        <translation>Hang the right load with its rider on its hook</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Масса m, кг</source>
+        <translation>Mass m, kg</translation>
+    </message>
+    <message>
+        <source>Масса M, кг</source>
+        <translation>Mass M, kg</translation>
+    </message>
+    <message>
+        <source>Время t, сек</source>
+        <translation>Time t, s</translation>
+    </message>
+    <message>
+        <source>g, м/сек^2</source>
+        <translation>g, m/s^2</translation>
+    </message>
+    <message>
+        <source>Действия</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Подготовка</source>
+        <translation>Prepare</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Гравитация</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>Скрыть обозначения</source>
+        <translation>Hide labels</translation>
+    </message>
+    <message>
+        <source>Кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Сек</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Необходимо выполнить опытов :</source>
+        <translation>Runs to be made:</translation>
+    </message>
+    <message>
+        <source>Выполнено на данный момент   :</source>
+        <translation>Runs made so far:</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
