@@ -592,6 +592,154 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>Выполнено на данный момент   :</source>
         <translation>Runs made so far:</translation>
     </message>
+    <message>
+        <source>Проверка закона сохранения импульса.</source>
+        <translation>Testing the law of conservation of momentum.</translation>
+    </message>
+    <message>
+        <source> Щелкните левой кнопкой мыши на кнопке &lt;Выбор удара&gt;  и  вы-</source>
+        <translation> Click the left mouse button on &lt;Choose impact&gt; and choose</translation>
+    </message>
+    <message>
+        <source>берите  вид удара :  абсолютно  упругий  или  абсолютно неупру- </source>
+        <translation>the kind of impact: perfectly elastic or perfectly</translation>
+    </message>
+    <message>
+        <source>гий удар .</source>
+        <translation>inelastic.</translation>
+    </message>
+    <message>
+        <source>  Установите   начальное  значение  угла         ( 5 --- 10 ) град.,  и</source>
+        <translation>  Set the initial angle         (5 to 10 degrees) and</translation>
+    </message>
+    <message>
+        <source>значения  масс  шаров.     Для  этого  щелкните  левой   кнопкой</source>
+        <translation>the masses of the balls. To do so, press the left mouse</translation>
+    </message>
+    <message>
+        <source>мыши на  эл.магните , и , удерживая  её, перетащите   эл.магнит</source>
+        <translation>button on the electromagnet and, holding it, drag the</translation>
+    </message>
+    <message>
+        <source>на новый угол, после чего отпустите кнопку мыши.  </source>
+        <translation>electromagnet to the new angle, then let the button go.</translation>
+    </message>
+    <message>
+        <source>  Перетаскиванием ползунков установите необходимые массы в</source>
+        <translation>  Drag the sliders to set the masses wanted in the</translation>
+    </message>
+    <message>
+        <source>поле &apos;Характеристики шаров&apos;.</source>
+        <translation>&apos;Ball properties&apos; box.</translation>
+    </message>
+    <message>
+        <source> Щелчком левой кнопки мыши на кнопке &lt;Подготовить&gt; отклони-</source>
+        <translation> Click the left mouse button on &lt;Prepare&gt; to deflect</translation>
+    </message>
+    <message>
+        <source>те  правый шар на угол        .</source>
+        <translation>the right ball by the angle        .</translation>
+    </message>
+    <message>
+        <source> Щелчком левой кнопки мыши на кнопке &lt;Пуск&gt; приведите</source>
+        <translation> Click the left mouse button on &lt;Release&gt; to set</translation>
+    </message>
+    <message>
+        <source>шары в движение.</source>
+        <translation>the balls in motion.</translation>
+    </message>
+    <message>
+        <source>Характеристики шаров</source>
+        <translation>Ball properties</translation>
+    </message>
+    <message>
+        <source>Правый шар , m1 =</source>
+        <translation>Right ball, m1 =</translation>
+    </message>
+    <message>
+        <source>Левый   шар , m2 =</source>
+        <translation>Left ball,   m2 =</translation>
+    </message>
+    <message>
+        <source>%d гр.</source>
+        <translation>%d g</translation>
+    </message>
+    <message>
+        <source>Абсолютно упругий удар</source>
+        <translation>Perfectly elastic impact</translation>
+    </message>
+    <message>
+        <source>Абсолютно неупругий удар</source>
+        <translation>Perfectly inelastic impact</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Выбор удара</source>
+        <translation>Choose impact</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Электромагнит</source>
+        <translation>Electromagnet</translation>
+    </message>
+    <message>
+        <source>Правый шар, m1</source>
+        <translation>Right ball, m1</translation>
+    </message>
+    <message>
+        <source>m1 = %d гр.</source>
+        <translation>m1 = %d g</translation>
+    </message>
+    <message>
+        <source>Левый шар, m2</source>
+        <translation>Left ball, m2</translation>
+    </message>
+    <message>
+        <source>m2 = %d гр.</source>
+        <translation>m2 = %d g</translation>
+    </message>
+    <message>
+        <source>φ1, град</source>
+        <translation>φ1, deg</translation>
+    </message>
+    <message>
+        <source>φ′1, град</source>
+        <translation>φ′1, deg</translation>
+    </message>
+    <message>
+        <source>φ′2, град</source>
+        <translation>φ′2, deg</translation>
+    </message>
+    <message>
+        <source>m1, гр.</source>
+        <translation>m1, g</translation>
+    </message>
+    <message>
+        <source>m2, гр.</source>
+        <translation>m2, g</translation>
+    </message>
+    <message>
+        <source>φ, град</source>
+        <translation>φ, deg</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа №6</source>
+        <translation>Laboratory work 6</translation>
+    </message>
+    <message>
+        <source>Выбор предельного вида удара</source>
+        <translation>Choose the kind of impact</translation>
+    </message>
+    <message>
+        <source>Абсолютно  упругий  удар</source>
+        <translation>Perfectly elastic impact</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

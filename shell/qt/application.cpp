@@ -156,7 +156,7 @@ int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
     WatchFirstFrame(view->Host().Widget());
     view->OnInitialUpdate();
     frame.showMaximized();
-    frame.setWindowTitle(QString::fromUtf8(program.title));
+    frame.setWindowTitle(ShownText(program.title));
     view->UpdateWindow();
     return QApplication::exec();
 }
