@@ -740,6 +740,242 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>Абсолютно  упругий  удар</source>
         <translation>Perfectly elastic impact</translation>
     </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Контрольные вопросы</source>
+        <translation>Control questions</translation>
+    </message>
+    <message>
+        <source>Насос</source>
+        <translation>Pump</translation>
+    </message>
+    <message>
+        <source>Клапан</source>
+        <translation>Valve</translation>
+    </message>
+    <message>
+        <source>Нажав на эту кнопку, Вы сможете просмотреть</source>
+        <translation>This button shows you the list of</translation>
+    </message>
+    <message>
+        <source>список вопросов, на которые необходимо</source>
+        <translation>questions you need to be able</translation>
+    </message>
+    <message>
+        <source>знать ответы.</source>
+        <translation>to answer.</translation>
+    </message>
+    <message>
+        <source>Нажмите на эту кнопку для начала эксперимента.</source>
+        <translation>Press this button to begin the experiment.</translation>
+    </message>
+    <message>
+        <source>Нажмите на эту кнопку,чтобы привести установку</source>
+        <translation>Press this button to bring the apparatus</translation>
+    </message>
+    <message>
+        <source>в исходное состояние.</source>
+        <translation>back to its initial state.</translation>
+    </message>
+    <message>
+        <source>Нажмите на эту кнопку,чтобы начать сначала</source>
+        <translation>Press this button to start all the</translation>
+    </message>
+    <message>
+        <source>все эксперименты.</source>
+        <translation>experiments over.</translation>
+    </message>
+    <message>
+        <source>Нажмите на эту кнопку для выхода из программы.</source>
+        <translation>Press this button to leave the program.</translation>
+    </message>
+    <message>
+        <source>Активируйте насос, щелкнув на нём левой кнопкой</source>
+        <translation>Start the pump: click on it with the left</translation>
+    </message>
+    <message>
+        <source>мыши.</source>
+        <translation>mouse button.</translation>
+    </message>
+    <message>
+        <source>Подождите пока насос закончит накачивать</source>
+        <translation>Wait until the pump has finished pumping</translation>
+    </message>
+    <message>
+        <source>воздух в балон.</source>
+        <translation>air into the bottle.</translation>
+    </message>
+    <message>
+        <source>Нажмите на кнопку клапана (на крышке балона</source>
+        <translation>Press the valve&apos;s button (on the bottle&apos;s lid,</translation>
+    </message>
+    <message>
+        <source>синим цветом), щелкнув на ней левой кнопкой мыши.</source>
+        <translation>in blue): click on it with the left mouse button.</translation>
+    </message>
+    <message>
+        <source>Подождите пока уровень воды в трубке</source>
+        <translation>Wait until the water level in the tube</translation>
+    </message>
+    <message>
+        <source>перестанет изменяться.</source>
+        <translation>stops changing.</translation>
+    </message>
+    <message>
+        <source>Один опыт завершён.</source>
+        <translation>One run is over.</translation>
+    </message>
+    <message>
+        <source>Обратите внимание на данные в таблице.</source>
+        <translation>Note the data in the table.</translation>
+    </message>
+    <message>
+        <source>Щёлкните на кнопку &quot;Продолжить&quot; и повторите</source>
+        <translation>Click the button &quot;Continue&quot; and repeat</translation>
+    </message>
+    <message>
+        <source>опыт.</source>
+        <translation>the run.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа завершена.</source>
+        <translation>The laboratory work is over.</translation>
+    </message>
+    <message>
+        <source>Внимательно изучите данные в таблице.</source>
+        <translation>Study the data in the table carefully.</translation>
+    </message>
+    <message>
+        <source>Для повторения лабораторной работы нажмите</source>
+        <translation>To repeat the laboratory work, press</translation>
+    </message>
+    <message>
+        <source>кнопку &quot;Сначала&quot;.</source>
+        <translation>the button &quot;Start over&quot;.</translation>
+    </message>
+    <message>
+        <source>Для выхода из программы нажмите кнопку &quot;Выход&quot;.</source>
+        <translation>To leave the program, press the button &quot;Exit&quot;.</translation>
+    </message>
+    <message>
+        <source>1.  Сформулируйте определение теплоёмкости.</source>
+        <translation>1.  Define heat capacity.</translation>
+    </message>
+    <message>
+        <source>2.  Чем характеризуются теплоёмкости Cp и Cv?</source>
+        <translation>2.  What do the heat capacities Cp and Cv describe?</translation>
+    </message>
+    <message>
+        <source>3.  Сформулируйте первое начало термодинамики и напишите</source>
+        <translation>3.  State the first law of thermodynamics and write it</translation>
+    </message>
+    <message>
+        <source>     его в применении к изопроцессам.</source>
+        <translation>     for the isoprocesses.</translation>
+    </message>
+    <message>
+        <source>4.  Выведите соотношение, связывающее теплоёмкости Cp и Cv.</source>
+        <translation>4.  Derive the relation between the heat capacities Cp and Cv.</translation>
+    </message>
+    <message>
+        <source>5.  В чём заключается физический смысл удельной газовой</source>
+        <translation>5.  What is the physical meaning of the specific gas</translation>
+    </message>
+    <message>
+        <source>     постоянной?</source>
+        <translation>     constant?</translation>
+    </message>
+    <message>
+        <source>6.  Какой процесс называется адиабатическим?</source>
+        <translation>6.  Which process is called adiabatic?</translation>
+    </message>
+    <message>
+        <source>7.  Как записывается уравнение Пауссона?</source>
+        <translation>7.  How is Poisson&apos;s equation written?</translation>
+    </message>
+    <message>
+        <source>     Приведите вывод этого уравнения.</source>
+        <translation>     Derive this equation.</translation>
+    </message>
+    <message>
+        <source>8.  Как определяются молярные теплоёмкости?</source>
+        <translation>8.  How are the molar heat capacities defined?</translation>
+    </message>
+    <message>
+        <source>9.  Что такое число степеней свободы молекулы?</source>
+        <translation>9.  What is the number of degrees of freedom of a molecule?</translation>
+    </message>
+    <message>
+        <source>10. В чём заключается идея опыта?</source>
+        <translation>10. What is the idea of the experiment?</translation>
+    </message>
+    <message>
+        <source>11. Почему при адиабатическом расширении газа температура</source>
+        <translation>11. Why does the temperature of a gas fall in an adiabatic</translation>
+    </message>
+    <message>
+        <source>      уменьшается?</source>
+        <translation>      expansion?</translation>
+    </message>
+    <message>
+        <source>12. Приведите вывод рабочей формулы.</source>
+        <translation>12. Derive the working formula.</translation>
+    </message>
+    <message>
+        <source>Вопрос</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Динамические данные</source>
+        <translation>Dynamic data</translation>
+    </message>
+    <message>
+        <source>мм.вод.ст.</source>
+        <translation>mm H2O</translation>
+    </message>
+    <message>
+        <source>Итоговые данные</source>
+        <translation>Final data</translation>
+    </message>
+    <message>
+        <source>h, мм.вод.ст.</source>
+        <translation>h, mm H2O</translation>
+    </message>
+    <message>
+        <source>h₁, мм.вод.ст.</source>
+        <translation>h₁, mm H2O</translation>
+    </message>
+    <message>
+        <source>Cp, Дж/(Кг*К)</source>
+        <translation>Cp, J/(kg*K)</translation>
+    </message>
+    <message>
+        <source>Cv, Дж/(Кг*К)</source>
+        <translation>Cv, J/(kg*K)</translation>
+    </message>
+    <message>
+        <source>№ Эксп-та</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Контрольные</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>вопросы</source>
+        <translation>questions</translation>
+    </message>
+    <message>
+        <source>Окончательные данные</source>
+        <translation>Final data</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа №8</source>
+        <translation>Laboratory work 8</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

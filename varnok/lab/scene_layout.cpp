@@ -1,6 +1,7 @@
 #include "scene_layout.h"
 
 #include "shell/core/format.h"
+#include "shell/core/translation.h"
 #include "varnok/resources/varnok_resources.h"
 
 #include <algorithm>
@@ -68,16 +69,16 @@ std::vector<PlacedText> TableTexts(const Apparatus& a)
 std::vector<shell::DrawnTable> ReadableTables(const Apparatus& a)
 {
     const std::vector<PlacedText> texts = TableTexts(a);
-    shell::DrawnTable dynamic{.name = "Динамические данные",
+    shell::DrawnTable dynamic{.name = QT_TRANSLATE_NOOP("Lab", "Динамические данные"),
                               .area = {440, 140, 600, 240},
-                              .columns = {"мм.вод.ст."},
+                              .columns = {QT_TRANSLATE_NOOP("Lab", "мм.вод.ст.")},
                               .rows = {"h", "h₁"},
                               .cells = {{texts[0].text}, {texts[1].text}},
                               .recordedRows = 0};
-    shell::DrawnTable results{.name = "Итоговые данные",
+    shell::DrawnTable results{.name = QT_TRANSLATE_NOOP("Lab", "Итоговые данные"),
                             .area = {100, 300, 700, 520},
-                            .columns = {"h, мм.вод.ст.", "h₁, мм.вод.ст.", "Cp, Дж/(Кг*К)", "Cv, Дж/(Кг*К)", "γ = Cp/Cv"},
-                            .rowHeading = "№ Эксп-та"};
+                            .columns = {QT_TRANSLATE_NOOP("Lab", "h, мм.вод.ст."), QT_TRANSLATE_NOOP("Lab", "h₁, мм.вод.ст."), QT_TRANSLATE_NOOP("Lab", "Cp, Дж/(Кг*К)"), QT_TRANSLATE_NOOP("Lab", "Cv, Дж/(Кг*К)"), "γ = Cp/Cv"},
+                            .rowHeading = QT_TRANSLATE_NOOP("Lab", "№ Эксп-та")};
     for (int n = 1; n <= Apparatus::kExperiments; ++n) {
         // Each finished experiment adds its number, h and h₁ to the texts, row by row.
         const std::size_t at = 2 + 3 * static_cast<std::size_t>(n - 1);
