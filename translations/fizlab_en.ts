@@ -976,6 +976,48 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>Лабораторная работа №8</source>
         <translation>Laboratory work 8</translation>
     </message>
+    <message>
+        <source>Не удалось записать результаты в файл</source>
+        <translation>Could not write the results to the file</translation>
+    </message>
+    <message>
+        <source>Результаты остаются на экране: их можно сохранить ещё раз.</source>
+        <translation>The results stay on the screen: they can be saved again.</translation>
+    </message>
+    <message>
+        <source>%1 есть знаки, которых нет в кодировке журнала: в журнал они попадут как «?». Сохранить так?
+(Нет: вернуться и исправить)</source>
+        <translation>%1 there are characters the journal&apos;s code page lacks: they will go into the journal as &quot;?&quot;. Save anyway?
+(No: go back and correct them)</translation>
+    </message>
+    <message>
+        <source>Результаты не сохранены. Начать сначала?</source>
+        <translation>The results are not saved. Start over?</translation>
+    </message>
+    <message>
+        <source>Введите пожалуйста Вашу фамилию и группу</source>
+        <translation>Please enter your surname and group</translation>
+    </message>
+    <message>
+        <source>В таблице результатов</source>
+        <translation>In the table of results</translation>
+    </message>
+    <message>
+        <source>Результаты записаны в </source>
+        <translation>The results are written to </translation>
+    </message>
+    <message>
+        <source>В таблице нет ни одного законченного опыта: сохранять нечего.</source>
+        <translation>The table holds no finished run: there is nothing to save.</translation>
+    </message>
+    <message>
+        <source>Результаты не сохранены. Закрыть программу?</source>
+        <translation>The results are not saved. Close the program?</translation>
+    </message>
+    <message>
+        <source>В фамилии или группе</source>
+        <translation>In the surname or group</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
