@@ -55,7 +55,8 @@ std::array<std::string, 2> CDravinDlg::StopwatchLines() const
     const dravin::PendulumModel& p = m_pendulum;
     // At rest the stopwatches show nought, in grey.
     if (!p.m_bRunning)
-        return {shell::LabText(QT_TRANSLATE_NOOP("Lab", "0 мин. 0 сек.")), shell::LabText(QT_TRANSLATE_NOOP("Lab", "0 мин. 0 сек."))};
+        return {shell::LabText(QT_TRANSLATE_NOOP("Lab", "0 мин. 0 сек.")),
+                shell::LabText(QT_TRANSLATE_NOOP("Lab", "0 мин. 0 сек."))};
     const std::string format = shell::LabText(QT_TRANSLATE_NOOP("Lab", "%d мин. %d сек."));
     return {shell::Printf(format.c_str(), p.m_nMin1, p.m_nSec1), shell::Printf(format.c_str(), p.m_nMin2, p.m_nSec2)};
 }
@@ -64,7 +65,9 @@ std::vector<shell::DrawnTable> CDravinDlg::DrawnTables() const
 {
     shell::DrawnTable results{.name = QT_TRANSLATE_NOOP("Lab", "Таблица результатов"),
                               .area = shell::RectAt(kTableAt, m_table.GetSize()),
-                              .columns = {QT_TRANSLATE_NOOP("Lab", "m, кг"), QT_TRANSLATE_NOOP("Lab", "L, м"), QT_TRANSLATE_NOOP("Lab", "r, м"), QT_TRANSLATE_NOOP("Lab", "t10, сек"), QT_TRANSLATE_NOOP("Lab", "t20, сек"), "n1", "n2"},
+                              .columns = {QT_TRANSLATE_NOOP("Lab", "m, кг"), QT_TRANSLATE_NOOP("Lab", "L, м"),
+                                          QT_TRANSLATE_NOOP("Lab", "r, м"), QT_TRANSLATE_NOOP("Lab", "t10, сек"),
+                                          QT_TRANSLATE_NOOP("Lab", "t20, сек"), "n1", "n2"},
                               .rowHeading = QT_TRANSLATE_NOOP("Lab", "№ опыта")};
     for (int row = 1; row <= dravin::PendulumModel::kMaxRuns; ++row) {
         results.rows.push_back(std::to_string(row));
@@ -74,7 +77,8 @@ std::vector<shell::DrawnTable> CDravinDlg::DrawnTables() const
     shell::DrawnTable stopwatches{.name = QT_TRANSLATE_NOOP("Lab", "Секундомеры"),
                                   .area = kStopwatchArea,
                                   .columns = {QT_TRANSLATE_NOOP("Lab", "Время")},
-                                  .rows = {QT_TRANSLATE_NOOP("Lab", "10 колебаний"), QT_TRANSLATE_NOOP("Lab", "20 колебаний")},
+                                  .rows = {QT_TRANSLATE_NOOP("Lab", "10 колебаний"),
+                                           QT_TRANSLATE_NOOP("Lab", "20 колебаний")},
                                   .cells = {{watches[0]}, {watches[1]}},
                                   .recordedRows = 0};
     return {std::move(results), std::move(stopwatches)};
@@ -139,8 +143,12 @@ std::vector<shell::Shape> CDravinDlg::MovingShapes() const
 
     const shell::TextLook watch{.color = p.m_bRunning ? kBlack : kIdleText, .background = kDialogGray};
     const auto watches = StopwatchLines();
-    shapes.push_back(shell::TextShape{{300, 275}, shell::LabText(QT_TRANSLATE_NOOP("Lab", "Время 10 колебаний ")) + watches[0], watch});
-    shapes.push_back(shell::TextShape{{300, 320}, shell::LabText(QT_TRANSLATE_NOOP("Lab", "Время 20 колебаний ")) + watches[1], watch});
+    shapes.push_back(shell::TextShape{{300, 275},
+                                      shell::LabText(QT_TRANSLATE_NOOP("Lab", "Время 10 колебаний ")) + watches[0],
+                                      watch});
+    shapes.push_back(shell::TextShape{{300, 320},
+                                      shell::LabText(QT_TRANSLATE_NOOP("Lab", "Время 20 колебаний ")) + watches[1],
+                                      watch});
 
     shell::AddHintLines(shapes, shell::HintColumn({400, 30}, 20, dravin::HintLines(m_nStage)),
                         {.color = kBlack, .background = kHintBackground});

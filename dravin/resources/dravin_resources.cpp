@@ -16,13 +16,15 @@ using shell::IDC_STATIC;
 std::vector<ControlSpec> MainControls()
 {
     std::vector<ControlSpec> controls{
-        {IDC_CONTROL_GROUP, ControlKind::GroupBox, QT_TRANSLATE_NOOP("Lab", "Управление лаб. работой"), 416, 81, 106, 67},
+        {IDC_CONTROL_GROUP, ControlKind::GroupBox, QT_TRANSLATE_NOOP("Lab", "Управление лаб. работой"), 416, 81, 106,
+         67},
         {IDC_START, ControlKind::PushButton, QT_TRANSLATE_NOOP("Lab", "Начать"), 447, 93, 50, 14},
         {IDC_RESTART, ControlKind::PushButton, QT_TRANSLATE_NOOP("Lab", "Сначала"), 447, 111, 50, 14},
         // The first letter of this caption is the Latin capital C: the caption is the button's name, letter for letter.
         {IDC_SAVE_RESULTS, ControlKind::PushButton, QT_TRANSLATE_NOOP("Lab", "Cохранить результат"), 432, 129, 82, 14},
         {IDC_FIX_TIME, ControlKind::PushButton, QT_TRANSLATE_NOOP("Lab", "Зафиксировать время"), 232, 142, 91, 14},
-        {IDC_CONSTANTS_GROUP, ControlKind::GroupBox, QT_TRANSLATE_NOOP("Lab", "Постоянные величины"), 353, 147, 170, 83},
+        {IDC_CONSTANTS_GROUP, ControlKind::GroupBox, QT_TRANSLATE_NOOP("Lab", "Постоянные величины"), 353, 147, 170,
+         83},
         {1011, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "масса m груза"), 360, 163, 50, 8},
         {IDC_MASS, ControlKind::Edit, "", 462, 159, 40, 14},
         {1013, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", ", кг"), 509, 162, 12, 8},

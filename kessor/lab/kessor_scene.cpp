@@ -107,12 +107,15 @@ std::vector<shell::Shape> CKessorView::MovingShapes() const
     // The masses panel: caption over the frame, grey while the masses cannot be changed.
     const shell::TextLook masses = Look(m_bLocked ? kShadow : kBlack);
     shapes.insert(shapes.end(), {shell::RectangleShape{{550, 135, 720, 145}, kNullPen, kPanelBrush},
-                                 shell::TextShape{{558, 131}, QT_TRANSLATE_NOOP("Lab", "Характеристики шаров"), Look(kWhite)},
+                                 shell::TextShape{{558, 131}, QT_TRANSLATE_NOOP("Lab", "Характеристики шаров"),
+                                                  Look(kWhite)},
                                  shell::TextShape{{557, 130}, QT_TRANSLATE_NOOP("Lab", "Характеристики шаров"), masses},
                                  shell::TextShape{{550, 175}, QT_TRANSLATE_NOOP("Lab", "Правый шар , m1 ="), masses},
                                  shell::TextShape{{550, 230}, QT_TRANSLATE_NOOP("Lab", "Левый   шар , m2 ="), masses},
-                                 shell::TextShape{{680, 175}, shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "%d гр.")).c_str(), a.m_nMass1), masses},
-                                 shell::TextShape{{680, 230}, shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "%d гр.")).c_str(), a.m_nMass2), masses}});
+                                 shell::TextShape{{680, 175},
+                                                  shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "%d гр.")).c_str(), a.m_nMass1), masses},
+                                 shell::TextShape{{680, 230},
+                                                  shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "%d гр.")).c_str(), a.m_nMass2), masses}});
 
     // The balls on their threads.
     const shell::Point ball1 = CollisionModel::BallCentre(a.m_ptPivot1, a.m_fAngle1);

@@ -227,10 +227,12 @@ std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
          shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1), m_apparatus.m_fPhi1, phi1.first, phi1.second,
          CollisionModel::kPhi1Step, 1},
         {kMass1Control, m_rcThumb1, ControlRole::Slider, QT_TRANSLATE_NOOP("Lab", "Правый шар, m1"), free,
-         shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "m1 = %d гр.")).c_str(), m_apparatus.m_nMass1), double(m_apparatus.m_nMass1), CollisionModel::kLightest,
+         shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "m1 = %d гр.")).c_str(), m_apparatus.m_nMass1),
+         double(m_apparatus.m_nMass1), CollisionModel::kLightest,
          CollisionModel::kHeaviest, kGramsPerKey},
         {kMass2Control, m_rcThumb2, ControlRole::Slider, QT_TRANSLATE_NOOP("Lab", "Левый шар, m2"), free,
-         shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "m2 = %d гр.")).c_str(), m_apparatus.m_nMass2), double(m_apparatus.m_nMass2), CollisionModel::kLightest,
+         shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "m2 = %d гр.")).c_str(), m_apparatus.m_nMass2),
+         double(m_apparatus.m_nMass2), CollisionModel::kLightest,
          CollisionModel::kHeaviest, kGramsPerKey},
     };
 }
@@ -243,8 +245,15 @@ std::vector<shell::DrawnTable> CKessorView::DrawnTables() const
                                .rowHeading = "№",
                                .recordedRows = static_cast<std::size_t>(FinishedRows()),
                                .shown = shown};
-        read.columns = elastic ? std::vector<std::string>{QT_TRANSLATE_NOOP("Lab", "φ1, град"), QT_TRANSLATE_NOOP("Lab", "φ′1, град"), QT_TRANSLATE_NOOP("Lab", "φ′2, град"), QT_TRANSLATE_NOOP("Lab", "m1, гр."), QT_TRANSLATE_NOOP("Lab", "m2, гр.")}
-                               : std::vector<std::string>{QT_TRANSLATE_NOOP("Lab", "φ1, град"), QT_TRANSLATE_NOOP("Lab", "φ, град"), QT_TRANSLATE_NOOP("Lab", "m1, гр."), QT_TRANSLATE_NOOP("Lab", "m2, гр.")};
+        read.columns = elastic ? std::vector<std::string>{QT_TRANSLATE_NOOP("Lab", "φ1, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "φ′1, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "φ′2, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "m1, гр."),
+                                                          QT_TRANSLATE_NOOP("Lab", "m2, гр.")}
+                               : std::vector<std::string>{QT_TRANSLATE_NOOP("Lab", "φ1, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "φ, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "m1, гр."),
+                                                          QT_TRANSLATE_NOOP("Lab", "m2, гр.")};
         for (int row = 0; row < CollisionModel::kRuns; ++row) {
             read.rows.push_back(std::to_string(row + 1));
             std::vector<std::string>& cells = read.cells.emplace_back(read.columns.size());

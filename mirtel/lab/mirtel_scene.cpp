@@ -74,6 +74,7 @@ std::vector<shell::Shape> CMirtelDlg::MovingShapes() const
 
     shell::AddHintLines(shapes, shell::HintColumn({440, 40}, 20, mirtel::HintLines(m_nStage)),
                         {.background = kHintBackground});
-    shapes.push_back(shell::TextShape{{460, 190}, QT_TRANSLATE_NOOP("Lab", "Калькулятор"), {.background = kDialogGray}});
+    shapes.push_back(shell::TextShape{{460, 190}, QT_TRANSLATE_NOOP("Lab", "Калькулятор"),
+                                      {.background = kDialogGray}});
     return shapes;
 }

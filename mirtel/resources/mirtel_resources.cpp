@@ -33,7 +33,8 @@ void AddTable(std::vector<ControlSpec>& controls)
         {kN1Ids, "n1", {0, 289, 289, 289, 289, 289}, {0, 52, 52, 52, 52, 52}, kRowY, shell::kVisible},
         {kN2Ids, "n2", {0, 344, 344, 344, 344, 344}, {0, 53, 53, 54, 54, 53}, kRowY, shell::kVisible},
         {kJIds, "J", {0, 398, 398, 398, 398, 398}, {0, 61, 61, 61, 61, 61}, kJRowY, shell::kVisible},
-        {kJsIds, QT_TRANSLATE_NOOP("Lab", "Jср"), {0, 460, 460, 460, 460, 460}, {0, 61, 61, 61, 61, 61}, kJRowY, shell::kVisible},
+        {kJsIds, QT_TRANSLATE_NOOP("Lab", "Jср"), {0, 460, 460, 460, 460, 460}, {0, 61, 61, 61, 61, 61}, kJRowY,
+         shell::kVisible},
     };
     for (const Column& column : columns)
         for (int row = 1; row <= 5; ++row)
@@ -54,7 +55,8 @@ std::vector<ControlSpec> MainControls()
         {IDC_STATIC, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", ", кг"), 499, 112, 12, 8},
         // A unit with no field beside it: the panel's picture has it, though nothing is typed there.
         {IDC_STATIC, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", ", м"), 499, 135, 10, 8},
-        {IDC_STATIC, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Радиус шкива"), 385, 152, 50, 8},  // up to the slider, to hold the words
+        {IDC_STATIC, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Радиус шкива"), 385, 152, 50,
+         8},  // up to the slider, to hold the words
         {IDC_PULLEY, ControlKind::Slider, "", 435, 148, 81, 15},
         {IDC_STATIC, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "1см"), 444, 164, 16, 8},
         {IDC_STATIC, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "3см"), 498, 163, 16, 8},

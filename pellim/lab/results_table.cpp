@@ -70,7 +70,8 @@ std::array<std::string, 4> CResultsTable::Row(int i) const
 shell::DrawnTable CResultsTable::Readable() const
 {
     // The number is the row's header; the g column stays empty, as drawn.
-    shell::DrawnTable table{.name = QT_TRANSLATE_NOOP("Lab", "Таблица результатов"), .area = {380, 10, 790, 170}, .rowHeading = kHeadings[0].text};
+    shell::DrawnTable table{.name = QT_TRANSLATE_NOOP("Lab", "Таблица результатов"), .area = {380, 10, 790, 170},
+                            .rowHeading = kHeadings[0].text};
     for (std::size_t column = 1; column < kHeadings.size(); ++column)
         table.columns.emplace_back(kHeadings[column].text);
     for (int i = 0; i < kRows; ++i) {

@@ -37,7 +37,9 @@ private:
         const char* text;
     };
     static constexpr std::array<Heading, 5> kHeadings{
-        {{385, QT_TRANSLATE_NOOP("Lab", "№ опыта")}, {455, QT_TRANSLATE_NOOP("Lab", "Масса m, кг")}, {545, QT_TRANSLATE_NOOP("Lab", "Масса M, кг")}, {635, QT_TRANSLATE_NOOP("Lab", "Время t, сек")}, {723, QT_TRANSLATE_NOOP("Lab", "g, м/сек^2")}}};
+        {{385, QT_TRANSLATE_NOOP("Lab", "№ опыта")}, {455, QT_TRANSLATE_NOOP("Lab", "Масса m, кг")},
+         {545, QT_TRANSLATE_NOOP("Lab", "Масса M, кг")}, {635, QT_TRANSLATE_NOOP("Lab", "Время t, сек")},
+         {723, QT_TRANSLATE_NOOP("Lab", "g, м/сек^2")}}};
 
     using Column = std::array<std::string, kRows>;
     Column m_strTime;

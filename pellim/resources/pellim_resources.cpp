@@ -24,10 +24,12 @@ const shell::DialogResource& MainDialogResource()
                 {IDC_ACTIONS, ControlKind::GroupBox, QT_TRANSLATE_NOOP("Lab", "Действия"), 292, 163, 68, 57},
                 {IDC_RUN, ControlKind::PushButton, QT_TRANSLATE_NOOP("Lab", "Запустить"), 301, 198, 50, 13},
                 {IDC_PREPARE, ControlKind::PushButton, QT_TRANSLATE_NOOP("Lab", "Подготовка"), 301, 177, 49, 13},
-                {IDC_RESTART, ControlKind::PushButton, QT_TRANSLATE_NOOP("Lab", "Сначала"), 302, 243, 50, 14, shell::kHidden},
+                {IDC_RESTART, ControlKind::PushButton, QT_TRANSLATE_NOOP("Lab", "Сначала"), 302, 243, 50, 14,
+                 shell::kHidden},
                 {IDC_PARAMETERS, ControlKind::GroupBox, QT_TRANSLATE_NOOP("Lab", "Параметры"), 408, 112, 116, 219},
                 {IDC_GRAVITY, ControlKind::CheckBox, QT_TRANSLATE_NOOP("Lab", "Гравитация"), 422, 135, 74, 13},
-                {IDC_HIDE_LABELS, ControlKind::CheckBox, QT_TRANSLATE_NOOP("Lab", "Скрыть обозначения"), 422, 151, 90, 10},
+                {IDC_HIDE_LABELS, ControlKind::CheckBox, QT_TRANSLATE_NOOP("Lab", "Скрыть обозначения"), 422, 151, 90,
+                 10},
                 {IDC_STATIC, ControlKind::Label, "M=", 430, 169, 15, 8},
                 {IDC_LOAD_MASS, ControlKind::Edit, "", 447, 167, 48, 13, shell::kReadOnly},
                 {1016, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Кг"), 499, 169, 16, 8},
@@ -44,8 +46,10 @@ const shell::DialogResource& MainDialogResource()
                 {IDC_S2, ControlKind::Edit, "", 447, 236, 46, 12, shell::kReadOnly},
                 {1019, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "м"), 499, 238, 16, 8},
                 // Wide enough for its colon in the suite's face.
-                {kRequiredRunsLabel, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Необходимо выполнить опытов :"), 251, 106, 115, 8},
-                {kDoneRunsLabel, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Выполнено на данный момент   :"), 251, 118, 112, 8},
+                {kRequiredRunsLabel, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Необходимо выполнить опытов :"), 251,
+                 106, 115, 8},
+                {kDoneRunsLabel, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Выполнено на данный момент   :"), 251,
+                 118, 112, 8},
             },
     };
     return resource;

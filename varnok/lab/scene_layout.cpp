@@ -77,7 +77,10 @@ std::vector<shell::DrawnTable> ReadableTables(const Apparatus& a)
                               .recordedRows = 0};
     shell::DrawnTable results{.name = QT_TRANSLATE_NOOP("Lab", "Итоговые данные"),
                             .area = {100, 300, 700, 520},
-                            .columns = {QT_TRANSLATE_NOOP("Lab", "h, мм.вод.ст."), QT_TRANSLATE_NOOP("Lab", "h₁, мм.вод.ст."), QT_TRANSLATE_NOOP("Lab", "Cp, Дж/(Кг*К)"), QT_TRANSLATE_NOOP("Lab", "Cv, Дж/(Кг*К)"), "γ = Cp/Cv"},
+                            .columns = {QT_TRANSLATE_NOOP("Lab", "h, мм.вод.ст."),
+                                        QT_TRANSLATE_NOOP("Lab", "h₁, мм.вод.ст."),
+                                        QT_TRANSLATE_NOOP("Lab", "Cp, Дж/(Кг*К)"),
+                                        QT_TRANSLATE_NOOP("Lab", "Cv, Дж/(Кг*К)"), "γ = Cp/Cv"},
                             .rowHeading = QT_TRANSLATE_NOOP("Lab", "№ Эксп-та")};
     for (int n = 1; n <= Apparatus::kExperiments; ++n) {
         // Each finished experiment adds its number, h and h₁ to the texts, row by row.
