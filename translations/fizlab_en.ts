@@ -1018,6 +1018,46 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>В фамилии или группе</source>
         <translation>In the surname or group</translation>
     </message>
+    <message>
+        <source>На диске нет места.</source>
+        <translation>There is no room left on the disk.</translation>
+    </message>
+    <message>
+        <source>Нет прав на запись в этот файл или в его папку.</source>
+        <translation>There is no permission to write to this file or its folder.</translation>
+    </message>
+    <message>
+        <source>Файловая система, на которой лежит файл, доступна только для чтения.</source>
+        <translation>The file system the file lies on is read-only.</translation>
+    </message>
+    <message>
+        <source>Журнал занят другой программой.</source>
+        <translation>The journal is busy with another program.</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл: на его месте или на пути к нему папка, символическая ссылка или устройство.</source>
+        <translation>This is not an ordinary file: in its place or on the way to it there is a folder, a symbolic link or a device.</translation>
+    </message>
+    <message>
+        <source>Папку для этого файла не удаётся создать.</source>
+        <translation>The folder for this file cannot be made.</translation>
+    </message>
+    <message>
+        <source>Сетевая папка, где лежит файл, не отвечает: связь с сервером прервалась или папка отключена.</source>
+        <translation>The network folder the file lies in does not answer: the connection to the server was lost or the folder was unmounted.</translation>
+    </message>
+    <message>
+        <source>Сетевая папка, где лежит файл, не даёт дописывать в файлы, поэтому журнал на ней вести нельзя; сообщите преподавателю.</source>
+        <translation>The network folder the file lies in does not let files be appended to, so no journal can be kept there; tell your teacher.</translation>
+    </message>
+    <message>
+        <source>Рядом с файлом не удаётся создать файл блокировки, по которому компьютеры пишут в журнал по очереди.</source>
+        <translation>The lock file by which the computers take turns writing to the journal cannot be made beside the file.</translation>
+    </message>
+    <message>
+        <source>Пока записывались результаты, в файл писала другая программа, и строки могли перемешаться; сообщите преподавателю.</source>
+        <translation>While the results were being written, another program wrote to the file, and the lines may have mixed; tell your teacher.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
