@@ -1,6 +1,7 @@
 #include "hint_lines.h"
 
 #include "canvas.h"
+#include "lab_text.h"
 #include "shell/core/format.h"
 
 
@@ -36,6 +37,16 @@ std::string HintLinesText(std::span<const HintLine> lines)
     texts.reserve(lines.size());
     for (const HintLine& line : lines)
         texts.push_back(line.text);
+    return ShownHintText(texts);
+}
+
+std::string ShownHintText(std::span<const std::string_view> lines)
+{
+    std::vector<std::string> shown;
+    shown.reserve(lines.size());
+    for (std::string_view line : lines)
+        shown.push_back(LabText(line));
+    const std::vector<std::string_view> texts(shown.begin(), shown.end());
     return JoinHintLines(texts);
 }
 

@@ -34,4 +34,8 @@ void AddHintLines(std::vector<Shape>& shapes, std::span<const HintLine> lines, c
 // The lines as one text, as a screen reader reads it (see JoinHintLines in core/format.h).
 std::string HintLinesText(std::span<const HintLine> lines);
 
+// The lines of a hint, each in the language the programs speak, as one text for a screen
+// reader.
+std::string ShownHintText(std::span<const std::string_view> lines);
+
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include "lab_text.h"
 #include "shell/core/cp1251.h"
 #include "student_dialog.h"
 
@@ -9,20 +10,21 @@ namespace shell {
 
 std::string JournalFailureMessage(const std::filesystem::path& file, const WriteOutcome& failure)
 {
-    return "Не удалось записать результаты в файл\n" + file.string() + "\n" + FailureReason(failure) +
-           "\nРезультаты остаются на экране: их можно сохранить ещё раз.";
+    return LabText(QT_TRANSLATE_NOOP("Lab", "Не удалось записать результаты в файл")) + "\n" + file.string() + "\n" +
+           LabText(FailureReason(failure)) + "\n" +
+           LabText(QT_TRANSLATE_NOOP("Lab", "Результаты остаются на экране: их можно сохранить ещё раз."));
 }
 
 std::string CodePageQuestion(std::string_view where)
 {
-    return std::string(where) +
-           " есть знаки, которых нет в кодировке журнала: в журнал они попадут как «?». Сохранить так?\n"
-           "(Нет: вернуться и исправить)";
+    return FillIn(LabText(QT_TRANSLATE_NOOP("Lab", "%1 есть знаки, которых нет в кодировке журнала: в журнал они "
+                                                   "попадут как «?». Сохранить так?\n(Нет: вернуться и исправить)")),
+                  {LabText(where)});
 }
 
 bool MayStartOver(const Window& lab)
 {
-    return !lab.HasUnsavedResults() || lab.GetServices().platform.AskYesNo("Результаты не сохранены. Начать сначала?");
+    return !lab.HasUnsavedResults() || lab.GetServices().platform.AskYesNo(QT_TRANSLATE_NOOP("Lab", "Результаты не сохранены. Начать сначала?"));
 }
 
 ResultsJournal::ResultsJournal(Dialog& lab, StudentDialogResource resource, std::string labFolder, std::vector<int> typedFields)
@@ -44,12 +46,12 @@ ResultsJournal::ResultsJournal(Window& lab, StudentDialogResource resource, std:
 const StudentDialogResource& StandardStudentDialogResource()
 {
     static const StudentDialogResource resource{
-        .dialog = {.caption = "Введите пожалуйста Вашу фамилию и группу",
+        .dialog = {.caption = QT_TRANSLATE_NOOP("Lab", "Введите пожалуйста Вашу фамилию и группу"),
                    .cx = 223,
                    .cy = 117,
-                   .controls = {{IDC_STATIC, ControlKind::Label, "Фамилия :", 42, 37, 38, 8},
+                   .controls = {{IDC_STATIC, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Фамилия :"), 42, 37, 38, 8},
                                 {1018, ControlKind::Edit, "", 81, 36, 92, 14},
-                                {IDC_STATIC, ControlKind::Label, "Группа:", 50, 59, 26, 8},
+                                {IDC_STATIC, ControlKind::Label, QT_TRANSLATE_NOOP("Lab", "Группа:"), 50, 59, 26, 8},
                                 {1019, ControlKind::Edit, "", 112, 55, 61, 14},
                                 {1020, ControlKind::PushButton, "OK", 86, 96, 50, 14}}},
         .surnameId = 1018,
@@ -76,7 +78,7 @@ bool ResultsJournal::TypedTextsMayBeSaved()
     for (int id : m_typedFields) {
         if (FitsWindowsText(m_dialog->GetDlgItem(id).GetWindowText()))
             continue;
-        if (m_lab.GetServices().platform.AskYesNo(CodePageQuestion("В таблице результатов")))
+        if (m_lab.GetServices().platform.AskYesNo(CodePageQuestion(QT_TRANSLATE_NOOP("Lab", "В таблице результатов"))))
             return true;
         m_dialog->GetDlgItem(id).SetFocus();
         return false;
@@ -131,7 +133,7 @@ void ResultsJournal::Save(const std::function<std::string(const std::string& ope
                        }
                        m_saved = typed;
                        saved();
-                       m_lab.Announce("Результаты записаны в " + place.File().string());
+                       m_lab.Announce(LabText(QT_TRANSLATE_NOOP("Lab", "Результаты записаны в ")) + place.File().string());
                    });
     if (Waiting())
         tellBusy();
@@ -140,7 +142,7 @@ void ResultsJournal::Save(const std::function<std::string(const std::string& ope
 void ResultsJournal::SaveTable(int rows, const std::function<std::string(int row)>& record, std::function<void()> saved)
 {
     if (rows == 0) {
-        m_lab.GetServices().platform.ShowMessage("В таблице нет ни одного законченного опыта: сохранять нечего.");
+        m_lab.GetServices().platform.ShowMessage(QT_TRANSLATE_NOOP("Lab", "В таблице нет ни одного законченного опыта: сохранять нечего."));
         return;
     }
     Save(

@@ -1,6 +1,7 @@
 #include "shapes.h"
 
 #include "canvas.h"
+#include "lab_text.h"
 #include "shell/core/step_changes.h"
 
 #include <algorithm>
@@ -107,10 +108,14 @@ void RecordChange(const Shape& before, const Shape& after, Canvas& measure, Step
     const auto* was = std::get_if<TextShape>(&before);
     const auto* is = std::get_if<TextShape>(&after);
     if (was != nullptr && is != nullptr && was->at == is->at && was->look == is->look) {
-        // Rewritten in place: only from the first character that differs.
-        std::size_t same = static_cast<std::size_t>(
-            std::mismatch(was->text.begin(), was->text.end(), is->text.begin(), is->text.end()).first -
-            was->text.begin());
+        // Rewritten in place: only from the first character that differs, unless a text is
+        // shown translated, and its characters are not the ones compared.
+        const bool translated = LabText(was->text) != was->text || LabText(is->text) != is->text;
+        std::size_t same = translated ? 0
+                                      : static_cast<std::size_t>(std::mismatch(was->text.begin(), was->text.end(),
+                                                                               is->text.begin(), is->text.end())
+                                                                     .first -
+                                                                 was->text.begin());
         // Back to the start of the character that differs: letters take several bytes.
         while (same > 0 && same < was->text.size() && (static_cast<unsigned char>(was->text[same]) & 0xC0) == 0x80)
             --same;

@@ -2,6 +2,7 @@
 
 #include "journal.h"
 #include "shell/core/cp1251.h"
+#include "shell/core/translation.h"
 
 namespace shell {
 
@@ -25,7 +26,7 @@ void CStudentDlg::OnOK()
 {
     UpdateData(true);
     if (!FitsWindowsText(m_strSurname + m_strGroup) &&
-        !GetServices().platform.AskYesNo(CodePageQuestion("В фамилии или группе"))) {
+        !GetServices().platform.AskYesNo(CodePageQuestion(QT_TRANSLATE_NOOP("Lab", "В фамилии или группе")))) {
         GetDlgItem(m_surnameId).SetFocus();
         return;
     }

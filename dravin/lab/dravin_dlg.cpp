@@ -4,6 +4,7 @@
 #include "shell/calculator_control.h"
 #include "shell/core/format.h"
 #include "shell/journal.h"
+#include "shell/lab_text.h"
 #include "shell/picture.h"
 
 using namespace dravin;
@@ -192,7 +193,7 @@ void CDravinDlg::OnFixTime()
         ReadTable();
         UpdateData(false);
         m_pendulum.FirstFix();
-        Announce("10 колебаний: " + StopwatchLines()[0]);
+        Announce(shell::LabText(QT_TRANSLATE_NOOP("Lab", "10 колебаний: ")) + StopwatchLines()[0]);
         return;
     }
     Enable(IDC_FIX_TIME, false);

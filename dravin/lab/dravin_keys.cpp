@@ -8,6 +8,7 @@
 
 #include "shell/calculator_control.h"
 #include "shell/core/format.h"
+#include "shell/lab_text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,9 +43,10 @@ std::vector<shell::DrawnControl> CDravinDlg::DrawnControls() const
         {.id = kLoadControl,
          .area = m_pendulum.m_rcLoad,
          .role = shell::ControlRole::Slider,
-         .name = "Груз",
+         .name = QT_TRANSLATE_NOOP("Lab", "Груз"),
          .available = LoadTakesDrag(),
-         .value = shell::Printf("угол наклона %.1f°", Deflection(m_pendulum.m_fAngle)),
+         .value = shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "угол наклона %.1f°")).c_str(),
+                                Deflection(m_pendulum.m_fAngle)),
          .position = Deflection(m_pendulum.m_fAngle),
          .minimum = 0,
          .maximum = Deflection(kHighestAngle),

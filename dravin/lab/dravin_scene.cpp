@@ -7,6 +7,7 @@
 #include "hints.h"
 #include "shell/core/format.h"
 #include "shell/hint_lines.h"
+#include "shell/lab_text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void CDravinDlg::OnPaint(shell::Canvas& surface)
 
 std::string CDravinDlg::HintText() const
 {
-    return shell::JoinHintLines(dravin::HintLines(m_nStage));
+    return shell::ShownHintText(dravin::HintLines(m_nStage));
 }
 
 std::vector<std::string> CDravinDlg::ShownRow(int row) const
@@ -63,16 +64,20 @@ std::array<std::string, 2> CDravinDlg::StopwatchLines() const
     const dravin::PendulumModel& p = m_pendulum;
     // At rest the stopwatches show nought, in grey.
     if (!p.m_bRunning)
-        return {"0 мин. 0 сек.", "0 мин. 0 сек."};
-    return {shell::Printf("%d мин. %d сек.", p.m_nMin1, p.m_nSec1), shell::Printf("%d мин. %d сек.", p.m_nMin2, p.m_nSec2)};
+        return {shell::LabText(QT_TRANSLATE_NOOP("Lab", "0 мин. 0 сек.")),
+                shell::LabText(QT_TRANSLATE_NOOP("Lab", "0 мин. 0 сек."))};
+    const std::string format = shell::LabText(QT_TRANSLATE_NOOP("Lab", "%d мин. %d сек."));
+    return {shell::Printf(format.c_str(), p.m_nMin1, p.m_nSec1), shell::Printf(format.c_str(), p.m_nMin2, p.m_nSec2)};
 }
 
 std::vector<shell::DrawnTable> CDravinDlg::DrawnTables() const
 {
-    shell::DrawnTable results{.name = "Таблица результатов",
+    shell::DrawnTable results{.name = QT_TRANSLATE_NOOP("Lab", "Таблица результатов"),
                               .area = shell::RectAt(kTableAt, m_table.GetSize()),
-                              .columns = {"m, кг", "L, м", "r, м", "t10, сек", "t20, сек", "n1", "n2"},
-                              .rowHeading = "№ опыта"};
+                              .columns = {QT_TRANSLATE_NOOP("Lab", "m, кг"), QT_TRANSLATE_NOOP("Lab", "L, м"),
+                                          QT_TRANSLATE_NOOP("Lab", "r, м"), QT_TRANSLATE_NOOP("Lab", "t10, сек"),
+                                          QT_TRANSLATE_NOOP("Lab", "t20, сек"), "n1", "n2"},
+                              .rowHeading = QT_TRANSLATE_NOOP("Lab", "№ опыта")};
     results.columnEdges.push_back(results.area.left);
     for (const int x : kColumnX)
         results.columnEdges.push_back(x - kTextInset);
@@ -86,10 +91,11 @@ std::vector<shell::DrawnTable> CDravinDlg::DrawnTables() const
         results.rowEdges.push_back(last ? results.area.bottom : kFirstRowY + kRowPitch * row - 2);
     }
     const auto watches = StopwatchLines();
-    shell::DrawnTable stopwatches{.name = "Секундомеры",
+    shell::DrawnTable stopwatches{.name = QT_TRANSLATE_NOOP("Lab", "Секундомеры"),
                                   .area = kStopwatchArea,
-                                  .columns = {"Время"},
-                                  .rows = {"10 колебаний", "20 колебаний"},
+                                  .columns = {QT_TRANSLATE_NOOP("Lab", "Время")},
+                                  .rows = {QT_TRANSLATE_NOOP("Lab", "10 колебаний"),
+                                           QT_TRANSLATE_NOOP("Lab", "20 колебаний")},
                                   .cells = {{watches[0]}, {watches[1]}},
                                   .recordedRows = 0};
     return {std::move(results), std::move(stopwatches)};
@@ -124,7 +130,7 @@ const shell::Canvas& CDravinDlg::StillParts(shell::Size client, double ratio)
     dc.Ellipse(60, 20, 290, 250);
 
     dc.SetBkColor(kDialogGray);
-    dc.TextOut(536, 170, "Калькулятор");
+    dc.TextOut(536, 170, QT_TRANSLATE_NOOP("Lab", "Калькулятор"));
     return dc;
 }
 
@@ -154,8 +160,12 @@ std::vector<shell::Shape> CDravinDlg::MovingShapes() const
 
     const shell::TextLook watch{.color = p.m_bRunning ? kBlack : kIdleText, .background = kDialogGray};
     const auto watches = StopwatchLines();
-    shapes.push_back(shell::TextShape{{300, 275}, "Время 10 колебаний " + watches[0], watch});
-    shapes.push_back(shell::TextShape{{300, 320}, "Время 20 колебаний " + watches[1], watch});
+    shapes.push_back(shell::TextShape{{300, 275},
+                                      shell::LabText(QT_TRANSLATE_NOOP("Lab", "Время 10 колебаний ")) + watches[0],
+                                      watch});
+    shapes.push_back(shell::TextShape{{300, 320},
+                                      shell::LabText(QT_TRANSLATE_NOOP("Lab", "Время 20 колебаний ")) + watches[1],
+                                      watch});
 
     shell::AddHintLines(shapes, shell::HintColumn({400, 30}, 20, dravin::HintLines(m_nStage)),
                         {.color = kBlack, .background = kHintBackground});

@@ -1,26 +1,35 @@
 #include "hints.h"
 
+#include "shell/core/translation.h"
+
 namespace dravin {
 
 std::array<std::string_view, 4> HintLines(Stage stage)
 {
     switch (stage) {
     case Stage::WaitingForConstants:
-        return {"Задайте значения m, L, r", "После нажмите \"Обновить\""};
+        return {QT_TRANSLATE_NOOP("Lab", "Задайте значения m, L, r"),
+                QT_TRANSLATE_NOOP("Lab", "После нажмите \"Обновить\"")};
     case Stage::WaitingForLoad:
-        return {"Нажмите левой кнопкой мыши на", "груз и не отпуская установите", "угол наклона"};
+        return {QT_TRANSLATE_NOOP("Lab", "Нажмите левой кнопкой мыши на"),
+                QT_TRANSLATE_NOOP("Lab", "груз и не отпуская установите"), QT_TRANSLATE_NOOP("Lab", "угол наклона")};
     case Stage::WaitingForNextRun:
-        return {"Установите угол наклона груза. Для этого нажмите", "мышью на груз и тяните его до требуемой высоты."};
+        return {QT_TRANSLATE_NOOP("Lab", "Установите угол наклона груза. Для этого нажмите"),
+                QT_TRANSLATE_NOOP("Lab", "мышью на груз и тяните его до требуемой высоты.")};
     case Stage::RaisingLoad:
-        return {"Тяните то требуемой высоты и отпустите."};
+        return {QT_TRANSLATE_NOOP("Lab", "Тяните то требуемой высоты и отпустите.")};
     case Stage::ReadyToStart:
-        return {"Нажмите \"Начать\" что бы начать опыт.", "Приготовтесь нажимать \"Фиксировать время\"",
-                "при 10ти и 20ти колебаниях"};
+        return {QT_TRANSLATE_NOOP("Lab", "Нажмите \"Начать\" что бы начать опыт."),
+                QT_TRANSLATE_NOOP("Lab", "Приготовтесь нажимать \"Фиксировать время\""),
+                QT_TRANSLATE_NOOP("Lab", "при 10ти и 20ти колебаниях")};
     case Stage::FixingTimes:
-        return {"Фиксируйте время 10ти и 20ти колебаний, нажимая", "кнопку \"Зафиксировать время\" при 10ти и 20ти",
-                "колебаний"};
+        return {QT_TRANSLATE_NOOP("Lab", "Фиксируйте время 10ти и 20ти колебаний, нажимая"),
+                QT_TRANSLATE_NOOP("Lab", "кнопку \"Зафиксировать время\" при 10ти и 20ти"),
+                QT_TRANSLATE_NOOP("Lab", "колебаний")};
     case Stage::Calculating:
-        return {"Посчитайте значения периодов", "и моментов инерции в соответствии", "с методическими указаниями."};
+        return {QT_TRANSLATE_NOOP("Lab", "Посчитайте значения периодов"),
+                QT_TRANSLATE_NOOP("Lab", "и моментов инерции в соответствии"),
+                QT_TRANSLATE_NOOP("Lab", "с методическими указаниями.")};
     }
     return {};
 }

@@ -18,9 +18,10 @@ enum class Hint { Choose, Setup, Prepare, Start };
 std::span<const HintLine> HintLines(Hint hint);
 
 // Where a hint leaves room for the picture of φ₁: its line, and the longest run of blanks
-// in that line.
+// in that line as shown, in the language the programs speak.
 struct SymbolGap {
     const HintLine* line = nullptr;
+    std::string shown;
     std::size_t start = 0;
     std::size_t length = 0;
 };

@@ -8,6 +8,7 @@
 #include "kessor/resources/kessor_resources.h"
 #include "scene_parts.h"
 #include "shell/core/format.h"
+#include "shell/lab_text.h"
 
 #include <span>
 #include <tuple>
@@ -106,12 +107,15 @@ std::vector<shell::Shape> CKessorView::MovingShapes() const
     // The masses panel: caption over the frame, grey while the masses cannot be changed.
     const shell::TextLook masses = Look(m_bLocked ? kShadow : kBlack);
     shapes.insert(shapes.end(), {shell::RectangleShape{{550, 135, 720, 145}, kNullPen, kPanelBrush},
-                                 shell::TextShape{{558, 131}, "Характеристики шаров", Look(kWhite)},
-                                 shell::TextShape{{557, 130}, "Характеристики шаров", masses},
-                                 shell::TextShape{{550, 175}, "Правый шар , m1 =", masses},
-                                 shell::TextShape{{550, 230}, "Левый   шар , m2 =", masses},
-                                 shell::TextShape{{680, 175}, shell::Printf("%d гр.", a.m_nMass1), masses},
-                                 shell::TextShape{{680, 230}, shell::Printf("%d гр.", a.m_nMass2), masses}});
+                                 shell::TextShape{{558, 131}, QT_TRANSLATE_NOOP("Lab", "Характеристики шаров"),
+                                                  Look(kWhite)},
+                                 shell::TextShape{{557, 130}, QT_TRANSLATE_NOOP("Lab", "Характеристики шаров"), masses},
+                                 shell::TextShape{{550, 175}, QT_TRANSLATE_NOOP("Lab", "Правый шар , m1 ="), masses},
+                                 shell::TextShape{{550, 230}, QT_TRANSLATE_NOOP("Lab", "Левый   шар , m2 ="), masses},
+                                 shell::TextShape{{680, 175},
+                                                  shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "%d гр.")).c_str(), a.m_nMass1), masses},
+                                 shell::TextShape{{680, 230},
+                                                  shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "%d гр.")).c_str(), a.m_nMass2), masses}});
 
     // The balls on their threads.
     const shell::Point ball1 = CollisionModel::BallCentre(a.m_ptPivot1, a.m_fAngle1);
@@ -166,7 +170,7 @@ void CKessorView::AddTables(std::vector<shell::Shape>& shapes) const
     const bool elastic = m_bTableElastic;
 
     // The title, raised: light, shadow, then the letters.
-    const char* title = elastic ? "Абсолютно упругий удар" : "Абсолютно неупругий удар";
+    const char* title = elastic ? QT_TRANSLATE_NOOP("Lab", "Абсолютно упругий удар") : QT_TRANSLATE_NOOP("Lab", "Абсолютно неупругий удар");
     shapes.insert(shapes.end(), {shell::TextShape{{369, 259}, title, Look(Rgb(225, 225, 225), kTitleFont)},
                                  shell::TextShape{{373, 263}, title, Look(Rgb(128, 128, 128), kTitleFont)},
                                  shell::TextShape{{371, 261}, title, Look(kBlack, kTitleFont)},
@@ -191,8 +195,8 @@ shell::Point CKessorView::Phi1SymbolPlace() const
     const SymbolGap gap = *Phi1Gap(m_bPrepareHint ? Hint::Prepare : Hint::Setup);
     const HintLine& line = *gap.line;
     const int height = m_bPrepareHint ? 45 : 28;
-    const int left = m_measure.GetTextExtent(line.text.substr(0, gap.start)).width;
-    const int right = m_measure.GetTextExtent(line.text.substr(0, gap.start + gap.length)).width;
+    const int left = m_measure.GetTextExtent(gap.shown.substr(0, gap.start)).width;
+    const int right = m_measure.GetTextExtent(gap.shown.substr(0, gap.start + gap.length)).width;
     const int width = m_bitmaps.at(kPhi1SymbolBitmap).GetSize().width;
     return {line.at.x + left + (right - left - width) / 2, height};
 }

@@ -4,6 +4,7 @@
 #include "scene_parts.h"
 #include "shell/calculator_control.h"
 #include "shell/core/format.h"
+#include "shell/lab_text.h"
 #include "shell/picture.h"
 
 #include <algorithm>
@@ -217,19 +218,21 @@ std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
     // Each is available exactly when a click would act on it or a drag would move it.
     const bool free = !m_bLocked;
     return {
-        {kStartControl, m_rcStart, ControlRole::Button, "Пуск", m_bStageStart, ""},
-        {kPrepareControl, m_rcPrepare, ControlRole::Button, "Подготовить", m_bStageSetup, ""},
-        {kChooseControl, m_rcChoose, ControlRole::Button, "Выбор удара", m_bStageChoose, ""},
-        {kExitControl, m_rcExit, ControlRole::Button, "Выход", true, ""},
+        {kStartControl, m_rcStart, ControlRole::Button, QT_TRANSLATE_NOOP("Lab", "Пуск"), m_bStageStart, ""},
+        {kPrepareControl, m_rcPrepare, ControlRole::Button, QT_TRANSLATE_NOOP("Lab", "Подготовить"), m_bStageSetup, ""},
+        {kChooseControl, m_rcChoose, ControlRole::Button, QT_TRANSLATE_NOOP("Lab", "Выбор удара"), m_bStageChoose, ""},
+        {kExitControl, m_rcExit, ControlRole::Button, QT_TRANSLATE_NOOP("Lab", "Выход"), true, ""},
         shell::CalculatorControl(kCalculatorControl, m_rcCalc),
-        {kMagnetControl, MagnetRect(), ControlRole::Slider, "Электромагнит", free,
+        {kMagnetControl, MagnetRect(), ControlRole::Slider, QT_TRANSLATE_NOOP("Lab", "Электромагнит"), free,
          shell::Printf("φ1 = %.1f°", m_apparatus.m_fPhi1), m_apparatus.m_fPhi1, phi1.first, phi1.second,
          CollisionModel::kPhi1Step, 1},
-        {kMass1Control, m_rcThumb1, ControlRole::Slider, "Правый шар, m1", free,
-         shell::Printf("m1 = %d гр.", m_apparatus.m_nMass1), double(m_apparatus.m_nMass1), CollisionModel::kLightest,
+        {kMass1Control, m_rcThumb1, ControlRole::Slider, QT_TRANSLATE_NOOP("Lab", "Правый шар, m1"), free,
+         shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "m1 = %d гр.")).c_str(), m_apparatus.m_nMass1),
+         double(m_apparatus.m_nMass1), CollisionModel::kLightest,
          CollisionModel::kHeaviest, kGramsPerKey},
-        {kMass2Control, m_rcThumb2, ControlRole::Slider, "Левый шар, m2", free,
-         shell::Printf("m2 = %d гр.", m_apparatus.m_nMass2), double(m_apparatus.m_nMass2), CollisionModel::kLightest,
+        {kMass2Control, m_rcThumb2, ControlRole::Slider, QT_TRANSLATE_NOOP("Lab", "Левый шар, m2"), free,
+         shell::Printf(shell::LabText(QT_TRANSLATE_NOOP("Lab", "m2 = %d гр.")).c_str(), m_apparatus.m_nMass2),
+         double(m_apparatus.m_nMass2), CollisionModel::kLightest,
          CollisionModel::kHeaviest, kGramsPerKey},
     };
 }
@@ -237,15 +240,22 @@ std::vector<shell::DrawnControl> CKessorView::DrawnControls() const
 std::vector<shell::DrawnTable> CKessorView::DrawnTables() const
 {
     const auto table = [this](bool elastic, bool shown) {
-        shell::DrawnTable read{.name = elastic ? "Абсолютно упругий удар" : "Абсолютно неупругий удар",
+        shell::DrawnTable read{.name = elastic ? QT_TRANSLATE_NOOP("Lab", "Абсолютно упругий удар") : QT_TRANSLATE_NOOP("Lab", "Абсолютно неупругий удар"),
                                .area = {320, 255, 780, 520},
                                .rowHeading = "№",
                                .recordedRows = static_cast<std::size_t>(FinishedRows()),
                                .shown = shown,
                                .columnEdges = kessor::ColumnEdges(elastic),
                                .rowEdges = kessor::RowEdges()};
-        read.columns = elastic ? std::vector<std::string>{"φ1, град", "φ′1, град", "φ′2, град", "m1, гр.", "m2, гр."}
-                               : std::vector<std::string>{"φ1, град", "φ, град", "m1, гр.", "m2, гр."};
+        read.columns = elastic ? std::vector<std::string>{QT_TRANSLATE_NOOP("Lab", "φ1, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "φ′1, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "φ′2, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "m1, гр."),
+                                                          QT_TRANSLATE_NOOP("Lab", "m2, гр.")}
+                               : std::vector<std::string>{QT_TRANSLATE_NOOP("Lab", "φ1, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "φ, град"),
+                                                          QT_TRANSLATE_NOOP("Lab", "m1, гр."),
+                                                          QT_TRANSLATE_NOOP("Lab", "m2, гр.")};
         for (int row = 0; row < CollisionModel::kRuns; ++row) {
             read.rows.push_back(std::to_string(row + 1));
             std::vector<std::string>& cells = read.cells.emplace_back(read.columns.size());

@@ -4,6 +4,7 @@
 #include "shell/calculator_control.h"
 #include "shell/core/format.h"
 #include "shell/journal.h"
+#include "shell/lab_text.h"
 #include "shell/picture.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ void CMirtelDlg::OnInitDialog()
     GetDlgItem(IDC_PULLEY).SetRange(kSmallestPulley, kLargestPulley);
     GetDlgItem(IDC_PULLEY).SetPos(static_cast<int>(m_model.m_fPulley));
     // Its scale reads 1см to 3см: a position is a millimetre.
-    GetDlgItem(IDC_PULLEY).SetSliderReading(0.1, 1, "см");
+    GetDlgItem(IDC_PULLEY).SetSliderReading(0.1, 1, QT_TRANSLATE_NOOP("Lab", "см"));
     SetIcon(kIconId);
 }
 
@@ -202,10 +203,10 @@ std::vector<shell::DrawnControl> CMirtelDlg::DrawnControls() const
 
 std::vector<shell::DrawnTable> CMirtelDlg::DrawnTables() const
 {
-    shell::DrawnTable table{.name = "Таблица результатов",
+    shell::DrawnTable table{.name = QT_TRANSLATE_NOOP("Lab", "Таблица результатов"),
                             .area = shell::RectAt(kTableAt, m_table.GetSize()),
-                            .columns = {"r, м", "t, с"},
-                            .rowHeading = "Номер опыта"};
+                            .columns = {QT_TRANSLATE_NOOP("Lab", "r, м"), QT_TRANSLATE_NOOP("Lab", "t, с")},
+                            .rowHeading = QT_TRANSLATE_NOOP("Lab", "Номер опыта")};
     // The cells are the fields of the template: the columns and rows lie where the first
     // row's and the first column's fields stand, the headers above and before them.
     const auto field = [](int id) {

@@ -7,6 +7,7 @@
 #include "mirtel/resources/mirtel_resources.h"
 #include "shell/core/format.h"
 #include "shell/hint_lines.h"
+#include "shell/lab_text.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void CMirtelDlg::OnPaint(shell::Canvas& surface)
 
 std::string CMirtelDlg::HintText() const
 {
-    return shell::JoinHintLines(mirtel::HintLines(m_nStage));
+    return shell::ShownHintText(mirtel::HintLines(m_nStage));
 }
 
 void CMirtelDlg::DrawFrame(shell::Canvas& surface)
@@ -73,6 +74,7 @@ std::vector<shell::Shape> CMirtelDlg::MovingShapes() const
 
     shell::AddHintLines(shapes, shell::HintColumn({440, 40}, 20, mirtel::HintLines(m_nStage)),
                         {.background = kHintBackground});
-    shapes.push_back(shell::TextShape{{460, 190}, "Калькулятор", {.background = kDialogGray}});
+    shapes.push_back(shell::TextShape{{460, 190}, QT_TRANSLATE_NOOP("Lab", "Калькулятор"),
+                                      {.background = kDialogGray}});
     return shapes;
 }

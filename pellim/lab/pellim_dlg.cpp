@@ -1,6 +1,7 @@
 #include "pellim_dlg.h"
 
 #include "pellim/resources/pellim_resources.h"
+#include "shell/core/translation.h"
 #include "shell/journal.h"
 
 using namespace pellim;
@@ -14,7 +15,7 @@ void CPellimDlg::OnInitDialog()
 {
     shell::Dialog::OnInitDialog();
     SetIcon(kIconId);
-    GetDlgItem(IDC_RUN).SetWindowText("Запустить");
+    GetDlgItem(IDC_RUN).SetWindowText(QT_TRANSLATE_NOOP("Lab", "Запустить"));
     m_hints = HintSet::Prepare;
     m_nStage = Stage::Prepare;
     m_nDone = 0;
@@ -119,7 +120,7 @@ void CPellimDlg::OnRepeat()
     ResetApparatus();
     m_bRunDone = false;
     Enable(IDC_PREPARE, true);
-    GetDlgItem(IDC_RUN).SetWindowText("Запустить");
+    GetDlgItem(IDC_RUN).SetWindowText(QT_TRANSLATE_NOOP("Lab", "Запустить"));
     Enable(IDC_RUN, false);
     m_nStage = Stage::Prepare;
     m_hints = HintSet::Prepare;
@@ -144,7 +145,7 @@ void CPellimDlg::OnRestart()
     m_log.WriteEnd();
     // The new series begins with a run, not with a repeat.
     m_bRunDone = false;
-    GetDlgItem(IDC_RUN).SetWindowText("Запустить");
+    GetDlgItem(IDC_RUN).SetWindowText(QT_TRANSLATE_NOOP("Lab", "Запустить"));
 }
 
 void CPellimDlg::OnHideLabels()

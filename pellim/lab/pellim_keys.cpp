@@ -6,6 +6,7 @@
 
 #include "pellim/resources/pellim_resources.h"
 #include "shell/core/format.h"
+#include "shell/lab_text.h"
 
 #include <cstdlib>
 
@@ -60,9 +61,9 @@ std::vector<shell::DrawnControl> CPellimDlg::DrawnControls() const
         {.id = kPulleyControl,
          .area = m_pulley.DiscRect(),
          .role = shell::ControlRole::Slider,
-         .name = "Блок",
+         .name = QT_TRANSLATE_NOOP("Lab", "Блок"),
          .available = draggable,
-         .value = "S1 = " + s1 + " м",
+         .value = "S1 = " + s1 + shell::LabText(QT_TRANSLATE_NOOP("Lab", " м")),
          .position = AtwoodModel::S1At(m_stand.ColumnTop()),
          // The column moves with the disc; it is highest, and S1 longest, with the disc at its top.
          .minimum = AtwoodModel::S1At(m_stand.ColumnTop() + (kPulleyLowestBottom - 1 - m_pulley.DiscRect().bottom)),
@@ -72,12 +73,12 @@ std::vector<shell::DrawnControl> CPellimDlg::DrawnControls() const
         {.id = kLeftLoadControl,
          .area = m_leftLoad.GetRect(),
          .role = shell::ControlRole::Button,
-         .name = LeftHooked() ? "Снять левый груз с крючка" : "Повесить левый груз на крючок",
+         .name = LeftHooked() ? QT_TRANSLATE_NOOP("Lab", "Снять левый груз с крючка") : QT_TRANSLATE_NOOP("Lab", "Повесить левый груз на крючок"),
          .available = draggable},
         {.id = kRightGroupControl,
          .area = UnionRect(m_rightLoad.GetRect(), m_addedLoad.GetRect()),
          .role = shell::ControlRole::Button,
-         .name = RightHooked() ? "Снять правый груз с перегрузком с крючка" : "Повесить правый груз с перегрузком на крючок",
+         .name = RightHooked() ? QT_TRANSLATE_NOOP("Lab", "Снять правый груз с перегрузком с крючка") : QT_TRANSLATE_NOOP("Lab", "Повесить правый груз с перегрузком на крючок"),
          .available = draggable},
     };
 }

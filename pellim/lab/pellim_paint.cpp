@@ -58,7 +58,7 @@ void CPellimDlg::OnPaint(shell::Canvas& surface)
 
 std::string CPellimDlg::HintText() const
 {
-    return shell::JoinHintLines(HintLines(m_hints));
+    return shell::ShownHintText(HintLines(m_hints));
 }
 
 void CPellimDlg::ShowWaitHints()

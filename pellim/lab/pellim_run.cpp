@@ -4,6 +4,7 @@
 #include "pellim_dlg.h"
 
 #include "pellim/resources/pellim_resources.h"
+#include "shell/core/translation.h"
 
 using namespace pellim;
 
@@ -89,7 +90,7 @@ void CPellimDlg::EndRun()
 
     SetCursor(shell::Cursor::Arrow);
     Enable(IDC_PREPARE, false);
-    GetDlgItem(IDC_RUN).SetWindowText("Повторить");
+    GetDlgItem(IDC_RUN).SetWindowText(QT_TRANSLATE_NOOP("Lab", "Повторить"));
     m_bRunDone = true;
     if (m_nDone >= kRequiredRuns) {
         GetDlgItem(IDC_RESTART).ShowWindow(true);

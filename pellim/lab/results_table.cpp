@@ -72,7 +72,7 @@ std::array<std::string, 4> CResultsTable::Row(int i) const
 shell::DrawnTable CResultsTable::Readable() const
 {
     // The number is the row's header; the g column stays empty, as drawn.
-    shell::DrawnTable table{.name = "Таблица результатов",
+    shell::DrawnTable table{.name = QT_TRANSLATE_NOOP("Lab", "Таблица результатов"),
                             .area = {kColumnEdges.front(), kTop, kColumnEdges.back(), 170},
                             .rowHeading = kHeadings[0].text,
                             .columnEdges = {kColumnEdges.begin(), kColumnEdges.end()},

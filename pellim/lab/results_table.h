@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene_surface.h"
+#include "shell/core/translation.h"
 #include "shell/drawn_table.h"
 
 #include <array>
@@ -36,7 +37,9 @@ private:
         const char* text;
     };
     static constexpr std::array<Heading, 5> kHeadings{
-        {{385, "№ опыта"}, {455, "Масса m, кг"}, {545, "Масса M, кг"}, {635, "Время t, сек"}, {723, "g, м/сек^2"}}};
+        {{385, QT_TRANSLATE_NOOP("Lab", "№ опыта")}, {455, QT_TRANSLATE_NOOP("Lab", "Масса m, кг")},
+         {545, QT_TRANSLATE_NOOP("Lab", "Масса M, кг")}, {635, QT_TRANSLATE_NOOP("Lab", "Время t, сек")},
+         {723, QT_TRANSLATE_NOOP("Lab", "g, м/сек^2")}}};
 
     // Where it is ruled: its left side, the rules between the columns and its right side.
     static constexpr std::array<int, 6> kColumnEdges{380, 450, 540, 630, 720, 790};

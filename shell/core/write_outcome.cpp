@@ -1,6 +1,7 @@
 #include "write_outcome.h"
 
 #include "format.h"
+#include "translation.h"
 
 namespace shell {
 
@@ -8,27 +9,32 @@ std::string FailureReason(const WriteOutcome& failure)
 {
     switch (failure.Fault()) {
     case WriteFault::DiskFull:
-        return "На диске нет места.";
+        return QT_TRANSLATE_NOOP("Lab", "На диске нет места.");
     case WriteFault::NoPermission:
-        return "Нет прав на запись в этот файл или в его папку.";
+        return QT_TRANSLATE_NOOP("Lab", "Нет прав на запись в этот файл или в его папку.");
     case WriteFault::ReadOnlyFileSystem:
-        return "Файловая система, на которой лежит файл, доступна только для чтения.";
+        return QT_TRANSLATE_NOOP("Lab", "Файловая система, на которой лежит файл, доступна только для чтения.");
     case WriteFault::FileBusy:
-        return "Журнал занят другой программой.";
+        return QT_TRANSLATE_NOOP("Lab", "Журнал занят другой программой.");
     case WriteFault::NotOrdinaryFile:
-        return "Это не обычный файл: на его месте или на пути к нему папка, символическая ссылка или устройство.";
+        return QT_TRANSLATE_NOOP("Lab",
+                                 "Это не обычный файл: на его месте или на пути к нему папка, символическая ссылка или устройство.");
     case WriteFault::FolderNotMade:
-        return "Папку для этого файла не удаётся создать.";
+        return QT_TRANSLATE_NOOP("Lab", "Папку для этого файла не удаётся создать.");
     case WriteFault::ShareLost:
-        return "Сетевая папка, где лежит файл, не отвечает: связь с сервером прервалась или папка отключена.";
+        return QT_TRANSLATE_NOOP("Lab",
+                                 "Сетевая папка, где лежит файл, не отвечает: связь с сервером прервалась или папка отключена.");
     case WriteFault::AppendRefused:
-        return "Сетевая папка, где лежит файл, не даёт дописывать в файлы, поэтому журнал на ней вести нельзя; "
-               "сообщите преподавателю.";
+        return QT_TRANSLATE_NOOP("Lab",
+                                 "Сетевая папка, где лежит файл, не даёт дописывать в файлы, поэтому журнал на ней вести нельзя; "
+                                 "сообщите преподавателю.");
     case WriteFault::LockNotMade:
-        return "Рядом с файлом не удаётся создать файл блокировки, по которому компьютеры пишут в журнал по очереди.";
+        return QT_TRANSLATE_NOOP("Lab",
+                                 "Рядом с файлом не удаётся создать файл блокировки, по которому компьютеры пишут в журнал по очереди.");
     case WriteFault::Interleaved:
-        return "Пока записывались результаты, в файл писала другая программа, и строки могли перемешаться; "
-               "сообщите преподавателю.";
+        return QT_TRANSLATE_NOOP("Lab",
+                                 "Пока записывались результаты, в файл писала другая программа, и строки могли перемешаться; "
+                                 "сообщите преподавателю.");
     case WriteFault::Other:
         break;
     }

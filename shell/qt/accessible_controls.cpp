@@ -3,6 +3,7 @@
 #include "drawn_tables.h"
 #include "keyboard_focus.h"
 #include "toolkit_text.h"
+#include "toolkit_translations.h"
 
 #include <QAccessibleWidget>
 #include <QSlider>
@@ -36,11 +37,11 @@ public:
             return {};
         switch (kind) {
         case QAccessible::Name:
-            return ToQString(control->name);
+            return ShownText(control->name);
         case QAccessible::Value:
-            return ToQString(control->value);
+            return ShownText(control->value);
         case QAccessible::Description:
-            return control->role == ControlRole::Slider ? ToQString(control->value) : QString();
+            return control->role == ControlRole::Slider ? ShownText(control->value) : QString();
         default:
             return QAccessibleWidget::text(kind);
         }

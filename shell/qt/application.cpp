@@ -85,14 +85,14 @@ public:
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
         QMenu* file = menuBar()->addMenu("&File");
         if (view.SavesResults())
-            file->addAction("&Сохранить результаты…", QKeySequence::Save, this,
+            file->addAction(ShownText(QT_TRANSLATE_NOOP("Lab", "&Сохранить результаты…")), QKeySequence::Save, this,
                             [this, &view] { AfterThisEvent(this, [&view] { view.OnSaveResults(); }); });
         if (program.separatorBeforeExit)
             file->addSeparator();
         file->addAction("E&xit", this, [this] { AfterThisEvent(this, [this] { close(); }); });
         QMenu* help = menuBar()->addMenu("&Help");
         const std::string name = program.name;
-        QAction* guide = help->addAction("&Методические указания", this,
+        QAction* guide = help->addAction(ShownText(QT_TRANSLATE_NOOP("Lab", "&Методические указания")), this,
                                          [this, name] { AfterThisEvent(this, [this, name] { ShowGuide(this, ToQString(name)); }); });
         guide->setShortcut(Qt::Key_F1);
         help->addAction(QString("&About %1...").arg(program.name), this, [this, name, &services] {
@@ -156,7 +156,7 @@ int RunDocumentProgram(int argc, char** argv, const DocumentProgram& program)
     WatchFirstFrame(view->Host().Widget());
     view->OnInitialUpdate();
     frame.showMaximized();
-    frame.setWindowTitle(QString::fromUtf8(program.title));
+    frame.setWindowTitle(ShownText(program.title));
     view->UpdateWindow();
     return QApplication::exec();
 }

@@ -2,6 +2,8 @@
 
 #include "canvas_impl.h"
 #include "toolkit_text.h"
+#include "toolkit_translations.h"
+#include "shell/lab_text.h"
 #include "typeface.h"
 
 #include <QFontMetrics>
@@ -576,8 +578,9 @@ void Canvas::LineTo(int x, int y)
     m_impl->position = end;
 }
 
-void Canvas::TextOut(int x, int y, std::string_view text)
+void Canvas::TextOut(int x, int y, std::string_view lab)
 {
+    const std::string text = LabText(lab);
     if (text.empty())
         return;
     x = Clamp(x);
@@ -600,7 +603,7 @@ void Canvas::TextOut(int x, int y, std::string_view text)
 
 Size Canvas::GetTextExtent(std::string_view text) const
 {
-    const Canvas::Impl::TextExtent extent = m_impl->Measured(text);
+    const Canvas::Impl::TextExtent extent = m_impl->Measured(LabText(text));
     return {extent.width, extent.height};
 }
 

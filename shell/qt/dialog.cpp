@@ -2,6 +2,7 @@
 
 #include "dialog_widget.h"
 #include "toolkit_text.h"
+#include "toolkit_translations.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -58,7 +59,7 @@ bool Dialog::UpdateData(bool saveAndValidate)
 
 void Dialog::SetWindowText(std::string_view caption)
 {
-    Widget()->setWindowTitle(ToQString(caption));
+    Widget()->setWindowTitle(ShownText(caption));
 }
 
 void Dialog::SetIcon(int iconId)

@@ -3,6 +3,7 @@
 #include "accessible_controls.h"
 #include "dialog_widget.h"
 #include "toolkit_text.h"
+#include "toolkit_translations.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -36,13 +37,13 @@ void DialogItem::EnableWindow(bool enable)
 void DialogItem::SetAccessibleName(std::string_view name)
 {
     if (QWidget* control = ControlOf(m_dialog, m_id))
-        control->setAccessibleName(ToQString(name));
+        control->setAccessibleName(ShownText(name));
 }
 
 void DialogItem::SetSliderReading(double perPosition, int decimals, std::string_view unit)
 {
     if (auto* slider = ControlOf<QSlider>(m_dialog, m_id))
-        SetAccessibleReading(*slider, perPosition, decimals, ToQString(unit));
+        SetAccessibleReading(*slider, perPosition, decimals, ShownText(unit));
 }
 
 bool DialogItem::IsWindowEnabled() const
@@ -71,10 +72,13 @@ void DialogItem::SetFocus()
 
 void DialogItem::SetWindowText(std::string_view text)
 {
-    const QString qtext = ToQString(text);
-    if (auto* edit = ControlOf<QLineEdit>(m_dialog, m_id))
-        edit->setText(qtext);
-    else if (auto* button = ControlOf<QAbstractButton>(m_dialog, m_id))
+    // A field holds a value, as it is; the other controls show a text of the lab.
+    if (auto* edit = ControlOf<QLineEdit>(m_dialog, m_id)) {
+        edit->setText(ToQString(text));
+        return;
+    }
+    const QString qtext = ShownText(text);
+    if (auto* button = ControlOf<QAbstractButton>(m_dialog, m_id))
         button->setText(qtext);
     else if (auto* label = ControlOf<QLabel>(m_dialog, m_id))
         label->setText(qtext);

@@ -3,6 +3,7 @@
 #include "field_length_guard.h"
 #include "screen_fit.h"
 #include "toolkit_text.h"
+#include "toolkit_translations.h"
 #include "typeface.h"
 
 #include <QButtonGroup>
@@ -33,7 +34,7 @@ DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResourc
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     // Without a caption the window keeps a thin frame, as a modal frame without a title.
     setWindowFlags(flags);
-    setWindowTitle(ToQString(resource.caption));
+    setWindowTitle(ShownText(resource.caption));
     setFont(DialogFont());
     m_template = MapDialogSize(resource.cx, resource.cy);
     setFixedSize(m_template.width, m_template.height);
@@ -45,7 +46,7 @@ DialogWidget::DialogWidget(Dialog& dialog, WindowHost& host, const DialogResourc
         AddControl(entry);
     for (const Accelerator& accelerator : resource.accelerators)
         new QShortcut(QKeySequence(ToQString(accelerator.key)), this, [this, id = accelerator.id] { Command(id); });
-    setAccessibleDescription(ToQString(resource.description));
+    setAccessibleDescription(ShownText(resource.description));
     FitToScreen();
 }
 
@@ -99,7 +100,8 @@ void DialogWidget::Place(const PlacedControl& placed) const
 
 void DialogWidget::AddControl(const ControlSpec& entry)
 {
-    const QString text = ToQString(entry.text);
+    // A field's text is a value, not a text of the lab.
+    const QString text = entry.kind == ControlKind::Edit ? ToQString(entry.text) : ShownText(entry.text);
     if (entry.kind != ControlKind::RadioButton)
         m_radioGroup = nullptr;
     QWidget* control = nullptr;
@@ -184,7 +186,7 @@ void DialogWidget::AddControl(const ControlSpec& entry)
     Place(m_placed.back());
     // A field is named, for screen readers, by its own name or the label just before it.
     if (entry.kind == ControlKind::Edit || entry.kind == ControlKind::Slider)
-        control->setAccessibleName(entry.name.empty() ? m_labelBefore : ToQString(entry.name));
+        control->setAccessibleName(entry.name.empty() ? m_labelBefore : ShownText(entry.name));
     m_labelBefore = entry.kind == ControlKind::Label ? text : QString();
     control->installEventFilter(this);
     control->setVisible((entry.style & kHidden) == 0);

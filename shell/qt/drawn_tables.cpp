@@ -3,6 +3,8 @@
 #include "keyboard_focus.h"
 #include "screen_pixels.h"
 #include "toolkit_text.h"
+#include "toolkit_translations.h"
+#include "shell/lab_text.h"
 
 #include <QAccessibleWidget>
 
@@ -56,12 +58,12 @@ std::string RowAnnouncement(const DrawnTable& table, std::size_t row)
             continue;
         if (!cells.empty())
             cells += "; ";
-        cells += (column < table.columns.size() ? table.columns[column] + " " : std::string()) + cell;
+        cells += (column < table.columns.size() ? LabText(table.columns[column]) + " " : std::string()) + cell;
     }
     if (cells.empty())
         return {};
-    const std::string header = row < table.rows.size() ? table.rows[row] : std::string();
-    const std::string name = table.rowHeading.empty() ? header : table.rowHeading + " " + header;
+    const std::string header = row < table.rows.size() ? LabText(table.rows[row]) : std::string();
+    const std::string name = table.rowHeading.empty() ? header : LabText(table.rowHeading) + " " + header;
     return name.empty() ? cells : name + ": " + cells;
 }
 
@@ -160,7 +162,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const auto table = Table();
-        return kind == QAccessible::Name && table ? ToQString(table->name) : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && table ? ShownText(table->name) : QAccessibleWidget::text(kind);
     }
     QRect rect() const override { return ScreenArea(); }
     QAccessible::State state() const override
@@ -197,14 +199,14 @@ public:
     QString columnDescription(int column) const override
     {
         const auto table = Table();
-        return table && column >= 0 && column < columnCount() ? ToQString(table->columns[column]) : QString();
+        return table && column >= 0 && column < columnCount() ? ShownText(table->columns[column]) : QString();
     }
     QString rowDescription(int row) const override
     {
         const auto table = Table();
         if (!table || row < 0 || row >= rowCount())
             return {};
-        return ToQString(table->rowHeading.empty() ? table->rows[row] : table->rowHeading + " " + table->rows[row]);
+        return table->rowHeading.empty() ? ShownText(table->rows[row]) : ShownText(table->rowHeading) + " " + ShownText(table->rows[row]);
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -251,17 +253,18 @@ QString DrawnCellAccessible::text(QAccessible::Text kind) const
     if (!table)
         return {};
     const auto at = [](const std::vector<std::string>& texts, int index) {
-        return index >= 0 && index < static_cast<int>(texts.size()) ? ToQString(texts[index]) : QString();
+        return index >= 0 && index < static_cast<int>(texts.size()) ? std::string_view(texts[index]) : std::string_view();
     };
+    // The headers are the lab's texts; a cell holds a value, as shown.
     switch (m_kind) {
     case Kind::ColumnHeader:
-        return at(table->columns, m_column);
+        return ShownText(at(table->columns, m_column));
     case Kind::RowHeader:
-        return at(table->rows, m_row);
+        return ShownText(at(table->rows, m_row));
     case Kind::Cell:
         break;
     }
-    return m_row < static_cast<int>(table->cells.size()) ? at(table->cells[m_row], m_column) : QString();
+    return m_row < static_cast<int>(table->cells.size()) ? ToQString(at(table->cells[m_row], m_column)) : QString();
 }
 
 QAccessible::State DrawnCellAccessible::state() const

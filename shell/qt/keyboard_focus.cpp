@@ -7,6 +7,7 @@
 #include "screen_pixels.h"
 #include "shell/core/format.h"
 #include "toolkit_text.h"
+#include "shell/lab_text.h"
 #include "window_host.h"
 
 #include <QAccessible>
@@ -478,8 +479,9 @@ KeyboardFocus::~KeyboardFocus()
         m_window.GetServices().scheduler.Stop(*m_speakTimer);
 }
 
-void KeyboardFocus::Speak(std::string text)
+void KeyboardFocus::Speak(std::string said)
 {
+    std::string text = LabText(said);
     // Long enough for a hint that follows its row by a step or two; short enough to follow
     // the key at once. On the wall clock, whatever the demonstration pace.
     constexpr std::chrono::milliseconds kSettle{200};

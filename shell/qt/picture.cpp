@@ -1,7 +1,9 @@
 #include "shell/picture.h"
 
 #include "canvas_impl.h"
+#include "toolkit_translations.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,7 +15,10 @@ namespace shell {
 
 Canvas LoadBitmap(int id, double devicePixelRatio)
 {
-    auto renderer = std::make_shared<QSvgRenderer>(QString(":/bitmaps/%1.svg").arg(id));
+    // A picture with words has one of its own in the programs' language, where it was drawn.
+    const QString translated = QString(":/bitmaps/%1.%2.svg").arg(id).arg(SuiteLanguage());
+    auto renderer = std::make_shared<QSvgRenderer>(QFile::exists(translated) ? translated
+                                                                              : QString(":/bitmaps/%1.svg").arg(id));
     if (!renderer->isValid())
         return Canvas(Size{1, 1}, devicePixelRatio);
     const QSize size = renderer->defaultSize();

@@ -3,6 +3,7 @@
 #include "qt_scheduler.h"
 #include "shell/core/environment.h"
 #include "toolkit_text.h"
+#include "toolkit_translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -48,15 +49,15 @@ public:
 
     void ShowMessage(std::string_view text) override
     {
-        QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), ToQString(text));
+        QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), ShownText(text));
     }
 
     bool AskYesNo(std::string_view question) override
     {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), ToQString(question),
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), ShownText(question),
                         QMessageBox::NoButton, QApplication::activeWindow());
-        QAbstractButton* yes = box.addButton("Да", QMessageBox::YesRole);
-        QAbstractButton* no = box.addButton("Нет", QMessageBox::NoRole);
+        QAbstractButton* yes = box.addButton(ShownText(QT_TRANSLATE_NOOP("Lab", "Да")), QMessageBox::YesRole);
+        QAbstractButton* no = box.addButton(ShownText(QT_TRANSLATE_NOOP("Lab", "Нет")), QMessageBox::NoRole);
         box.setDefaultButton(static_cast<QPushButton*>(no));
         box.setEscapeButton(no);
         box.exec();

@@ -1,5 +1,8 @@
 #include "toolkit_translations.h"
 
+#include "shell/lab_text.h"
+#include "toolkit_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -8,6 +11,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,15 @@ std::vector<QTranslator*>& Installed()
     return installed;
 }
 
+// True while a catalogue of the suite's texts is installed: in Russian no text is looked up.
+bool g_labTextsTranslated = false;
+
+std::function<void(std::string_view)>& ShownTextsWatch()
+{
+    static std::function<void(std::string_view)> watch;
+    return watch;
+}
+
 }  // namespace
 
 QString SuiteLanguage()
@@ -68,6 +81,7 @@ void LoadToolkitTranslations()
     Installed().clear();
     const QString language = SuiteLanguage();
     std::unique_ptr<QTranslator> catalogues[] = {SuiteCatalogue(language), ToolkitCatalogue(language)};
+    g_labTextsTranslated = catalogues[0] != nullptr;
     for (std::unique_ptr<QTranslator>& translator : catalogues)
         if (translator && QCoreApplication::installTranslator(translator.get())) {
             translator->setParent(QCoreApplication::instance());
@@ -78,6 +92,35 @@ void LoadToolkitTranslations()
 QString Translated(const char* context, std::string_view source)
 {
     return QCoreApplication::translate(context, std::string(source).c_str());
+}
+
+std::string LabText(std::string_view russian)
+{
+    std::string shown = !g_labTextsTranslated || russian.empty() ? std::string(russian)
+                                                                 : Translated("Lab", russian).toStdString();
+    if (ShownTextsWatch())
+        ShownTextsWatch()(shown);
+    return shown;
+}
+
+std::string LabLanguage()
+{
+    return SuiteLanguage().toStdString();
+}
+
+std::string RunFieldName(const char* heading, int run)
+{
+    return FillIn(LabText(QT_TRANSLATE_NOOP("Lab", "%1, опыт %2")), {LabText(heading), std::to_string(run)});
+}
+
+void WatchShownTexts(std::function<void(std::string_view shown)> watch)
+{
+    ShownTextsWatch() = std::move(watch);
+}
+
+QString ShownText(std::string_view text)
+{
+    return ToQString(LabText(text));
 }
 
 Translate SuiteTranslation()

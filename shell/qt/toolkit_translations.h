@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 namespace shell {
@@ -21,6 +22,13 @@ void LoadToolkitTranslations();
 // A text of the suite's tables, marked with QT_TRANSLATE_NOOP in `context`, in the language
 // the installed translations speak.
 QString Translated(const char* context, std::string_view source);
+
+// A text a lab hands the shell for the screen or a screen reader, in the language the programs
+// speak (LabText in shell/lab_text.h).
+QString ShownText(std::string_view text);
+
+// For tests: `watch` sees every text LabText gives, while it is set (nullptr ends it).
+void WatchShownTexts(std::function<void(std::string_view shown)> watch);
 
 // The suite's texts in SuiteLanguage() for code without the toolkit, before the application
 // object exists too (the answer to --help).

@@ -1,5 +1,6 @@
 #include "shell/window.h"
 
+#include "shell/core/translation.h"
 #include "window_host.h"
 
 #include <QCursor>
@@ -139,7 +140,7 @@ bool Window::HasUnsavedResults() const
 
 bool Window::MayClose()
 {
-    return !HasUnsavedResults() || m_services.platform.AskYesNo("Результаты не сохранены. Закрыть программу?");
+    return !HasUnsavedResults() || m_services.platform.AskYesNo(QT_TRANSLATE_NOOP("Lab", "Результаты не сохранены. Закрыть программу?"));
 }
 
 void Window::Announce(std::string text)

@@ -130,6 +130,7 @@ TEST(DravinGuide, StatesTheConstantsItChecks)
 TEST(DravinGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
 {
     EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("dravin"), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::EnglishGuideNamesNotTranslated("dravin"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/scoped_language.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -79,6 +80,29 @@ TEST(English, EachGuideIsEnglishAndRussianStaysTheDefault)
             QWidget parent;
             shell::ShowGuide(&parent, program);
             EXPECT_TRUE(parent.findChild<QTextBrowser*>()->documentTitle().startsWith("Методические указания")) << locale;
+        }
+    }
+}
+
+// Every picture of a lab with words has its English beside it (<name>.en.svg), and that one
+// has no Russian word.
+TEST(English, EachPictureWithWordsHasItsEnglish)
+{
+    static const QRegularExpression words(">[^<]*\\p{Cyrillic}[^<]*</text>");
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    for (const shell::LabEntry& lab : shell::kLabs) {
+        const QString folder = QString(FIZLAB_SOURCE_DIR) + "/" +
+                               QString::fromUtf8(lab.program.data(), static_cast<int>(lab.program.size())).toLower() +
+                               "/resources";
+        for (const QString& name : QDir(folder).entryList({"*.svg"}, QDir::Files)) {
+            if (name.endsWith(".en.svg") || !read(folder + "/" + name).contains(words))
+                continue;
+            const QString english = read(folder + "/" + name.chopped(4) + ".en.svg");
+            EXPECT_FALSE(english.isEmpty()) << name.toStdString() << " has no English";
+            EXPECT_FALSE(english.contains(words)) << name.toStdString();
         }
     }
 }

@@ -222,6 +222,7 @@ TEST(KessorGuide, StatesTheSharesAndStraysItChecks)
 TEST(KessorGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
 {
     EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("kessor"), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::EnglishGuideNamesNotTranslated("kessor"), std::vector<std::string>{});
 }
 
 }  // namespace

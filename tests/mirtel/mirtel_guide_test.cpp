@@ -164,6 +164,7 @@ TEST(MirtelGuide, StatesTheConstantsItChecks)
 TEST(MirtelGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
 {
     EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("mirtel"), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::EnglishGuideNamesNotTranslated("mirtel"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "shell/canvas.h"
 #include "shell/picture.h"
 #include "shell/qt/typeface.h"
+#include "tests/mirtel/mirtel_fixture.h"
 #include "tests/support/captions.h"
+#include "tests/support/english_texts.h"
+#include "tests/support/scoped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +21,21 @@ namespace {
 
 using namespace mirtel;
 
-TEST(MirtelTexts, EveryCaptionFitsItsControl)
+// The languages the lab's texts must fit in.
+class MirtelTextsIn : public ::testing::TestWithParam<const char*> {
+protected:
+    testing_support::ScopedLanguage language{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, MirtelTextsIn, ::testing::Values("ru_RU.UTF-8", "en_US.UTF-8"));
+
+TEST_P(MirtelTextsIn, EveryCaptionFitsItsControl)
 {
     testing_support::ExpectCaptionsFit(MainDialogResource());
     testing_support::ExpectCaptionsFit(StudentDialogResource().dialog);
 }
 
-TEST(MirtelTexts, HintsAndCaptionFitTheirPlaces)
+TEST_P(MirtelTextsIn, HintsAndCaptionFitTheirPlaces)
 {
     shell::Canvas surface(shell::Size{797, 596});
     for (Stage stage : {Stage::WaitingForConstants, Stage::ReadyToStart, Stage::ReadyToPrepare, Stage::Running})
@@ -84,6 +95,33 @@ TEST(MirtelTexts, EveryTableFieldLiesInItsCell)
             EXPECT_LE(field.bottom - 1, cell->bottom) << id;
         }
     }
+}
+
+// The lab started in English, its texts collected from its start on.
+struct MirtelInEnglish : testing_support::EnglishTexts, MirtelTest {};
+
+// Started in English, the lab shows and tells screen readers no Russian word, over two runs
+// and starting over.
+TEST_F(MirtelInEnglish, EveryTextIsEnglish)
+{
+    QWidget* window = testing_support::WidgetOf(dlg);
+    ReadAloud(window);
+    Type(IDC_MASS, "0,5");
+    Click(IDC_UPDATE);
+    ReadAloud(window);
+    for (int run = 1; run <= 2; ++run) {
+        Click(IDC_PREPARE);
+        Frames(20);
+        ReadAloud(window);
+        ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.m_bWinding; }));
+        Click(IDC_START);
+        Frames(20);
+        ReadAloud(window);
+        ASSERT_TRUE(RunUntil([this] { return !dlg.m_model.Moving(); }));
+        ReadAloud(window);
+    }
+    EXPECT_GT(Count(), 30u);
+    EXPECT_EQ(Cyrillic(), std::set<std::string>{});
 }
 
 }  // namespace

@@ -200,6 +200,7 @@ TEST(PellimGuide, StatesTheBoundsItChecks)
 TEST(PellimGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
 {
     EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("pellim"), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::EnglishGuideNamesNotTranslated("pellim"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/dialog_resource.h"
+#include "shell/qt/toolkit_translations.h"
 #include "shell/qt/typeface.h"
 
 #include <QFontMetrics>
@@ -23,12 +24,12 @@ inline int CaptionRoom(const shell::ControlSpec& control)
     }
 }
 
-// Every caption of a dialog fits its control in the dialogs' font.
+// Every caption of a dialog fits its control in the dialogs' font, in the programs' language.
 inline void ExpectCaptionsFit(const shell::DialogResource& dialog)
 {
     const QFontMetrics metrics(shell::DialogFont());
     for (const shell::ControlSpec& control : dialog.controls)
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(control.text)), CaptionRoom(control)) << control.text;
+        EXPECT_LE(metrics.horizontalAdvance(shell::ShownText(control.text)), CaptionRoom(control)) << control.text;
 }
 
 }  // namespace testing_support

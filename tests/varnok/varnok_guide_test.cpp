@@ -158,6 +158,7 @@ TEST(VarnokGuide, StatesTheConstantsItChecks)
 TEST(VarnokGuide, NamesOnlyCaptionsButtonsAndMenuItemsOfTheProgram)
 {
     EXPECT_EQ(testing_support::GuideNamesTheProgramLacks("varnok"), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::EnglishGuideNamesNotTranslated("varnok"), std::vector<std::string>{});
 }
 
 }  // namespace

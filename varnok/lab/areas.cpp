@@ -1,5 +1,7 @@
 #include "areas.h"
 
+#include "shell/core/translation.h"
+
 namespace varnok {
 
 shell::Rect ButtonRect(Button button)
@@ -24,7 +26,7 @@ std::string_view ControlName(Control control)
 {
     // In the order of Control.
     static constexpr std::array<std::string_view, kControls.size()> kNames{
-        "Начать", "Продолжить", "Контрольные вопросы", "Сначала", "Выход", "Насос", "Клапан"};
+        QT_TRANSLATE_NOOP("Lab", "Начать"), QT_TRANSLATE_NOOP("Lab", "Продолжить"), QT_TRANSLATE_NOOP("Lab", "Контрольные вопросы"), QT_TRANSLATE_NOOP("Lab", "Сначала"), QT_TRANSLATE_NOOP("Lab", "Выход"), QT_TRANSLATE_NOOP("Lab", "Насос"), QT_TRANSLATE_NOOP("Lab", "Клапан")};
     return kNames[static_cast<std::size_t>(control)];
 }
 

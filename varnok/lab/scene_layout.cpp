@@ -1,6 +1,7 @@
 #include "scene_layout.h"
 
 #include "shell/core/format.h"
+#include "shell/core/translation.h"
 #include "varnok/resources/varnok_resources.h"
 
 #include <algorithm>
@@ -68,20 +69,23 @@ std::vector<PlacedText> TableTexts(const Apparatus& a)
 std::vector<shell::DrawnTable> ReadableTables(const Apparatus& a)
 {
     const std::vector<PlacedText> texts = TableTexts(a);
-    shell::DrawnTable dynamic{.name = "Динамические данные",
+    shell::DrawnTable dynamic{.name = QT_TRANSLATE_NOOP("Lab", "Динамические данные"),
                               .area = {kDynamicColumnEdges.front(), kDynamicRowEdges.front(), kDynamicColumnEdges.back(),
                                        kDynamicRowEdges.back()},
-                              .columns = {"мм.вод.ст."},
+                              .columns = {QT_TRANSLATE_NOOP("Lab", "мм.вод.ст.")},
                               .rows = {"h", "h₁"},
                               .cells = {{texts[0].text}, {texts[1].text}},
                               .recordedRows = 0,
                               .columnEdges = {kDynamicColumnEdges.begin(), kDynamicColumnEdges.end()},
                               .rowEdges = {kDynamicRowEdges.begin(), kDynamicRowEdges.end()}};
-    shell::DrawnTable results{.name = "Итоговые данные",
+    shell::DrawnTable results{.name = QT_TRANSLATE_NOOP("Lab", "Итоговые данные"),
                             .area = {kFinalColumnEdges.front(), kFinalRowEdges.front(), kFinalColumnEdges.back(),
                                      kFinalRowEdges.back()},
-                            .columns = {"h, мм.вод.ст.", "h₁, мм.вод.ст.", "Cp, Дж/(Кг*К)", "Cv, Дж/(Кг*К)", "γ = Cp/Cv"},
-                            .rowHeading = "№ Эксп-та",
+                            .columns = {QT_TRANSLATE_NOOP("Lab", "h, мм.вод.ст."),
+                                        QT_TRANSLATE_NOOP("Lab", "h₁, мм.вод.ст."),
+                                        QT_TRANSLATE_NOOP("Lab", "Cp, Дж/(Кг*К)"),
+                                        QT_TRANSLATE_NOOP("Lab", "Cv, Дж/(Кг*К)"), "γ = Cp/Cv"},
+                            .rowHeading = QT_TRANSLATE_NOOP("Lab", "№ Эксп-та"),
                             .columnEdges = {kFinalColumnEdges.begin(), kFinalColumnEdges.end()},
                             .rowEdges = {kFinalRowEdges.begin(), kFinalRowEdges.end()}};
     for (int n = 1; n <= Apparatus::kExperiments; ++n) {

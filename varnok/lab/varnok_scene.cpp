@@ -7,6 +7,7 @@
 #include "varnok_view.h"
 
 #include "shell/core/format.h"
+#include "shell/lab_text.h"
 
 #include <array>
 #include <vector>
@@ -55,16 +56,16 @@ std::array<shell::TextShape, 2> CVarnokView::QuestionsCaption()
     shell::Canvas measure(shell::Size{1, 1});
     measure.SelectFont(kTwoLineCaptionFont);
     const shell::Rect ellipse = varnok::ButtonRect(Button::Questions);
-    const shell::Size upper = measure.GetTextExtent("Контрольные");
-    const int lowerWidth = measure.GetTextExtent("вопросы").width;
+    const shell::Size upper = measure.GetTextExtent(QT_TRANSLATE_NOOP("Lab", "Контрольные"));
+    const int lowerWidth = measure.GetTextExtent(QT_TRANSLATE_NOOP("Lab", "вопросы")).width;
     const int centreX = (ellipse.left + ellipse.right) / 2;
     // The lower word has no tall letters: the pair sits a little low to look centred.
     const int lineGap = upper.height - 2;
     const int top = (ellipse.top + ellipse.bottom) / 2 - lineGap + 2;
     shell::TextLook look = kTextLook;
     look.font = kTwoLineCaptionFont;
-    return {shell::TextShape{{centreX - upper.width / 2, top}, "Контрольные", look},
-            shell::TextShape{{centreX - lowerWidth / 2, top + lineGap}, "вопросы", look}};
+    return {shell::TextShape{{centreX - upper.width / 2, top}, QT_TRANSLATE_NOOP("Lab", "Контрольные"), look},
+            shell::TextShape{{centreX - lowerWidth / 2, top + lineGap}, QT_TRANSLATE_NOOP("Lab", "вопросы"), look}};
 }
 
 void CVarnokView::OnPaint(shell::Canvas& surface)
@@ -105,8 +106,8 @@ std::vector<shell::Shape> CVarnokView::MovingShapes() const
         shapes.push_back(shell::LineShape{{100, varnok::kFinalRowEdges[rule]}, {630, varnok::kFinalRowEdges[rule]}, kPen});
     for (std::size_t rule = 1; rule + 1 < varnok::kFinalColumnEdges.size(); ++rule)
         shapes.push_back(shell::LineShape{{varnok::kFinalColumnEdges[rule], 300}, {varnok::kFinalColumnEdges[rule], 520}, kPen});
-    shapes.push_back(shell::TextShape{{425, 115}, "Динамические данные", kTextLook});
-    shapes.push_back(shell::TextShape{{300, 275}, "Окончательные данные", kTextLook});
+    shapes.push_back(shell::TextShape{{425, 115}, QT_TRANSLATE_NOOP("Lab", "Динамические данные"), kTextLook});
+    shapes.push_back(shell::TextShape{{300, 275}, QT_TRANSLATE_NOOP("Lab", "Окончательные данные"), kTextLook});
 
     // The readings keep their places: a row not yet finished is an empty place.
     std::vector<varnok::PlacedText> readings = varnok::TableTexts(Pictured());
