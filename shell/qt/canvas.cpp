@@ -529,6 +529,13 @@ const QImage* Canvas::Impl::EllipseSprite(const QTransform& device, double devic
     constexpr std::size_t kMostKept = 64;
     const QRectF placed = device.mapRect(QRectF(box.adjusted(-margin, -margin, margin, margin)));
     const QRect area = placed.toAlignedRect();
+    const bool whole = Ratio() == std::floor(Ratio()) && placed.topLeft() == QPointF(area.topLeft());
+    // One within twice its pen is all outline, its pixels half covered by pen and fill at
+    // once: at a fractional ratio a copy would blend them a level apart from the ellipse
+    // drawn in place, so it is drawn, which costs little at that size.
+    const int outline = pen.style == PenStyle::Null ? 0 : 2 * pen.width;
+    if (!whole && (box.width() <= outline || box.height() <= outline))
+        return nullptr;
     const double fields[] = {device.m11(), device.m12(), device.m21(), device.m22(),
                              placed.x() - area.x(), placed.y() - area.y(),
                              static_cast<double>(box.width()), static_cast<double>(box.height()),
@@ -546,9 +553,13 @@ const QImage* Canvas::Impl::EllipseSprite(const QTransform& device, double devic
     QImage sprite(area.size(), QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     {
+        // Each is smoothed as it would be drawn on the device: at a whole ratio on whole device
+        // pixels about its own corner, as the surfaces of a whole ratio draw it; otherwise at
+        // its place on the device.
         QPainter painter(&sprite);
-        painter.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
-        EllipseShape(painter, box);
+        painter.setTransform(whole ? QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0)
+                                   : device * QTransform::fromTranslate(-area.x(), -area.y()));
+        EllipseShape(painter, whole ? QRect(QPoint(margin, margin), box.size()) : box);
     }
     sprite.setDevicePixelRatio(deviceRatio);
     QImage& kept = ellipseSprites.emplace(std::move(key), std::move(sprite)).first->second;
