@@ -518,37 +518,55 @@ void Canvas::Impl::EllipseShape(QPainter& p, const QRect& box) const
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-const QImage* Canvas::Impl::EllipseSprite(QSize size, int margin)
+const QImage* Canvas::Impl::EllipseSprite(const QTransform& device, double deviceRatio, const QRect& box, int margin)
 {
     // A smoothed ellipse costs far more to draw than to copy, and the labs draw the same few
-    // again and again in new places. At a whole ratio a copy moved by whole pixels is the
-    // same picture; a hatch depends on where it lies, so it is always drawn.
-    // Only shapes that fit on a screen are kept.
+    // again and again in new places. A copy moved by whole device pixels is the same picture,
+    // so at a fractional ratio each sub-pixel phase of the box has a picture of its own; a
+    // hatch depends on where it lies, so it is always drawn. Only shapes that fit on a screen
+    // are kept.
     constexpr int kLargestKept = 1024;
-    const double ratio = Ratio();
-    if (brush.style == BrushStyle::BackDiagonalHatch || ratio != std::floor(ratio) || size.width() > kLargestKept ||
-        size.height() > kLargestKept)
+    if (brush.style == BrushStyle::BackDiagonalHatch || box.width() > kLargestKept || box.height() > kLargestKept)
         return nullptr;
     constexpr std::size_t kMostKept = 64;
-    const int fields[] = {static_cast<int>(pen.style), pen.width, pen.color.r, pen.color.g, pen.color.b,
-                          static_cast<int>(brush.style), brush.color.r, brush.color.g, brush.color.b,
-                          size.width(), size.height(), static_cast<int>(ratio)};
-    std::string key;
-    for (const int field : fields)
-        key += std::to_string(field) + ',';
-    if (const auto it = ellipseSprites.find(key); it != ellipseSprites.end())
+    const QRectF placed = device.mapRect(QRectF(box.adjusted(-margin, -margin, margin, margin)));
+    const QRect area = placed.toAlignedRect();
+    const bool whole = Ratio() == std::floor(Ratio()) && placed.topLeft() == QPointF(area.topLeft());
+    // One within twice its pen is all outline, its pixels half covered by pen and fill at
+    // once: at a fractional ratio a copy would blend them a level apart from the ellipse
+    // drawn in place, so it is drawn, which costs little at that size.
+    const int outline = pen.style == PenStyle::Null ? 0 : 2 * pen.width;
+    if (!whole && (box.width() <= outline || box.height() <= outline))
+        return nullptr;
+    const double fields[] = {device.m11(), device.m12(), device.m21(), device.m22(),
+                             placed.x() - area.x(), placed.y() - area.y(),
+                             static_cast<double>(box.width()), static_cast<double>(box.height()),
+                             static_cast<double>(margin), static_cast<double>(pen.style), static_cast<double>(pen.width),
+                             static_cast<double>(ToQColor(pen.color).rgb()), static_cast<double>(brush.style),
+                             static_cast<double>(ToQColor(brush.color).rgb()), Ratio(), deviceRatio};
+    // Keyed by the fields' exact bits: cheaper to make than text, and never two ellipses in one.
+    std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
+    if (const auto it = ellipseSprites.find(key); it != ellipseSprites.end()) {
+        it->second.setOffset(area.topLeft());
         return &it->second;
+    }
     if (ellipseSprites.size() >= kMostKept)
         ellipseSprites.clear();
-    const QSize whole = size + QSize(2 * margin, 2 * margin);
-    QImage sprite(whole * static_cast<int>(ratio), QImage::Format_ARGB32_Premultiplied);
-    sprite.setDevicePixelRatio(ratio);
+    QImage sprite(area.size(), QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     {
+        // Each is smoothed as it would be drawn on the device: at a whole ratio on whole device
+        // pixels about its own corner, as the surfaces of a whole ratio draw it; otherwise at
+        // its place on the device.
         QPainter painter(&sprite);
-        EllipseShape(painter, QRect(QPoint(margin, margin), size));
+        painter.setTransform(whole ? QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0)
+                                   : device * QTransform::fromTranslate(-area.x(), -area.y()));
+        EllipseShape(painter, whole ? QRect(QPoint(margin, margin), box.size()) : box);
     }
-    return &ellipseSprites.emplace(std::move(key), std::move(sprite)).first->second;
+    sprite.setDevicePixelRatio(deviceRatio);
+    QImage& kept = ellipseSprites.emplace(std::move(key), std::move(sprite)).first->second;
+    kept.setOffset(area.topLeft());
+    return &kept;
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom)
@@ -560,10 +578,15 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
     QPainter* p = m_impl->Painter(box.adjusted(-margin, -margin, margin, margin));
     if (p == nullptr)
         return;
-    if (const QImage* sprite = m_impl->EllipseSprite(box.size(), margin))
-        p->drawImage(QPointF(box.x() - margin, box.y() - margin), *sprite);
-    else
+    const QImage* sprite = m_impl->EllipseSprite(p->deviceTransform(), p->device()->devicePixelRatio(), box, margin);
+    if (sprite == nullptr) {
         m_impl->EllipseShape(*p, box);
+        return;
+    }
+    p->save();
+    p->resetTransform();
+    p->drawImage(p->deviceTransform().inverted().map(QPointF(sprite->offset())), *sprite);
+    p->restore();
 }
 
 void Canvas::MoveTo(int x, int y)

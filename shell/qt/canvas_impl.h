@@ -81,9 +81,11 @@ struct Canvas::Impl {
     QPainter* Painter(const QRect& area);
     // Draws an ellipse in its bounding box with the selections.
     void EllipseShape(QPainter& painter, const QRect& box) const;
-    // The ellipse of this size drawn once with the selections and kept, with `margin` client
-    // pixels around its box for the pen; none where a copy would not be the same picture.
-    const QImage* EllipseSprite(QSize size, int margin);
+    // The ellipse in `box` smoothed once with the selections, with `margin` client pixels
+    // around it for the pen, under the painter's `device` transform, on a picture of whole
+    // device pixels whose offset is where it lies on the device; none where a copy would not
+    // be the same picture.
+    const QImage* EllipseSprite(const QTransform& device, double deviceRatio, const QRect& box, int margin);
     std::map<std::string, QImage, std::less<>> ellipseSprites;
     // The slanting line from a to b smoothed once with the selected pen, under the painter's
     // `device` transform, on a picture of whole device pixels (at the device's ratio) whose

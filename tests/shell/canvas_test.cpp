@@ -229,3 +229,27 @@ TEST(CanvasRepaints, ShapesDrawnInPiecesAreTheShapesDrawnWhole)
 }
 
 }  // namespace
+
+// A smoothed ellipse is kept as a picture and copied after: at any ratio, and at every
+// placement of its box between device pixels, the copy is the ellipse drawn afresh there.
+TEST(CanvasRepaints, EllipsesCopiedFromKeptPicturesAreTheEllipsesDrawnAfresh)
+{
+    const auto draw = [](Canvas& surface, int x, int y, int size) {
+        surface.PatBlt(0, 0, 64, 64, shell::PatternOp::Whiteness);
+        surface.SelectPen({shell::PenStyle::Solid, 2, Rgb(1, 1, 1)});
+        surface.SelectBrush(shell::SolidBrush(Rgb(150, 150, 150)));
+        surface.Ellipse(x, y, x + size, y + size);
+    };
+    for (const double ratio : {1.0, 1.25, 1.5, 1.7, 2.0}) {
+        Canvas kept(shell::Size{64, 64}, ratio);
+        for (const int size : {16, 22})
+            for (int x = 3; x < 15; ++x)
+                for (const int y : {4, 5, 7}) {
+                    draw(kept, x, y, size);
+                    Canvas afresh(shell::Size{64, 64}, ratio);
+                    draw(afresh, x, y, size);
+                    EXPECT_TRUE(kept.Internal().Pixels() == afresh.Internal().Pixels())
+                        << "ratio " << ratio << ", size " << size << ", at " << x << "," << y;
+                }
+    }
+}
