@@ -1058,6 +1058,30 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>Пока записывались результаты, в файл писала другая программа, и строки могли перемешаться; сообщите преподавателю.</source>
         <translation>While the results were being written, another program wrote to the file, and the lines may have mixed; tell your teacher.</translation>
     </message>
+    <message>
+        <source>Калькулятор не найден. Установите программу-калькулятор, например galculator, gnome‑calculator или kcalc.</source>
+        <translation>No calculator was found. Install a calculator program, for instance galculator, gnome‑calculator or kcalc.</translation>
+    </message>
+    <message>
+        <source>начало серии</source>
+        <translation>the start of the series</translation>
+    </message>
+    <message>
+        <source>опыт %1</source>
+        <translation>run %1</translation>
+    </message>
+    <message>
+        <source>конец серии</source>
+        <translation>the end of the series</translation>
+    </message>
+    <message>
+        <source>Не удалось записать в журнал опытов %1: %2.</source>
+        <translation>Could not write to the log of runs %1: %2.</translation>
+    </message>
+    <message>
+        <source>Опыты можно продолжать, результаты остаются в таблице на экране.</source>
+        <translation>You may go on with the runs; the results stay in the table on the screen.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2,6 +2,7 @@
 
 #include "shell/core/format.h"
 #include "shell/core/journal_text.h"
+#include "shell/lab_text.h"
 
 #include <utility>
 
@@ -26,7 +27,7 @@ std::string CExperimentLog::Now() const
 
 void CExperimentLog::WriteStart()
 {
-    Write(kSeparator + "Опыт начат, " + Now() + "\n", "начало серии");
+    Write(kSeparator + "Опыт начат, " + Now() + "\n", shell::LabText(QT_TRANSLATE_NOOP("Lab", "начало серии")));
 }
 
 void CExperimentLog::WriteRow(const std::string& number, const std::string& addedMass, const std::string& loadMass,
@@ -37,13 +38,13 @@ void CExperimentLog::WriteRow(const std::string& number, const std::string& adde
     Write(shell::Printf(" %s         | %s     | %s    | %s      | %s\n", shell::OneLine(number).c_str(),
                         shell::OneLine(addedMass).c_str(), shell::OneLine(loadMass).c_str(), shell::OneLine(time).c_str(),
                         shell::OneLine(g).c_str()),
-          "опыт " + shell::OneLine(number), [this, row] { m_missingRows.erase(row); });
+          shell::FillIn(shell::LabText(QT_TRANSLATE_NOOP("Lab", "опыт %1")), {shell::OneLine(number)}), [this, row] { m_missingRows.erase(row); });
 }
 
 void CExperimentLog::WriteEnd()
 {
     m_missingRows.clear();
-    Write("Опыт окончен, " + Now() + "\n" + kSeparator, "конец серии");
+    Write("Опыт окончен, " + Now() + "\n" + kSeparator, shell::LabText(QT_TRANSLATE_NOOP("Lab", "конец серии")));
 }
 
 void CExperimentLog::Write(std::string lines, std::string what, std::function<void()> written)
@@ -61,9 +62,11 @@ void CExperimentLog::TellMissing(const std::string& what, const shell::WriteOutc
 {
     std::error_code error;
     const std::filesystem::path shown = std::filesystem::absolute(m_path, error).lexically_normal();
-    m_services.platform.ShowMessage("Не удалось записать в журнал опытов " + (error ? m_path : shown).string() + ": " + what +
-                                    ".\n" + shell::FailureReason(failure) +
-                                    "\nОпыты можно продолжать, результаты остаются в таблице на экране.");
+    m_services.platform.ShowMessage(
+        shell::FillIn(shell::LabText(QT_TRANSLATE_NOOP("Lab", "Не удалось записать в журнал опытов %1: %2.")),
+                      {(error ? m_path : shown).string(), what}) +
+        "\n" + shell::LabText(shell::FailureReason(failure)) + "\n" +
+        shell::LabText(QT_TRANSLATE_NOOP("Lab", "Опыты можно продолжать, результаты остаются в таблице на экране.")));
 }
 
 }  // namespace pellim

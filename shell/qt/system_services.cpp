@@ -39,8 +39,8 @@ public:
                 return;
         }
         // The programs' names keep their hyphens unbroken (U+2011).
-        ShowMessage("Калькулятор не найден. Установите программу-калькулятор, например "
-                    "gnome\u2011calculator или kcalc.");
+        ShowMessage(QT_TRANSLATE_NOOP("Lab", "Калькулятор не найден. Установите программу-калькулятор, например "
+                                             "galculator, gnome‑calculator или kcalc."));
     }
 
     [[noreturn]] void ExitProcess(int code) override { std::_Exit(code); }
