@@ -24,25 +24,6 @@ void WriteTwoBlocks(const std::filesystem::path& root)
                     "\r\nPetrov, группа Ф-11\r\n2002/3/6  9:7:0\r\n" + record + "1.84 T20=1.90 Tsr=1.92 J=0.031\r\n");
 }
 
-// The desktop's dark colours, which the teachers' program keeps (only the labs bring their
-// own palette); the light ones come back afterwards.
-class DarkPalette {
-public:
-    DarkPalette() : m_before(QApplication::palette())
-    {
-        QPalette dark(QColor(241, 240, 240), QColor(53, 53, 53));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Text, QColor(241, 240, 240));
-        QApplication::setPalette(dark);
-    }
-    ~DarkPalette() { QApplication::setPalette(m_before); }
-    DarkPalette(const DarkPalette&) = delete;
-    DarkPalette& operator=(const DarkPalette&) = delete;
-
-private:
-    QPalette m_before;
-};
-
 QTableView* TableNamed(QWidget& window, const QString& name)
 {
     for (QTableView* table : window.findChildren<QTableView*>())
@@ -100,7 +81,7 @@ TEST_F(JournalWindowKeyboard, TabLeavesEachTableAndEveryControlIsNamed)
 // keep the text readable on a dark desktop, in the block list and in the block's records.
 TEST_F(JournalWindowKeyboard, MarkedCellsAreSaidAndReadableOnADarkDesktop)
 {
-    const DarkPalette dark;
+    const testing_support::DarkDesktop dark(testing_support::ProgramPalette::Desktop);
     Open();
     QTableView* blocks = TableNamed(window(), "Блоки журналов");
     ASSERT_NE(blocks, nullptr);

@@ -19,17 +19,22 @@
 
 namespace testing_support {
 
-// The desktop's colours turn dark, light text on a dark face, before the lab starts; the lab
+// Whose colours a program shows over the desktop's: a lab sets its own palette, the teachers'
+// program keeps the desktop's.
+enum class ProgramPalette { Lab, Desktop };
+
+// The desktop's colours turn dark, light text on a dark face, before the program starts; a lab
 // then sets its own palette as its start-up does. The desktop's colours come back afterwards.
 class DarkDesktop {
 public:
-    DarkDesktop() : m_before(QApplication::palette())
+    explicit DarkDesktop(ProgramPalette program = ProgramPalette::Lab) : m_before(QApplication::palette())
     {
         QPalette dark(QColor(230, 230, 230), QColor(53, 53, 53));
         dark.setColor(QPalette::Base, QColor(30, 30, 30));
         dark.setColor(QPalette::Text, QColor(230, 230, 230));
         QApplication::setPalette(dark);
-        shell::UseLabPalette();
+        if (program == ProgramPalette::Lab)
+            shell::UseLabPalette();
     }
     ~DarkDesktop() { QApplication::setPalette(m_before); }
     DarkDesktop(const DarkDesktop&) = delete;
