@@ -13,6 +13,9 @@ inline QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The id of the program's own icon, the application's window icon.
+inline constexpr int kProgramIconId = 128;
+
 // The program's icon resource by its id.
 inline QIcon ProgramIcon(int iconId)
 {
