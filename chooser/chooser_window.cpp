@@ -71,7 +71,7 @@ ChooserWindow::ChooserWindow(const QDir& programFolder, QWidget* parent)
     : QWidget(parent), m_programFolder(programFolder), m_labs(MakeLabList()), m_problem(new QLabel)
 {
     setWindowTitle(shell::Translated("Suite", shell::kSuiteTitle));
-    setWindowIcon(QIcon(":/chooser/suite.svg"));
+    setWindowIcon(shell::PreparedIcon(":/chooser/suite.svg"));
 
     m_problem->setObjectName("problem");
     m_problem->setWordWrap(true);

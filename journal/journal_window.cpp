@@ -12,6 +12,7 @@
 #include "shell/records/csv_export.h"
 #include "shell/records/group_results.h"
 #include "shell/records/xlsx_export.h"
+#include "shell/qt/toolkit_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,7 +98,7 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
       m_soon(new QTimer(this))
 {
     setWindowTitle(QString::fromUtf8(records::kJournalTitle.data()));
-    setWindowIcon(QIcon(":/journal/icon.svg"));
+    setWindowIcon(shell::PreparedIcon(":/journal/icon.svg"));
     m_table = new QTableView;
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
