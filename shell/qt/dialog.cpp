@@ -64,8 +64,8 @@ void Dialog::SetWindowText(std::string_view caption)
 
 void Dialog::SetIcon(int iconId)
 {
-    // The program's own icon is the application's: the same icon keeps the pictures drawn of
-    // it for the window manager, where another copy would draw them again at every size.
+    // The program's own icon is the application's: the same icon keeps the pictures made of
+    // it for the window manager, where another copy would make them again at every size.
     Widget()->setWindowIcon(iconId == kProgramIconId ? QApplication::windowIcon() : ProgramIcon(iconId));
 }
 
