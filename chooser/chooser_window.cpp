@@ -27,7 +27,7 @@ namespace {
 
 QIcon LabIcon(std::string_view program)
 {
-    return QIcon(":/chooser/" + shell::ToQString(program).toLower() + ".svg");
+    return shell::PreparedIcon(":/chooser/" + shell::ToQString(program).toLower() + ".svg");
 }
 
 QString JournalsFolder()

@@ -1,4 +1,3 @@
-#include "prepared_icon_sizes.h"
 #include "toolkit_text.h"
 
 #include <QImage>
@@ -7,7 +6,6 @@
 #include <QPixmap>
 #include <QResource>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -16,33 +14,32 @@ namespace shell {
 namespace {
 
 // An icon drawn from its SVG, but for its normal pictures at the sizes drawn when the
-// program was built, which it reads instead. The window manager is sent a window's icon at
-// four sizes as the window is made; drawn from the SVG they took about 1 ms of the start,
-// 2 ms at twice the scale, and loaded the toolkit's module of SVG icons besides.
+// program was built (fizlab_icon_pixmaps), which it reads instead. The window manager is
+// sent a window's icon at four sizes as the window is made; drawn from the SVG they took
+// about 1 ms of the start, 2 ms at twice the scale, and loaded the toolkit's module of SVG
+// icons besides.
 class PreparedIconEngine final : public QIconEngine {
 public:
     explicit PreparedIconEngine(QString svg) : m_svg(std::move(svg)) {}
 
+    // As the SVG's icon paints: its picture at the rectangle's size in the device's pixels.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const double ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        if (const std::optional<QPixmap> prepared = Prepared(rect.size() * ratio, mode))
+            painter->drawPixmap(rect, *prepared);
+        else
+            Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        if (mode == QIcon::Normal && size.width() == size.height() &&
-            std::ranges::find(kPreparedIconSizes, size.width()) != std::end(kPreparedIconSizes)) {
-            // Stored as they are, the pixels are read where they lie in the program's image,
-            // which lasts as long as the program.
-            const int side = size.width();
-            const QResource prepared(PreparedFile(side));
-            if (prepared.compressionAlgorithm() == QResource::NoCompression && prepared.size() == qint64{side} * side * 4)
-                return QPixmap::fromImage(QImage(prepared.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied));
-        }
+        if (std::optional<QPixmap> prepared = Prepared(size, mode))
+            return *prepared;
         return Drawn().pixmap(size, 1.0, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn().actualSize(size, mode, state);
+        return Prepared(size, mode) ? size : Drawn().actualSize(size, mode, state);
     }
     // The SVG's icon names no sizes of its own either: it is drawn at any.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
@@ -50,6 +47,21 @@ public:
     QIconEngine* clone() const override { return new PreparedIconEngine(m_svg); }
 
 private:
+    // The normal picture at the size, where it was drawn when the program was built. Stored
+    // as they are, its pixels are read where they lie in the program's image, which lasts as
+    // long as the program.
+    std::optional<QPixmap> Prepared(const QSize& size, QIcon::Mode mode) const
+    {
+        const int side = size.width();
+        if (mode != QIcon::Normal || size.height() != side || side < 1)
+            return std::nullopt;
+        const QResource prepared(PreparedFile(side));
+        if (!prepared.isValid() || prepared.compressionAlgorithm() != QResource::NoCompression ||
+            prepared.size() != qint64{side} * side * 4)
+            return std::nullopt;
+        return QPixmap::fromImage(QImage(prepared.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied));
+    }
+
     // The pixels drawn when the program was built (fizlab_icon_pixmaps): :/icons/128.svg's
     // at 16 pixels are :/icons/128/16.argb.
     QString PreparedFile(int size) const
