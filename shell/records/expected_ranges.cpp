@@ -94,9 +94,10 @@ std::span<const int> ExpectedCells(Lab lab)
     return {};
 }
 
-std::string OutsideExpectedNote(const ExpectedRange& range)
+std::string OutsideExpectedNote(const ExpectedRange& range, const shell::Translate& translate)
 {
-    return shell::Printf("вне ожидаемого: %.3g … %.3g", range.low, range.high);
+    return shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", "вне ожидаемого: %1 … %2")),
+                         {shell::Printf("%.3g", range.low), shell::Printf("%.3g", range.high)});
 }
 
 }  // namespace records

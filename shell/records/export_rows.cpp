@@ -10,7 +10,7 @@ namespace records {
 namespace {
 
 // One note of each cell that has it, headed by its column.
-std::string CellNotes(Lab lab, const Record& record, std::string Cell::*note)
+std::string CellNotes(Lab lab, const Record& record, std::string Cell::*note, const shell::Translate& translate)
 {
     const auto columns = Columns(lab);
     std::string text;
@@ -19,30 +19,33 @@ std::string CellNotes(Lab lab, const Record& record, std::string Cell::*note)
             continue;
         if (!text.empty())
             text += "; ";
-        text += std::string(columns[i].title) + ": " + record.cells[i].*note;
+        text += translate("Journal", std::string(columns[i].title).c_str()) + ": " + record.cells[i].*note;
     }
     return text;
 }
 
 }  // namespace
 
-std::string MarksText(Lab lab, const Record& record)
+std::string MarksText(Lab lab, const Record& record, const shell::Translate& translate)
 {
-    return CellNotes(lab, record, &Cell::reason);
+    return CellNotes(lab, record, &Cell::reason, translate);
 }
 
-std::string OutsideExpectedText(Lab lab, const Record& record)
+std::string OutsideExpectedText(Lab lab, const Record& record, const shell::Translate& translate)
 {
-    return CellNotes(lab, record, &Cell::outsideExpected);
+    return CellNotes(lab, record, &Cell::outsideExpected, translate);
 }
 
-std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::path& file) const
+std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::path& file, const shell::Translate& translate) const
 {
     if (failure)
         return *failure;
-    std::string message = "Выгружено блоков: " + std::to_string(blocks) + " в " + file.string();
+    std::string message = shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", "Выгружено блоков: %1 в %2")),
+                                        {std::to_string(blocks), file.string()});
     if (cutCells > 0)
-        message += "; обрезано ячеек длиннее 32 767 знаков: " + std::to_string(cutCells) + " (с пометкой «…[обрезано]»)";
+        message += shell::FillIn(
+            translate("Journal", QT_TRANSLATE_NOOP("Journal", "; обрезано ячеек длиннее 32 767 знаков: %1 (с пометкой «…[обрезано]»)")),
+            {std::to_string(cutCells)});
     return message;
 }
 
