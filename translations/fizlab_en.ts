@@ -804,6 +804,94 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>строка не по образцу журнала опытов</source>
         <translation>a line not in the log&apos;s form</translation>
     </message>
+    <message>
+        <source>папки %1 нет</source>
+        <translation>the folder %1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 — не папка; нужна папка журналов</source>
+        <translation>%1 is not a folder; a folder of journals is needed</translation>
+    </message>
+    <message>
+        <source>в папке %1 нет журналов (&lt;работа&gt;/results.txt, Pellim.log)</source>
+        <translation>the folder %1 holds no journals (&lt;work&gt;/results.txt, Pellim.log)</translation>
+    </message>
+    <message>
+        <source>файл выгрузки должен оканчиваться на .xlsx или .csv: %1</source>
+        <translation>the export file must end in .xlsx or .csv: %1</translation>
+    </message>
+    <message>
+        <source>--rfc4180 — форма CSV, а не книги .xlsx: %1</source>
+        <translation>--rfc4180 is a form of CSV, not of an .xlsx workbook: %1</translation>
+    </message>
+    <message>
+        <source>непонятная команда; см. %1 --help</source>
+        <translation>unknown command; see %1 --help</translation>
+    </message>
+    <message>
+        <source>вне ожидаемого: %1 … %2</source>
+        <translation>outside the expected range: %1 … %2</translation>
+    </message>
+    <message>
+        <source>Выгружено блоков: %1 в %2</source>
+        <translation>Blocks exported: %1 to %2</translation>
+    </message>
+    <message>
+        <source>; обрезано ячеек длиннее 32 767 знаков: %1 (с пометкой «…[обрезано]»)</source>
+        <translation>; cells longer than 32,767 characters cut: %1 (marked “…[обрезано]”)</translation>
+    </message>
+    <message>
+        <source>не сдано</source>
+        <translation>not done</translation>
+    </message>
+    <message>
+        <source>, отмечено %1</source>
+        <translation>, flagged %1</translation>
+    </message>
+    <message>
+        <source>, вне ожидаемого %1</source>
+        <translation>, outside expected %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2, записано %3</source>
+        <translation>%1 = %2, written %3</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>нет значения</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>Jср не проверено: ни одно J не введено</source>
+        <translation>Jmean not checked: no J was typed</translation>
+    </message>
+    <message>
+        <source>Jср не проверено: не все введённые J — числа</source>
+        <translation>Jmean not checked: not every J typed is a number</translation>
+    </message>
+    <message>
+        <source>среднее введённых J</source>
+        <translation>the mean of the J typed</translation>
+    </message>
+    <message>
+        <source>h − h1 = %1: γ = h/(h − h1) не определено</source>
+        <translation>h − h1 = %1: γ = h/(h − h1) is undefined</translation>
+    </message>
+    <message>
+        <source>масса шарика бывает только чётной, от 20 до 400 гр.</source>
+        <translation>a ball&apos;s mass is only even, from 20 to 400 g</translation>
+    </message>
+    <message>
+        <source>φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)</source>
+        <translation>φ1 takes only 5.3, 5.8, … 10.4 deg (the electromagnet&apos;s steps)</translation>
+    </message>
+    <message>
+        <source>в блоке не прочитано строк: %1 (разорванная или испорченная запись, см. «Не прочитано»)</source>
+        <translation>lines not read in the block: %1 (a torn or damaged record, see “Not read”)</translation>
+    </message>
 </context>
 <context>
     <name>Lab</name>
@@ -1700,6 +1788,50 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     <message>
         <source>Опыты можно продолжать, результаты остаются в таблице на экране.</source>
         <translation>You may go on with the runs; the results stay in the table on the screen.</translation>
+    </message>
+    <message>
+        <source>На диске нет места.</source>
+        <translation>There is no room left on the disk.</translation>
+    </message>
+    <message>
+        <source>Нет прав на запись в этот файл или в его папку.</source>
+        <translation>There is no permission to write to this file or its folder.</translation>
+    </message>
+    <message>
+        <source>Файловая система, на которой лежит файл, доступна только для чтения.</source>
+        <translation>The file system the file lies on is read-only.</translation>
+    </message>
+    <message>
+        <source>Журнал занят другой программой.</source>
+        <translation>The journal is busy with another program.</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл: на его месте или на пути к нему папка, символическая ссылка или устройство.</source>
+        <translation>This is not an ordinary file: in its place or on the way to it there is a folder, a symbolic link or a device.</translation>
+    </message>
+    <message>
+        <source>Папку для этого файла не удаётся создать.</source>
+        <translation>The folder for this file cannot be made.</translation>
+    </message>
+    <message>
+        <source>Сетевая папка, где лежит файл, не отвечает: связь с сервером прервалась или папка отключена.</source>
+        <translation>The network folder the file lies in does not answer: the connection to the server was lost or the folder was unmounted.</translation>
+    </message>
+    <message>
+        <source>Сетевая папка, где лежит файл, не даёт дописывать в файлы, поэтому журнал на ней вести нельзя; сообщите преподавателю.</source>
+        <translation>The network folder the file lies in does not let files be appended to, so no journal can be kept there; tell your teacher.</translation>
+    </message>
+    <message>
+        <source>Рядом с файлом не удаётся создать файл блокировки, по которому компьютеры пишут в журнал по очереди.</source>
+        <translation>The lock file by which the computers take turns writing to the journal cannot be made beside the file.</translation>
+    </message>
+    <message>
+        <source>Пока записывались результаты, в файл писала другая программа, и строки могли перемешаться; сообщите преподавателю.</source>
+        <translation>While the results were being written, another program wrote to the file, and the lines may have mixed; tell your teacher.</translation>
+    </message>
+    <message>
+        <source>Система сообщила об ошибке номер %1.</source>
+        <translation>The system reported error number %1.</translation>
     </message>
 </context>
 <context>

@@ -54,8 +54,8 @@ private:
     std::optional<std::uint64_t> m_unsureAt;
 };
 
-// Why a write failed, as one sentence for the student: Russian, or in the language `translate`
+// Why a write failed, as one sentence for the student: Russian, or in the language `translation`
 // gives (the context "Lab").
-std::string FailureReason(const WriteOutcome& failure, const Translate& translate = Untranslated);
+std::string FailureReason(const WriteOutcome& failure, const Translate& translation = Untranslated);
 
 }  // namespace shell

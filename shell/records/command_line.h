@@ -30,9 +30,9 @@ struct CommandLineOutcome {
 // [FOLDER], printing to `out` and `err`; any other command line opens the window, on its one
 // argument as the folder when given. A folder not given is $FIZIKA_DIR or ~/fizika. Both
 // read each journal once, keeping no block longer than it takes to check or write it. The help,
-// the messages and the export's line go through `translate`; --check's report is the same in
+// the messages and the export's line go through `translation`; --check's report is the same in
 // every language, for the scripts that read it.
 CommandLineOutcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                                  const shell::Translate& translate = shell::Untranslated);
+                                  const shell::Translate& translation = shell::Untranslated);
 
 }  // namespace records

@@ -94,9 +94,9 @@ std::span<const int> ExpectedCells(Lab lab)
     return {};
 }
 
-std::string OutsideExpectedNote(const ExpectedRange& range, const shell::Translate& translate)
+std::string OutsideExpectedNote(const ExpectedRange& range, const shell::Translate& translation)
 {
-    return shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", "вне ожидаемого: %1 … %2")),
+    return shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "вне ожидаемого: %1 … %2")),
                          {shell::Printf("%.3g", range.low), shell::Printf("%.3g", range.high)});
 }
 

@@ -47,7 +47,7 @@ std::span<const int> ExpectedCells(Lab lab);
 double PellimG(double m, double M, double t);
 
 // "вне ожидаемого: 1.31 … 1.49", the note a value outside its range carries, in the language
-// `translate` gives.
-std::string OutsideExpectedNote(const ExpectedRange& range, const shell::Translate& translate = shell::Untranslated);
+// `translation` gives.
+std::string OutsideExpectedNote(const ExpectedRange& range, const shell::Translate& translation = shell::Untranslated);
 
 }  // namespace records

@@ -10,7 +10,7 @@ namespace records {
 namespace {
 
 // One note of each cell that has it, headed by its column.
-std::string CellNotes(Lab lab, const Record& record, std::string Cell::*note, const shell::Translate& translate)
+std::string CellNotes(Lab lab, const Record& record, std::string Cell::*note, const shell::Translate& translation)
 {
     const auto columns = Columns(lab);
     std::string text;
@@ -19,32 +19,32 @@ std::string CellNotes(Lab lab, const Record& record, std::string Cell::*note, co
             continue;
         if (!text.empty())
             text += "; ";
-        text += translate("Journal", std::string(columns[i].title).c_str()) + ": " + record.cells[i].*note;
+        text += translation("Journal", std::string(columns[i].title).c_str()) + ": " + record.cells[i].*note;
     }
     return text;
 }
 
 }  // namespace
 
-std::string MarksText(Lab lab, const Record& record, const shell::Translate& translate)
+std::string MarksText(Lab lab, const Record& record, const shell::Translate& translation)
 {
-    return CellNotes(lab, record, &Cell::reason, translate);
+    return CellNotes(lab, record, &Cell::reason, translation);
 }
 
-std::string OutsideExpectedText(Lab lab, const Record& record, const shell::Translate& translate)
+std::string OutsideExpectedText(Lab lab, const Record& record, const shell::Translate& translation)
 {
-    return CellNotes(lab, record, &Cell::outsideExpected, translate);
+    return CellNotes(lab, record, &Cell::outsideExpected, translation);
 }
 
-std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::path& file, const shell::Translate& translate) const
+std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::path& file, const shell::Translate& translation) const
 {
     if (failure)
         return *failure;
-    std::string message = shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", "Выгружено блоков: %1 в %2")),
+    std::string message = shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "Выгружено блоков: %1 в %2")),
                                         {std::to_string(blocks), file.string()});
     if (cutCells > 0)
         message += shell::FillIn(
-            translate("Journal", QT_TRANSLATE_NOOP("Journal", "; обрезано ячеек длиннее 32 767 знаков: %1 (с пометкой «…[обрезано]»)")),
+            translation("Journal", QT_TRANSLATE_NOOP("Journal", "; обрезано ячеек длиннее 32 767 знаков: %1 (с пометкой «…[обрезано]»)")),
             {std::to_string(cutCells)});
     return message;
 }

@@ -23,11 +23,11 @@ inline constexpr std::string_view kLeadingTitles[] = {"Группа", "Фами�
 inline constexpr std::string_view kTrailingTitles[] = {"Файл", "Строка", "Отметки", "Вне ожидаемого"};
 
 // The marks of a record as one text: "T10: t1/n1 = 1.937, записано 1.84; …", each headed by
-// its column's title in the language `translate` gives.
-std::string MarksText(Lab lab, const Record& record, const shell::Translate& translate = shell::Untranslated);
+// its column's title in the language `translation` gives.
+std::string MarksText(Lab lab, const Record& record, const shell::Translate& translation = shell::Untranslated);
 
 // The results of a record outside their range as one text: "γ: вне ожидаемого: 1.31 … 1.49".
-std::string OutsideExpectedText(Lab lab, const Record& record, const shell::Translate& translate = shell::Untranslated);
+std::string OutsideExpectedText(Lab lab, const Record& record, const shell::Translate& translation = shell::Untranslated);
 
 // What an export wrote, or why it could not.
 struct ExportOutcome {
@@ -35,9 +35,9 @@ struct ExportOutcome {
     int cutCells = 0;                    // texts longer than a sheet's cell holds, cut with a mark
 
     // The teacher's line on the outcome: the failure, or how many blocks went where and
-    // what was cut (in the language `translate` gives).
+    // what was cut (in the language `translation` gives).
     std::string Message(std::size_t blocks, const std::filesystem::path& file,
-                        const shell::Translate& translate = shell::Untranslated) const;
+                        const shell::Translate& translation = shell::Untranslated) const;
 };
 
 // "Не удалось записать файл F: <why>", the cause from the system's error number in Russian.

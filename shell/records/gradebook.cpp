@@ -120,22 +120,22 @@ std::vector<std::string> GradebookGroups(std::span<const GradebookRow> rows)
     return groups;
 }
 
-std::string StandingText(Lab lab, const LabStanding& standing, const shell::Translate& translate)
+std::string StandingText(Lab lab, const LabStanding& standing, const shell::Translate& translation)
 {
     if (!NamesStudents(lab))
         return "—";
     if (!standing.Done())
-        return translate("Journal", QT_TRANSLATE_NOOP("Journal", "не сдано"));
-    std::string text = translate("Journal", QT_TRANSLATE_NOOP("Journal", "без даты"));
+        return translation("Journal", QT_TRANSLATE_NOOP("Journal", "не сдано"));
+    std::string text = translation("Journal", QT_TRANSLATE_NOOP("Journal", "без даты"));
     if (standing.when) {
         char date[16];
         std::snprintf(date, sizeof date, "%02d.%02d.%04d", standing.when->day, standing.when->month, standing.when->year);
         text = date;
     }
     if (standing.marks > 0)
-        text += shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", ", отмечено %1")), {std::to_string(standing.marks)});
+        text += shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", ", отмечено %1")), {std::to_string(standing.marks)});
     if (standing.outsideExpected > 0)
-        text += shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", ", вне ожидаемого %1")),
+        text += shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", ", вне ожидаемого %1")),
                               {std::to_string(standing.outsideExpected)});
     return text;
 }

@@ -48,18 +48,18 @@ double Bound(double exact, double digits, double fraction)
 // Marks the value unless it lies within the bound of `expected`; `formula` says how the
 // expected value was found.
 void CheckAgainst(Cell& cell, double expected, double digits, double fraction, const std::string& formula,
-                  const shell::Translate& translate)
+                  const shell::Translate& translation)
 {
     if (!cell.number || std::abs(*cell.number - expected) <= Bound(expected, digits, fraction))
         return;
     MarkCell(cell, Mark::Disagrees,
-             shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3")),
+             shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3")),
                            {formula, Shown(expected), cell.text}));
 }
 
 // Every value that should be a number and is not: a typed field may be left empty, a
 // recorded one not.
-void MarkNonNumbers(Lab lab, Record& record, const shell::Translate& translate)
+void MarkNonNumbers(Lab lab, Record& record, const shell::Translate& translation)
 {
     const auto columns = Columns(lab);
     for (std::size_t i = 0; i < record.cells.size() && i < columns.size(); ++i) {
@@ -67,9 +67,9 @@ void MarkNonNumbers(Lab lab, Record& record, const shell::Translate& translate)
         if (!columns[i].numeric || columns[i].derived || cell.number)
             continue;
         if (!cell.text.empty())
-            MarkCell(cell, Mark::NotANumber, translate("Journal", QT_TRANSLATE_NOOP("Journal", "не число")));
+            MarkCell(cell, Mark::NotANumber, translation("Journal", QT_TRANSLATE_NOOP("Journal", "не число")));
         else if (!columns[i].typed && !(lab == Lab::Kessor && (i >= 3 && i <= 5)))
-            MarkCell(cell, Mark::NotANumber, translate("Journal", QT_TRANSLATE_NOOP("Journal", "нет значения")));
+            MarkCell(cell, Mark::NotANumber, translation("Journal", QT_TRANSLATE_NOOP("Journal", "нет значения")));
     }
 }
 
@@ -101,7 +101,7 @@ double RoundedToTwoDecimals(double value)
 }
 
 // T10 = t1/n1 and T20 = t2/n2, Tср their mean, to the rounding of the recorded two decimals.
-void CheckDravin(Record& record, const shell::Translate& translate)
+void CheckDravin(Record& record, const shell::Translate& translation)
 {
     auto& c = record.cells;
     const bool counts = c[kDn1].number && c[kDn2].number && *c[kDn1].number > 0 && *c[kDn2].number > 0;
@@ -109,8 +109,8 @@ void CheckDravin(Record& record, const shell::Translate& translate)
         return;
     const double n1 = *c[kDn1].number, n2 = *c[kDn2].number;
     const double T10 = *c[kDt1].number / n1, T20 = *c[kDt2].number / n2;
-    CheckAgainst(c[kDT10], T10, kTwoDecimals + kTwoDecimals / n1, kPeriodFraction, "t1/n1", translate);
-    CheckAgainst(c[kDT20], T20, kTwoDecimals + kTwoDecimals / n2, kPeriodFraction, "t2/n2", translate);
+    CheckAgainst(c[kDT10], T10, kTwoDecimals + kTwoDecimals / n1, kPeriodFraction, "t1/n1", translation);
+    CheckAgainst(c[kDT20], T20, kTwoDecimals + kTwoDecimals / n2, kPeriodFraction, "t2/n2", translation);
     if (!c[kDTsr].number)
         return;
     // Tср may be the mean of the exact periods or of the periods rounded first (the typed
@@ -126,14 +126,14 @@ void CheckDravin(Record& record, const shell::Translate& translate)
         if (std::abs(tsr - typedMean) <= Bound(typedMean, kTwoDecimals, kPeriodFraction))
             return;
     }
-    CheckAgainst(c[kDTsr], exactMean, kTwoDecimals + timesRounding, kPeriodFraction, "(t1/n1 + t2/n2)/2", translate);
+    CheckAgainst(c[kDTsr], exactMean, kTwoDecimals + timesRounding, kPeriodFraction, "(t1/n1 + t2/n2)/2", translation);
 }
 
 enum MirtelCell { kMJ = 5, kMJs = 6 };
 
 // Every typed Jср is the mean of the typed J, to the digits those are written with or to
 // the fraction stated for it.
-void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes, const shell::Translate& translate)
+void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes, const shell::Translate& translation)
 {
     std::vector<double> typed;
     double halfUnits = 0;
@@ -152,21 +152,21 @@ void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes, 
     for (const Record& record : records)
         meanTyped |= !record.cells[kMJs].text.empty();
     if (meanTyped && (!allNumbers || typed.empty())) {
-        notes.push_back(typed.empty() ? translate("Journal", QT_TRANSLATE_NOOP("Journal", "Jср не проверено: ни одно J не введено"))
-                                      : translate("Journal", QT_TRANSLATE_NOOP("Journal", "Jср не проверено: не все введённые J — числа")));
+        notes.push_back(typed.empty() ? translation("Journal", QT_TRANSLATE_NOOP("Journal", "Jср не проверено: ни одно J не введено"))
+                                      : translation("Journal", QT_TRANSLATE_NOOP("Journal", "Jср не проверено: не все введённые J — числа")));
         return;
     }
     const auto mean = Mean(typed);
     if (!mean)
         return;
     const double meanRounding = halfUnits / static_cast<double>(typed.size());
-    const std::string formula = translate("Journal", QT_TRANSLATE_NOOP("Journal", "среднее введённых J"));
+    const std::string formula = translation("Journal", QT_TRANSLATE_NOOP("Journal", "среднее введённых J"));
     for (Record& record : records)
-        CheckAgainst(record.cells[kMJs], *mean, meanRounding, kMeanJFraction, formula, translate);
+        CheckAgainst(record.cells[kMJs], *mean, meanRounding, kMeanJFraction, formula, translation);
 }
 
 // γ = h/(h − h1), with h and h1 known to the nearest millimetre, or to the fraction stated for γ.
-void CheckVarnok(Record& record, const shell::Translate& translate)
+void CheckVarnok(Record& record, const shell::Translate& translation)
 {
     auto& c = record.cells;
     if (!c[1].number || !c[2].number || !c[3].number)
@@ -174,7 +174,7 @@ void CheckVarnok(Record& record, const shell::Translate& translate)
     const double h = *c[1].number, h1 = *c[2].number;
     if (h - h1 <= 1 || h1 < 0.5) {
         MarkCell(c[3], Mark::Disagrees,
-                 shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", "h − h1 = %1: γ = h/(h − h1) не определено")),
+                 shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "h − h1 = %1: γ = h/(h − h1) не определено")),
                                {Shown(h - h1)}));
         return;
     }
@@ -184,20 +184,20 @@ void CheckVarnok(Record& record, const shell::Translate& translate)
     const double bound = Bound(exact, 0, kGammaFraction);
     if (gamma + bound < low || gamma - bound > high)
         MarkCell(c[3], Mark::Disagrees,
-                 shell::FillIn(translate("Journal", QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3")),
+                 shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3")),
                                {"h/(h − h1)", Shown(exact), c[3].text}));
 }
 
 // The masses the sliders give, the twelve initial angles the electromagnet gives, and the
 // ratio of the momenta after and before the impact, for the teacher to compare.
-void CheckKessor(Record& record, const shell::Translate& translate)
+void CheckKessor(Record& record, const shell::Translate& translation)
 {
     auto& c = record.cells;
     for (const int mass : {6, 7}) {
         const auto m = c[mass].number;
         if (m && (*m < 20 || *m > 400 || std::fmod(*m, 2) != 0))
             MarkCell(c[mass], Mark::Disagrees,
-                     translate("Journal", QT_TRANSLATE_NOOP("Journal", "масса шарика бывает только чётной, от 20 до 400 гр.")));
+                     translation("Journal", QT_TRANSLATE_NOOP("Journal", "масса шарика бывает только чётной, от 20 до 400 гр.")));
     }
     if (const auto phi1 = c[2].number) {
         bool possible = false;
@@ -205,7 +205,7 @@ void CheckKessor(Record& record, const shell::Translate& translate)
             possible |= std::abs(std::round((9.0 + 0.46 * k) * 10) / 10 - *phi1) < 0.05 + kSlack;
         if (!possible)
             MarkCell(c[2], Mark::Disagrees,
-                     translate("Journal", QT_TRANSLATE_NOOP("Journal", "φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)")));
+                     translation("Journal", QT_TRANSLATE_NOOP("Journal", "φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)")));
     }
     const bool elastic = c[1].text == "упругий";
     const auto phi1 = c[2].number, m1 = c[6].number, m2 = c[7].number;
@@ -233,7 +233,7 @@ void WorkOutPellimG(Record& record)
 }
 
 // Each result outside the range the apparatus gives carries that range.
-int FlagOutsideExpected(Lab lab, Record& record, const shell::Translate& translate)
+int FlagOutsideExpected(Lab lab, Record& record, const shell::Translate& translation)
 {
     const auto range = ExpectedRangeOf(lab, record);
     if (!range)
@@ -242,7 +242,7 @@ int FlagOutsideExpected(Lab lab, Record& record, const shell::Translate& transla
     for (const int index : ExpectedCells(lab)) {
         Cell& cell = record.cells[static_cast<std::size_t>(index)];
         if (cell.number && cell.mark == Mark::None && !range->Holds(*cell.number)) {
-            cell.outsideExpected = OutsideExpectedNote(*range, translate);
+            cell.outsideExpected = OutsideExpectedNote(*range, translation);
             ++flagged;
         }
     }
@@ -285,7 +285,7 @@ std::string_view ResultName(Lab lab)
     return "";
 }
 
-CheckedBlock CheckBlock(const Block& block, const shell::Translate& translate)
+CheckedBlock CheckBlock(const Block& block, const shell::Translate& translation)
 {
     CheckedBlock checked;
     std::string_view text = block.recordText;
@@ -295,13 +295,13 @@ CheckedBlock CheckBlock(const Block& block, const shell::Translate& translate)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     for (Record& record : checked.records) {
-        MarkNonNumbers(block.lab, record, translate);
+        MarkNonNumbers(block.lab, record, translation);
         if (block.lab == Lab::Dravin)
-            CheckDravin(record, translate);
+            CheckDravin(record, translation);
         if (block.lab == Lab::Varnok)
-            CheckVarnok(record, translate);
+            CheckVarnok(record, translation);
         if (block.lab == Lab::Kessor)
-            CheckKessor(record, translate);
+            CheckKessor(record, translation);
         if (block.lab == Lab::Pellim)
             WorkOutPellimG(record);
     }
@@ -310,7 +310,7 @@ CheckedBlock CheckBlock(const Block& block, const shell::Translate& translate)
         checked.result = ColumnMean(checked.records, kDJ);
         break;
     case Lab::Mirtel:
-        CheckMirtel(checked.records, checked.notes, translate);
+        CheckMirtel(checked.records, checked.notes, translation);
         checked.result = ColumnMean(checked.records, kMJ);
         break;
     case Lab::Varnok:
@@ -324,11 +324,11 @@ CheckedBlock CheckBlock(const Block& block, const shell::Translate& translate)
     }
     if (block.unreadLines > 0)
         checked.notes.push_back(shell::FillIn(
-            translate("Journal",
+            translation("Journal",
                       QT_TRANSLATE_NOOP("Journal", "в блоке не прочитано строк: %1 (разорванная или испорченная запись, см. «Не прочитано»)")),
             {std::to_string(block.unreadLines)}));
     for (Record& record : checked.records) {
-        checked.outsideExpected += FlagOutsideExpected(block.lab, record, translate);
+        checked.outsideExpected += FlagOutsideExpected(block.lab, record, translation);
         for (const Cell& cell : record.cells)
             checked.marks += cell.mark != Mark::None;
     }

@@ -20,9 +20,9 @@ struct CheckedBlock {
     std::optional<double> result;    // the lab's result (see ResultName), when there is one
 };
 
-// Reads and checks the block's records; the reasons and notes are in the language `translate`
+// Reads and checks the block's records; the reasons and notes are in the language `translation`
 // gives (the window's), Russian by default, as the exports and --check write them.
-CheckedBlock CheckBlock(const Block& block, const shell::Translate& translate = shell::Untranslated);
+CheckedBlock CheckBlock(const Block& block, const shell::Translate& translation = shell::Untranslated);
 
 // What no record of the lab allows to check, and why (Russian, marked for the window's
 // translation in the context "Journal"); empty when there is nothing.
