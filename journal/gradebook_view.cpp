@@ -160,7 +160,7 @@ QWidget* GradebookView::BuildEditor()
 
 void GradebookView::OpenFile(const std::filesystem::path& file)
 {
-    m_file = std::make_unique<records::GradebookFile>(file);
+    m_file = std::make_unique<records::GradebookFile>(file, std::chrono::seconds(5), ShownTranslation());
     m_editing.reset();
     m_fileLabel->SetPath(PathText(file));
     m_state->clear();
@@ -278,7 +278,7 @@ void GradebookView::WriteMark()
     const records::Lab lab = *GradebookModel::LabOfColumn(current.column());
     m_file->SetMark(student, lab, {m_mark->currentText().trimmed().toStdString(), m_comment->text().trimmed().toStdString()});
     if (const auto problem = m_file->Save()) {
-        SayProblem(Text::tr("%1 Оценка осталась в программе: нажмите «Записать оценку» ещё раз.").arg(Shown(*problem)));
+        SayProblem(Text::tr("%1 Оценка осталась в программе: нажмите «Записать оценку» ещё раз.").arg(QString::fromStdString(*problem)));
         return;
     }
     m_state->setText(Text::tr("Оценка записана в %1.").arg(PathText(m_file->Path())));
@@ -301,7 +301,7 @@ void GradebookView::RemoveStudent(const records::ListedStudent& student)
 {
     m_file->RemoveStudent(student);
     if (const auto problem = m_file->Save())
-        SayProblem(Text::tr("%1 Студент убран только здесь и будет убран из файла со следующей записью.").arg(Shown(*problem)));
+        SayProblem(Text::tr("%1 Студент убран только здесь и будет убран из файла со следующей записью.").arg(QString::fromStdString(*problem)));
     else
         m_state->setText(Text::tr("Убран из списка: %1.").arg(QString::fromStdString(student.surname + " " + student.name)));
     m_editing.reset();
@@ -316,7 +316,7 @@ QString GradebookView::AddStudents(const std::vector<records::ListedStudent>& st
         said += Text::tr(", не прочитано строк: %1").arg(problems);
     said += ".";
     if (const auto problem = m_file->Save())
-        said += " " + Text::tr("%1 Список остался в программе и будет записан со следующей оценкой.").arg(Shown(*problem));
+        said += " " + Text::tr("%1 Список остался в программе и будет записан со следующей оценкой.").arg(QString::fromStdString(*problem));
     m_state->setText(said);
     Rebuild();
     return said;
@@ -332,7 +332,8 @@ std::optional<records::ClassListReading> GradebookView::ReadList(const std::file
         return std::nullopt;
     }
     const bool workbook = file.extension() == ".xlsx" || file.extension() == ".XLSX";
-    return workbook ? records::ReadClassListXlsx(bytes.str()) : records::ReadClassListCsv(bytes.str());
+    return workbook ? records::ReadClassListXlsx(bytes.str(), ShownTranslation())
+                    : records::ReadClassListCsv(bytes.str(), ShownTranslation());
 }
 
 QString GradebookView::AddList(records::ClassListReading reading, const std::string& groupOfUngrouped)
@@ -418,7 +419,8 @@ void GradebookView::Export()
     if (file.isEmpty())
         return;
     const std::vector<records::GradebookRow> rows = m_filtered->ShownRows();
-    if (const auto problem = records::WriteTextTableCsv(FromQt(file), records::GradebookTable(rows), CsvFormOf(chosenFilter)))
+    if (const auto problem =
+            records::WriteTextTableCsv(FromQt(file), records::GradebookTable(rows), CsvFormOf(chosenFilter), ShownTranslation()))
         SayProblem(QString::fromStdString(*problem));
     else
         m_state->setText(Text::tr("Выгружено строк ведомости: %1 в %2").arg(QString::number(rows.size()), file));

@@ -429,8 +429,8 @@ void JournalWindow::Export()
     const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
     const std::filesystem::path path = FromQt(file);
     const records::ExportOutcome outcome = file.endsWith(".csv", Qt::CaseInsensitive)
-                                               ? records::WriteCsv(path, blocks, CsvFormOf(chosenFilter))
-                                               : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder));
+                                               ? records::WriteCsv(path, blocks, CsvFormOf(chosenFilter), ShownTranslation())
+                                               : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder), ShownTranslation());
     if (outcome.failure)
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(*outcome.failure));
     else

@@ -892,6 +892,98 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>в блоке не прочитано строк: %1 (разорванная или испорченная запись, см. «Не прочитано»)</source>
         <translation>lines not read in the block: %1 (a torn or damaged record, see “Not read”)</translation>
     </message>
+    <message>
+        <source>строка %1: нет фамилии</source>
+        <translation>line %1: no surname</translation>
+    </message>
+    <message>
+        <source>папки для него нет</source>
+        <translation>its folder is missing</translation>
+    </message>
+    <message>
+        <source>на пути к нему не папка, а файл</source>
+        <translation>a file, not a folder, stands on its way</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в этот файл или в его папку</source>
+        <translation>no permission to write to this file or its folder</translation>
+    </message>
+    <message>
+        <source>на его месте папка</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no room left on the disk</translation>
+    </message>
+    <message>
+        <source>ошибка записи на диск</source>
+        <translation>a write error on the disk</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>запись не удалась</source>
+        <translation>the write failed</translation>
+    </message>
+    <message>
+        <source>система сообщила об ошибке номер %1</source>
+        <translation>the system reported error number %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>это не файл ведомости журнала практикума</source>
+        <translation>this is no gradebook file of the laboratory journal</translation>
+    </message>
+    <message>
+        <source>строка %1 не прочитана</source>
+        <translation>line %1 could not be read</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать ведомость %1: %2.</source>
+        <translation>Could not read the gradebook %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать ведомость %1: %2.</source>
+        <translation>Could not save the gradebook %1: %2.</translation>
+    </message>
+    <message>
+        <source>ведомость записывает другая программа</source>
+        <translation>another program is saving the gradebook</translation>
+    </message>
+    <message>
+        <source>ведомость записывает компьютер %1, процесс %2</source>
+        <translation>the computer %1, process %2, is saving the gradebook</translation>
+    </message>
+    <message>
+        <source>ведомость записывает другая программа этого компьютера</source>
+        <translation>another program of this computer is saving the gradebook</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>не удалось записать временный файл (нет места во временной папке?)</source>
+        <translation>could not write a temporary file (no room in the temporary folder?)</translation>
+    </message>
+    <message>
+        <source>ошибка библиотеки книг номер %1</source>
+        <translation>the workbook library&apos;s error number %1</translation>
+    </message>
+    <message>
+        <source>это не книга .xlsx или в ней нет первого листа</source>
+        <translation>this is no .xlsx workbook, or it has no first sheet</translation>
+    </message>
 </context>
 <context>
     <name>Lab</name>

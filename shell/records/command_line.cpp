@@ -77,7 +77,7 @@ int Export(const std::filesystem::path& file, CsvForm form, const std::filesyste
     auto folder = FindJournals(root, err, translation);
     if (!folder)
         return kFailure;
-    const std::unique_ptr<BlockExport> exported = csv ? OpenCsv(file, form) : OpenXlsx(file);
+    const std::unique_ptr<BlockExport> exported = csv ? OpenCsv(file, form, translation) : OpenXlsx(file, translation);
     std::size_t blocks = 0;
     for (const FolderProblem& problem : folder->Problems())
         exported->AddUnread({problem.folder, {.text = problem.folder.string(), .reason = problem.reason}});

@@ -49,28 +49,31 @@ std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::pa
     return message;
 }
 
-std::string WriteFailureReason(int systemError)
+std::string WriteFailureReason(int systemError, const shell::Translate& translation)
 {
+    const auto said = [&translation](const char* russian) { return translation("Journal", russian); };
     switch (systemError) {
-    case ENOENT: return "папки для него нет";
-    case ENOTDIR: return "на пути к нему не папка, а файл";
+    case ENOENT: return said(QT_TRANSLATE_NOOP("Journal", "папки для него нет"));
+    case ENOTDIR: return said(QT_TRANSLATE_NOOP("Journal", "на пути к нему не папка, а файл"));
     case EACCES:
-    case EPERM: return "нет прав на запись в этот файл или в его папку";
-    case EISDIR: return "на его месте папка";
-    case EROFS: return "файловая система доступна только для чтения";
+    case EPERM: return said(QT_TRANSLATE_NOOP("Journal", "нет прав на запись в этот файл или в его папку"));
+    case EISDIR: return said(QT_TRANSLATE_NOOP("Journal", "на его месте папка"));
+    case EROFS: return said(QT_TRANSLATE_NOOP("Journal", "файловая система доступна только для чтения"));
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return "на диске нет места";
-    case EIO: return "ошибка записи на диск";
-    case ENAMETOOLONG: return "слишком длинное имя";
-    case 0: return "запись не удалась";
-    default: return "система сообщила об ошибке номер " + std::to_string(systemError);
+    case EFBIG: return said(QT_TRANSLATE_NOOP("Journal", "на диске нет места"));
+    case EIO: return said(QT_TRANSLATE_NOOP("Journal", "ошибка записи на диск"));
+    case ENAMETOOLONG: return said(QT_TRANSLATE_NOOP("Journal", "слишком длинное имя"));
+    case 0: return said(QT_TRANSLATE_NOOP("Journal", "запись не удалась"));
+    default:
+        return shell::FillIn(said(QT_TRANSLATE_NOOP("Journal", "система сообщила об ошибке номер %1")), {std::to_string(systemError)});
     }
 }
 
-std::string WriteFailure(const std::filesystem::path& file, int systemError)
+std::string WriteFailure(const std::filesystem::path& file, int systemError, const shell::Translate& translation)
 {
-    return "Не удалось записать файл " + file.string() + ": " + WriteFailureReason(systemError);
+    return shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "Не удалось записать файл %1: %2")),
+                         {file.string(), WriteFailureReason(systemError, translation)});
 }
 
 ExportOutcome WriteExport(BlockExport& out, std::span<const ChosenBlock> blocks, std::span<const UnreadInFile> unread)

@@ -31,7 +31,7 @@ std::string OutsideExpectedText(Lab lab, const Record& record, const shell::Tran
 
 // What an export wrote, or why it could not.
 struct ExportOutcome {
-    std::optional<std::string> failure;  // in Russian, the file and the cause
+    std::optional<std::string> failure;  // the file and the cause, in the language the export was given
     int cutCells = 0;                    // texts longer than a sheet's cell holds, cut with a mark
 
     // The teacher's line on the outcome: the failure, or how many blocks went where and
@@ -40,10 +40,12 @@ struct ExportOutcome {
                         const shell::Translate& translation = shell::Untranslated) const;
 };
 
-// "Не удалось записать файл F: <why>", the cause from the system's error number in Russian.
-std::string WriteFailure(const std::filesystem::path& file, int systemError);
+// "Не удалось записать файл F: <why>", the cause from the system's error number, in Russian
+// or the language `translation` gives.
+std::string WriteFailure(const std::filesystem::path& file, int systemError,
+                         const shell::Translate& translation = shell::Untranslated);
 // The <why> alone: "нет прав на запись в этот файл или в его папку".
-std::string WriteFailureReason(int systemError);
+std::string WriteFailureReason(int systemError, const shell::Translate& translation = shell::Untranslated);
 
 // An unread line with the journal it belongs to.
 struct UnreadInFile {

@@ -3,6 +3,7 @@
 // file name.
 
 #include "journal/journal_window.h"
+#include "shell/records/command_line.h"
 #include "tests/records/journal_bytes.h"
 #include "tests/support/scoped_language.h"
 #include "tests/support/temporary_folder.h"
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace records_testing {
 namespace {
@@ -100,6 +103,32 @@ TEST(JournalWindowInEnglish, ShowsNoRussianOfItsOwn)
         for (int tab = 0; tab < tabs->count(); ++tab)
             tabs->setCurrentIndex(tab);
     EXPECT_EQ(CyrillicTexts(window), "");
+}
+
+// Without a window the help and the messages are English too, while --check's report, which
+// scripts read, stays as it is in every language.
+TEST(JournalWindowInEnglish, TheCommandLineSpeaksEnglishButItsReportStays)
+{
+    const testing_support::ScopedLanguage english("en_GB.UTF-8");
+    testing_support::TemporaryFolder temporary;
+    AppendBytes(temporary.Path() / "Dravin" / "results.txt",
+                "\r\nIvanov, группа F-11\r\n2002/3/5  9:7:0\r\ny\r\n");
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "fizlab-journal");
+        std::vector<const char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(arg.c_str());
+        std::ostringstream out, err;
+        records::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, shell::SuiteTranslation());
+        return out.str() + err.str();
+    };
+    EXPECT_TRUE(run({"--help"}).starts_with("fizlab-journal — the journal of the laboratory course"));
+    const auto missing = temporary.Path() / "no" / "journal.csv";
+    EXPECT_EQ(run({"--export", missing.string(), temporary.Path().string()}),
+              "fizlab-journal: Could not write the file " + missing.string() + ": its folder is missing\n");
+    EXPECT_EQ(run({"--bad"}), "fizlab-journal: unknown command; see fizlab-journal --help\n");
+    const std::string report = run({"--check", temporary.Path().string()});
+    EXPECT_NE(report.find(":4: не прочитано: строка не по образцу журнала"), std::string::npos) << report;
 }
 
 }  // namespace
