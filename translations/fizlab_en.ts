@@ -278,7 +278,7 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     </message>
     <message>
         <source>Работа</source>
-        <translation>Laboratory work</translation>
+        <translation>Lab</translation>
     </message>
     <message>
         <source>Группа</source>
@@ -402,11 +402,11 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     </message>
     <message>
         <source>Работа ведомости</source>
-        <translation>Gradebook laboratory work</translation>
+        <translation>Gradebook lab</translation>
     </message>
     <message>
         <source>Все работы</source>
-        <translation>All laboratory works</translation>
+        <translation>All labs</translation>
     </message>
     <message>
         <source>только не сдавшие</source>
