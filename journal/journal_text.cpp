@@ -22,6 +22,11 @@ QString Shown(std::string_view russian)
     return Translated(russian.substr(0, colon)) + ": " + Shown(russian.substr(colon + 2));
 }
 
+QString ShownCell(const records::Column& column, const records::Cell& cell)
+{
+    return column.typed || column.numeric ? QString::fromStdString(cell.text) : Translated(cell.text);
+}
+
 shell::Translate ShownTranslation()
 {
     return [](const char* context, const char* source) { return QCoreApplication::translate(context, source).toStdString(); };

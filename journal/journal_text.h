@@ -6,6 +6,7 @@
 // into a file (the exports, the gradebook) stays Russian.
 
 #include "shell/core/translation.h"
+#include "shell/records/lab_formats.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -22,6 +23,10 @@ struct Text {
 // of the form "<marked>: <marked>" (a reason with its cause) is shown with each part
 // translated; anything the catalogue does not hold, a journal's own words, as it stands.
 QString Shown(std::string_view russian);
+
+// A record's cell as the window shows it: a word the program put there (Kessor's kind of impact,
+// in a column neither typed nor numeric) translated, a value as it stands.
+QString ShownCell(const records::Column& column, const records::Cell& cell);
 
 // For the records' code that makes the window's texts (reasons, notes, messages): marked
 // texts in the programs' language.

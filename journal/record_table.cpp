@@ -59,7 +59,7 @@ void RecordTable::Show(const records::ChosenBlock& chosen)
         const records::Record& record = checked.records[row];
         for (std::size_t column = 0; column < record.cells.size() && column < columns.size(); ++column) {
             const records::Cell& cell = record.cells[column];
-            auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
+            auto* item = new QTableWidgetItem(ShownCell(columns[column], cell));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             QString tip = Text::tr("Строка %1").arg(record.line);
             // A screen reader hears a mark or a result out of range with its reason, not only a colour.

@@ -32,11 +32,13 @@ QString BlockHtml(const records::ChosenBlock& chosen)
     QString reasons;
     for (const records::Record& record : checked.records) {
         html += "<tr>";
-        for (const records::Cell& cell : record.cells)
+        for (std::size_t i = 0; i < record.cells.size() && i < columns.size(); ++i) {
+            const records::Cell& cell = record.cells[i];
             html += (cell.mark != records::Mark::None      ? colour(MarkedColours::kValueTint)
                      : !cell.outsideExpected.empty() ? colour(MarkedColours::kOutsideTint)
                                                      : QString("<td>")) +
-                    Escaped(cell.text) + "</td>";
+                    ShownCell(columns[i], cell).toHtmlEscaped() + "</td>";
+        }
         html += "</tr>";
         for (const std::string& found : {records::MarksText(block.lab, record, ShownTranslation()),
                                          records::OutsideExpectedText(block.lab, record, ShownTranslation())})

@@ -984,6 +984,14 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>это не книга .xlsx или в ней нет первого листа</source>
         <translation>this is no .xlsx workbook, or it has no first sheet</translation>
     </message>
+    <message>
+        <source>упругий</source>
+        <translation>elastic</translation>
+    </message>
+    <message>
+        <source>неупругий</source>
+        <translation>inelastic</translation>
+    </message>
 </context>
 <context>
     <name>Lab</name>

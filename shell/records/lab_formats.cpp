@@ -185,7 +185,7 @@ bool KessorFields(std::string_view number, std::string_view rest, Fields& fields
                                                 kKessorElasticCells, fields)
                                   : KeyedFields(number, rest.substr(kind.size()), kKessorInelasticKeys,
                                                 std::size(kKessorColumns), kKessorInelasticCells, fields);
-        fields.texts[1] = elastic ? "упругий" : "неупругий";
+        fields.texts[1] = elastic ? QT_TRANSLATE_NOOP("Journal", "упругий") : QT_TRANSLATE_NOOP("Journal", "неупругий");
         return read;
     }
     return false;

@@ -79,13 +79,15 @@ TEST(JournalWindowInEnglish, ShowsNoRussianOfItsOwn)
     const testing_support::ScopedLanguage english("en_GB.UTF-8");
     testing_support::TemporaryFolder temporary;
     // A marked T10 and a line that cannot be read in Dravin's journal, a Mirtel block whose Jср
-    // is not the mean of its J.
+    // is not the mean of its J, and Kessor's elastic impact with an odd mass.
     AppendBytes(temporary.Path() / "pc1" / "Dravin" / "results.txt",
                 "\r\nIvanov, группа F-11\r\n2002/3/5  9:7:0\r\n"
                 "N1 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10=1.84 T20=1.90 Tsr=1.92 J=0.031\r\ny\r\n");
     AppendBytes(temporary.Path() / "pc2" / "Mirtel" / "results.txt",
                 "\r\nPetrov, группа F-11\r\n2002/3/6  9:7:0\r\n"
                 "N1 |  r=0.017000 t=5.000000  N1=1.000000 N2=2.000000 J=0.5 J_s=0.7\r\n");
+    AppendBytes(temporary.Path() / "pc3" / "Kessor" / "results.txt",
+                "\r\nSidorov, группа F-11\r\n2002/3/7  9:7:0\r\nN1 | elastic phi1=9.0 phi1'=3.10 phi2'=5.90 m1=100 m2=101\r\n");
     journal::JournalWindow window(temporary.Path());
     window.show();
     QTableView* blocks = nullptr;
@@ -93,7 +95,7 @@ TEST(JournalWindowInEnglish, ShowsNoRussianOfItsOwn)
         if (table->accessibleName() == "Journal blocks")
             blocks = table;
     ASSERT_NE(blocks, nullptr);
-    ASSERT_EQ(blocks->model()->rowCount(), 2);
+    ASSERT_EQ(blocks->model()->rowCount(), 3);
     for (int row = 0; row < blocks->model()->rowCount(); ++row) {
         blocks->setCurrentIndex(blocks->model()->index(row, 0));
         EXPECT_EQ(CyrillicTexts(window), "") << "block " << row;
