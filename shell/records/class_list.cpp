@@ -2,6 +2,7 @@
 
 #include "name_folding.h"
 #include "text_decoding.h"
+#include "window_text.h"
 #include "xlsx_reading.h"
 
 #include <algorithm>
@@ -127,7 +128,7 @@ ClassListReading StudentsOfRows(std::vector<std::pair<int, Row>> rows, const she
             continue;
         if (student.surname.empty())
             reading.problems.push_back(
-                shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "строка %1: нет фамилии")), {std::to_string(line)}));
+                Said(translation, QT_TRANSLATE_NOOP("Journal", "строка %1: нет фамилии"), {std::to_string(line)}));
         else
             reading.students.push_back(std::move(student));
     }
@@ -148,7 +149,7 @@ ClassListReading ReadClassListXlsx(std::string_view bytes, const shell::Translat
 {
     SheetReading sheet = ReadFirstSheet(bytes);
     if (!sheet.rows)
-        return {{}, {translation("Journal", sheet.problem.c_str())}};
+        return {{}, {Said(translation, sheet.problem.c_str())}};
     std::vector<std::pair<int, Row>> rows;
     for (std::size_t i = 0; i < sheet.rows->size(); ++i)
         rows.emplace_back(static_cast<int>(i) + 1, std::move((*sheet.rows)[i]));

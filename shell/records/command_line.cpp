@@ -2,6 +2,7 @@
 
 #include "check_report.h"
 #include "csv_export.h"
+#include "window_text.h"
 #include "xlsx_export.h"
 #include "shell/core/environment.h"
 #include "shell/core/suite.h"
@@ -26,14 +27,13 @@ std::optional<JournalFolder> FindJournals(const std::filesystem::path& root, std
     std::error_code error;
     const auto status = std::filesystem::status(root, error);
     if (!std::filesystem::exists(status)) {
-        err << kJournalProgram << ": " << shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "папки %1 нет")), {root.string()})
+        err << kJournalProgram << ": " << Said(translation, QT_TRANSLATE_NOOP("Journal", "папки %1 нет"), {root.string()})
             << "\n";
         return std::nullopt;
     }
     if (!std::filesystem::is_directory(status)) {
         err << kJournalProgram << ": "
-            << shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "%1 — не папка; нужна папка журналов")), {root.string()})
-            << "\n";
+            << Said(translation, QT_TRANSLATE_NOOP("Journal", "%1 — не папка; нужна папка журналов"), {root.string()}) << "\n";
         return std::nullopt;
     }
     JournalFolder folder(root);
@@ -49,8 +49,8 @@ int Check(const std::filesystem::path& root, std::ostream& out, std::ostream& er
     const CheckCounts counts = PrintCheckReport(*folder, out);
     if (folder->Files().empty()) {
         err << kJournalProgram << ": "
-            << shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "в папке %1 нет журналов (<работа>/results.txt, Pellim.log)")),
-                             {root.string()})
+            << Said(translation, QT_TRANSLATE_NOOP("Journal", "в папке %1 нет журналов (<работа>/results.txt, Pellim.log)"),
+                    {root.string()})
             << "\n";
         return kFindings;
     }
@@ -63,14 +63,14 @@ int Export(const std::filesystem::path& file, CsvForm form, const std::filesyste
     const bool csv = HasSuffix(file, ".csv");
     if (!csv && !HasSuffix(file, ".xlsx")) {
         err << kJournalProgram << ": "
-            << shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "файл выгрузки должен оканчиваться на .xlsx или .csv: %1")),
-                             {file.string()})
+            << Said(translation, QT_TRANSLATE_NOOP("Journal", "файл выгрузки должен оканчиваться на .xlsx или .csv: %1"),
+                    {file.string()})
             << "\n";
         return kFailure;
     }
     if (!csv && form == CsvForm::Rfc4180) {
         err << kJournalProgram << ": "
-            << shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "--rfc4180 — форма CSV, а не книги .xlsx: %1")), {file.string()})
+            << Said(translation, QT_TRANSLATE_NOOP("Journal", "--rfc4180 — форма CSV, а не книги .xlsx: %1"), {file.string()})
             << "\n";
         return kFailure;
     }
@@ -122,8 +122,7 @@ CommandLineOutcome RunCommandLine(int argc, const char* const* argv, std::ostrea
                 {}};
     if (first.starts_with("-") || args.size() > 1) {
         err << kJournalProgram << ": "
-            << shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "непонятная команда; см. %1 --help")), {kJournalProgram})
-            << "\n";
+            << Said(translation, QT_TRANSLATE_NOOP("Journal", "непонятная команда; см. %1 --help"), {kJournalProgram}) << "\n";
         return {kFailure, {}};
     }
     return {std::nullopt, std::filesystem::path(first)};

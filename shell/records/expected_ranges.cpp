@@ -1,5 +1,7 @@
 #include "expected_ranges.h"
 
+#include "window_text.h"
+
 #include "shell/core/format.h"
 
 #include <algorithm>
@@ -96,8 +98,8 @@ std::span<const int> ExpectedCells(Lab lab)
 
 std::string OutsideExpectedNote(const ExpectedRange& range, const shell::Translate& translation)
 {
-    return shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "вне ожидаемого: %1 … %2")),
-                         {shell::Printf("%.3g", range.low), shell::Printf("%.3g", range.high)});
+    return Said(translation, QT_TRANSLATE_NOOP("Journal", "вне ожидаемого: %1 … %2"),
+                {shell::Printf("%.3g", range.low), shell::Printf("%.3g", range.high)});
 }
 
 }  // namespace records

@@ -1,6 +1,7 @@
 #include "export_rows.h"
 
 #include "lab_formats.h"
+#include "window_text.h"
 
 #include <cerrno>
 #include <system_error>
@@ -19,7 +20,7 @@ std::string CellNotes(Lab lab, const Record& record, std::string Cell::*note, co
             continue;
         if (!text.empty())
             text += "; ";
-        text += translation("Journal", std::string(columns[i].title).c_str()) + ": " + record.cells[i].*note;
+        text += Said(translation, std::string(columns[i].title).c_str()) + ": " + record.cells[i].*note;
     }
     return text;
 }
@@ -40,40 +41,40 @@ std::string ExportOutcome::Message(std::size_t blocks, const std::filesystem::pa
 {
     if (failure)
         return *failure;
-    std::string message = shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "Выгружено блоков: %1 в %2")),
-                                        {std::to_string(blocks), file.string()});
+    std::string message =
+        Said(translation, QT_TRANSLATE_NOOP("Journal", "Выгружено блоков: %1 в %2"), {std::to_string(blocks), file.string()});
     if (cutCells > 0)
-        message += shell::FillIn(
-            translation("Journal", QT_TRANSLATE_NOOP("Journal", "; обрезано ячеек длиннее 32 767 знаков: %1 (с пометкой «…[обрезано]»)")),
-            {std::to_string(cutCells)});
+        message += Said(translation,
+                        QT_TRANSLATE_NOOP("Journal", "; обрезано ячеек длиннее 32 767 знаков: %1 (с пометкой «…[обрезано]»)"),
+                        {std::to_string(cutCells)});
     return message;
 }
 
 std::string WriteFailureReason(int systemError, const shell::Translate& translation)
 {
-    const auto said = [&translation](const char* russian) { return translation("Journal", russian); };
     switch (systemError) {
-    case ENOENT: return said(QT_TRANSLATE_NOOP("Journal", "папки для него нет"));
-    case ENOTDIR: return said(QT_TRANSLATE_NOOP("Journal", "на пути к нему не папка, а файл"));
+    case ENOENT: return Said(translation, QT_TRANSLATE_NOOP("Journal", "папки для него нет"));
+    case ENOTDIR: return Said(translation, QT_TRANSLATE_NOOP("Journal", "на пути к нему не папка, а файл"));
     case EACCES:
-    case EPERM: return said(QT_TRANSLATE_NOOP("Journal", "нет прав на запись в этот файл или в его папку"));
-    case EISDIR: return said(QT_TRANSLATE_NOOP("Journal", "на его месте папка"));
-    case EROFS: return said(QT_TRANSLATE_NOOP("Journal", "файловая система доступна только для чтения"));
+    case EPERM: return Said(translation, QT_TRANSLATE_NOOP("Journal", "нет прав на запись в этот файл или в его папку"));
+    case EISDIR: return Said(translation, QT_TRANSLATE_NOOP("Journal", "на его месте папка"));
+    case EROFS: return Said(translation, QT_TRANSLATE_NOOP("Journal", "файловая система доступна только для чтения"));
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return said(QT_TRANSLATE_NOOP("Journal", "на диске нет места"));
-    case EIO: return said(QT_TRANSLATE_NOOP("Journal", "ошибка записи на диск"));
-    case ENAMETOOLONG: return said(QT_TRANSLATE_NOOP("Journal", "слишком длинное имя"));
-    case 0: return said(QT_TRANSLATE_NOOP("Journal", "запись не удалась"));
+    case EFBIG: return Said(translation, QT_TRANSLATE_NOOP("Journal", "на диске нет места"));
+    case EIO: return Said(translation, QT_TRANSLATE_NOOP("Journal", "ошибка записи на диск"));
+    case ENAMETOOLONG: return Said(translation, QT_TRANSLATE_NOOP("Journal", "слишком длинное имя"));
+    case 0: return Said(translation, QT_TRANSLATE_NOOP("Journal", "запись не удалась"));
     default:
-        return shell::FillIn(said(QT_TRANSLATE_NOOP("Journal", "система сообщила об ошибке номер %1")), {std::to_string(systemError)});
+        return Said(translation, QT_TRANSLATE_NOOP("Journal", "система сообщила об ошибке номер %1"),
+                    {std::to_string(systemError)});
     }
 }
 
 std::string WriteFailure(const std::filesystem::path& file, int systemError, const shell::Translate& translation)
 {
-    return shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "Не удалось записать файл %1: %2")),
-                         {file.string(), WriteFailureReason(systemError, translation)});
+    return Said(translation, QT_TRANSLATE_NOOP("Journal", "Не удалось записать файл %1: %2"),
+                {file.string(), WriteFailureReason(systemError, translation)});
 }
 
 ExportOutcome WriteExport(BlockExport& out, std::span<const ChosenBlock> blocks, std::span<const UnreadInFile> unread)

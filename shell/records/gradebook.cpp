@@ -1,6 +1,7 @@
 #include "gradebook.h"
 
 #include "name_folding.h"
+#include "window_text.h"
 
 #include <cstdio>
 #include <map>
@@ -125,18 +126,18 @@ std::string StandingText(Lab lab, const LabStanding& standing, const shell::Tran
     if (!NamesStudents(lab))
         return "—";
     if (!standing.Done())
-        return translation("Journal", QT_TRANSLATE_NOOP("Journal", "не сдано"));
-    std::string text = translation("Journal", QT_TRANSLATE_NOOP("Journal", "без даты"));
+        return Said(translation, QT_TRANSLATE_NOOP("Journal", "не сдано"));
+    std::string text = Said(translation, QT_TRANSLATE_NOOP("Journal", "без даты"));
     if (standing.when) {
         char date[16];
         std::snprintf(date, sizeof date, "%02d.%02d.%04d", standing.when->day, standing.when->month, standing.when->year);
         text = date;
     }
     if (standing.marks > 0)
-        text += shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", ", отмечено %1")), {std::to_string(standing.marks)});
+        text += Said(translation, QT_TRANSLATE_NOOP("Journal", ", отмечено %1"), {std::to_string(standing.marks)});
     if (standing.outsideExpected > 0)
-        text += shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", ", вне ожидаемого %1")),
-                              {std::to_string(standing.outsideExpected)});
+        text +=
+            Said(translation, QT_TRANSLATE_NOOP("Journal", ", вне ожидаемого %1"), {std::to_string(standing.outsideExpected)});
     return text;
 }
 

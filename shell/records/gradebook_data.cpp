@@ -1,6 +1,7 @@
 #include "gradebook_data.h"
 
 #include "name_folding.h"
+#include "window_text.h"
 
 #include <algorithm>
 
@@ -115,7 +116,7 @@ GradebookReading ReadGradebookText(std::string_view text, const shell::Translate
 {
     const std::size_t firstEnd = text.find('\n');
     if (text.substr(0, firstEnd) != kFirstLine)
-        return {std::nullopt, translation("Journal", QT_TRANSLATE_NOOP("Journal", "это не файл ведомости журнала практикума"))};
+        return {std::nullopt, Said(translation, QT_TRANSLATE_NOOP("Journal", "это не файл ведомости журнала практикума"))};
     GradebookData data;
     int number = 1;
     for (std::size_t start = firstEnd; start != std::string_view::npos && start + 1 < text.size();) {
@@ -129,8 +130,8 @@ GradebookReading ReadGradebookText(std::string_view text, const shell::Translate
         } else if (fields.size() == 7 && fields[0] == kMarkLine && lab) {
             data.marks[KeyOf({fields[1], fields[2], fields[3]}, *lab)] = {fields[5], fields[6]};
         } else if (!(fields.size() == 1 && fields[0].empty())) {
-            return {std::nullopt, shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "строка %1 не прочитана")),
-                                                {std::to_string(number)})};
+            return {std::nullopt,
+                    Said(translation, QT_TRANSLATE_NOOP("Journal", "строка %1 не прочитана"), {std::to_string(number)})};
         }
     }
     return {std::move(data), {}};

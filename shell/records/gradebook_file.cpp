@@ -2,6 +2,7 @@
 
 #include "export_rows.h"
 #include "gradebook_lock.h"
+#include "window_text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -46,8 +47,8 @@ std::optional<std::string> GradebookFile::ReadFile(GradebookData& data) const
     std::ostringstream text;
     text << in.rdbuf();
     const auto failure = [this](const std::string& why) {
-        return shell::FillIn(m_translation("Journal", QT_TRANSLATE_NOOP("Journal", "Не удалось прочитать ведомость %1: %2.")),
-                             {m_path.string(), why});
+        return Said(m_translation, QT_TRANSLATE_NOOP("Journal", "Не удалось прочитать ведомость %1: %2."),
+                    {m_path.string(), why});
     };
     if (!in)
         return failure(WriteFailureReason(errno, m_translation));
@@ -127,8 +128,7 @@ std::optional<std::string> GradebookFile::Save()
     if (m_changes.Empty())
         return std::nullopt;
     const auto failure = [this](const std::string& why) {
-        return shell::FillIn(m_translation("Journal", QT_TRANSLATE_NOOP("Journal", "Не удалось записать ведомость %1: %2.")),
-                             {m_path.string(), why});
+        return Said(m_translation, QT_TRANSLATE_NOOP("Journal", "Не удалось записать ведомость %1: %2."), {m_path.string(), why});
     };
     const GradebookLock lock(m_path, m_patience, m_translation);
     if (!lock.Held())

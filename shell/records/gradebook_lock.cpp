@@ -1,6 +1,7 @@
 #include "gradebook_lock.h"
 
 #include "export_rows.h"
+#include "window_text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -23,9 +24,9 @@ std::string Holder(const std::filesystem::path& lock, const shell::Translate& tr
     std::getline(in, text);
     const auto note = shell::ParseLockNote(text);
     if (!note)
-        return translation("Journal", QT_TRANSLATE_NOOP("Journal", "ведомость записывает другая программа"));
-    return shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "ведомость записывает компьютер %1, процесс %2")),
-                         {note->host, std::to_string(note->pid)});
+        return Said(translation, QT_TRANSLATE_NOOP("Journal", "ведомость записывает другая программа"));
+    return Said(translation, QT_TRANSLATE_NOOP("Journal", "ведомость записывает компьютер %1, процесс %2"),
+                {note->host, std::to_string(note->pid)});
 }
 
 // The outcome's sentence as a phrase: its first letter small, its full stop dropped.
@@ -66,7 +67,7 @@ GradebookLock::GradebookLock(const std::filesystem::path& file, std::chrono::mil
             return;
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            m_problem = translation("Journal", QT_TRANSLATE_NOOP("Journal", "ведомость записывает другая программа этого компьютера"));
+            m_problem = Said(translation, QT_TRANSLATE_NOOP("Journal", "ведомость записывает другая программа этого компьютера"));
             return;
         }
         std::this_thread::sleep_for(kRetryEvery);

@@ -2,6 +2,7 @@
 
 #include "expected_ranges.h"
 #include "lab_formats.h"
+#include "window_text.h"
 #include "shell/core/format.h"
 
 #include <algorithm>
@@ -53,8 +54,7 @@ void CheckAgainst(Cell& cell, double expected, double digits, double fraction, c
     if (!cell.number || std::abs(*cell.number - expected) <= Bound(expected, digits, fraction))
         return;
     MarkCell(cell, Mark::Disagrees,
-             shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3")),
-                           {formula, Shown(expected), cell.text}));
+             Said(translation, QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3"), {formula, Shown(expected), cell.text}));
 }
 
 // Every value that should be a number and is not: a typed field may be left empty, a
@@ -67,9 +67,9 @@ void MarkNonNumbers(Lab lab, Record& record, const shell::Translate& translation
         if (!columns[i].numeric || columns[i].derived || cell.number)
             continue;
         if (!cell.text.empty())
-            MarkCell(cell, Mark::NotANumber, translation("Journal", QT_TRANSLATE_NOOP("Journal", "не число")));
+            MarkCell(cell, Mark::NotANumber, Said(translation, QT_TRANSLATE_NOOP("Journal", "не число")));
         else if (!columns[i].typed && !(lab == Lab::Kessor && (i >= 3 && i <= 5)))
-            MarkCell(cell, Mark::NotANumber, translation("Journal", QT_TRANSLATE_NOOP("Journal", "нет значения")));
+            MarkCell(cell, Mark::NotANumber, Said(translation, QT_TRANSLATE_NOOP("Journal", "нет значения")));
     }
 }
 
@@ -152,15 +152,16 @@ void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes, 
     for (const Record& record : records)
         meanTyped |= !record.cells[kMJs].text.empty();
     if (meanTyped && (!allNumbers || typed.empty())) {
-        notes.push_back(typed.empty() ? translation("Journal", QT_TRANSLATE_NOOP("Journal", "Jср не проверено: ни одно J не введено"))
-                                      : translation("Journal", QT_TRANSLATE_NOOP("Journal", "Jср не проверено: не все введённые J — числа")));
+        notes.push_back(typed.empty()
+                            ? Said(translation, QT_TRANSLATE_NOOP("Journal", "Jср не проверено: ни одно J не введено"))
+                            : Said(translation, QT_TRANSLATE_NOOP("Journal", "Jср не проверено: не все введённые J — числа")));
         return;
     }
     const auto mean = Mean(typed);
     if (!mean)
         return;
     const double meanRounding = halfUnits / static_cast<double>(typed.size());
-    const std::string formula = translation("Journal", QT_TRANSLATE_NOOP("Journal", "среднее введённых J"));
+    const std::string formula = Said(translation, QT_TRANSLATE_NOOP("Journal", "среднее введённых J"));
     for (Record& record : records)
         CheckAgainst(record.cells[kMJs], *mean, meanRounding, kMeanJFraction, formula, translation);
 }
@@ -174,8 +175,7 @@ void CheckVarnok(Record& record, const shell::Translate& translation)
     const double h = *c[1].number, h1 = *c[2].number;
     if (h - h1 <= 1 || h1 < 0.5) {
         MarkCell(c[3], Mark::Disagrees,
-                 shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "h − h1 = %1: γ = h/(h − h1) не определено")),
-                               {Shown(h - h1)}));
+                 Said(translation, QT_TRANSLATE_NOOP("Journal", "h − h1 = %1: γ = h/(h − h1) не определено"), {Shown(h - h1)}));
         return;
     }
     const double low = (h + 0.5) / (h + 0.5 - (h1 - 0.5));
@@ -183,9 +183,9 @@ void CheckVarnok(Record& record, const shell::Translate& translation)
     const double gamma = *c[3].number, exact = h / (h - h1);
     const double bound = Bound(exact, 0, kGammaFraction);
     if (gamma + bound < low || gamma - bound > high)
-        MarkCell(c[3], Mark::Disagrees,
-                 shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3")),
-                               {"h/(h − h1)", Shown(exact), c[3].text}));
+        MarkCell(
+            c[3], Mark::Disagrees,
+            Said(translation, QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3"), {"h/(h − h1)", Shown(exact), c[3].text}));
 }
 
 // The masses the sliders give, the twelve initial angles the electromagnet gives, and the
@@ -197,15 +197,16 @@ void CheckKessor(Record& record, const shell::Translate& translation)
         const auto m = c[mass].number;
         if (m && (*m < 20 || *m > 400 || std::fmod(*m, 2) != 0))
             MarkCell(c[mass], Mark::Disagrees,
-                     translation("Journal", QT_TRANSLATE_NOOP("Journal", "масса шарика бывает только чётной, от 20 до 400 гр.")));
+                     Said(translation, QT_TRANSLATE_NOOP("Journal", "масса шарика бывает только чётной, от 20 до 400 гр.")));
     }
     if (const auto phi1 = c[2].number) {
         bool possible = false;
         for (int k = -8; k <= 3; ++k)
             possible |= std::abs(std::round((9.0 + 0.46 * k) * 10) / 10 - *phi1) < 0.05 + kSlack;
         if (!possible)
-            MarkCell(c[2], Mark::Disagrees,
-                     translation("Journal", QT_TRANSLATE_NOOP("Journal", "φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)")));
+            MarkCell(
+                c[2], Mark::Disagrees,
+                Said(translation, QT_TRANSLATE_NOOP("Journal", "φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)")));
     }
     const bool elastic = c[1].text == "упругий";
     const auto phi1 = c[2].number, m1 = c[6].number, m2 = c[7].number;
@@ -323,10 +324,11 @@ CheckedBlock CheckBlock(const Block& block, const shell::Translate& translation)
         break;
     }
     if (block.unreadLines > 0)
-        checked.notes.push_back(shell::FillIn(
-            translation("Journal",
-                      QT_TRANSLATE_NOOP("Journal", "в блоке не прочитано строк: %1 (разорванная или испорченная запись, см. «Не прочитано»)")),
-            {std::to_string(block.unreadLines)}));
+        checked.notes.push_back(
+            Said(translation,
+                 QT_TRANSLATE_NOOP("Journal",
+                                   "в блоке не прочитано строк: %1 (разорванная или испорченная запись, см. «Не прочитано»)"),
+                 {std::to_string(block.unreadLines)}));
     for (Record& record : checked.records) {
         checked.outsideExpected += FlagOutsideExpected(block.lab, record, translation);
         for (const Cell& cell : record.cells)

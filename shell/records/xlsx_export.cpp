@@ -1,6 +1,7 @@
 #include "xlsx_export.h"
 
 #include "lab_formats.h"
+#include "window_text.h"
 
 #include <xlsxwriter.h>
 
@@ -66,8 +67,8 @@ private:
 std::string LibraryFailure(const std::filesystem::path& file, lxw_error error, const shell::Translate& translation)
 {
     const auto failure = [&](const char* russian, const std::string& number = {}) {
-        return shell::FillIn(translation("Journal", QT_TRANSLATE_NOOP("Journal", "Не удалось записать файл %1: %2")),
-                             {file.string(), shell::FillIn(translation("Journal", russian), {number})});
+        return Said(translation, QT_TRANSLATE_NOOP("Journal", "Не удалось записать файл %1: %2"),
+                    {file.string(), Said(translation, russian, {number})});
     };
     switch (error) {
     case LXW_ERROR_MEMORY_MALLOC_FAILED: return failure(QT_TRANSLATE_NOOP("Journal", "не хватило памяти"));
