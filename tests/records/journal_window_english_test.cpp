@@ -1,8 +1,10 @@
-// The teachers' window under an English locale shows and tells no Russian word of its own: only
-// the journals' data may be Russian, and this folder's journals hold none but the gradebook's
-// file name.
+// The teachers' program under an English locale: its window shows and tells no Russian word of
+// its own (only the journals' data may be Russian, and this folder's journals hold none but the
+// gradebook's file name), and its command line and messages speak English.
 
+#include "journal/journal_text.h"
 #include "journal/journal_window.h"
+#include "shell/records/gradebook_file.h"
 #include "shell/records/command_line.h"
 #include "tests/records/journal_bytes.h"
 #include "tests/support/scoped_language.h"
@@ -131,6 +133,18 @@ TEST(JournalWindowInEnglish, TheCommandLineSpeaksEnglishButItsReportStays)
     EXPECT_EQ(run({"--bad"}), "fizlab-journal: unknown command; see fizlab-journal --help\n");
     const std::string report = run({"--check", temporary.Path().string()});
     EXPECT_NE(report.find(":4: не прочитано: строка не по образцу журнала"), std::string::npos) << report;
+}
+
+// A gradebook that cannot be saved says why in English, through the lock, the system's reason
+// and the sentence around them.
+TEST(JournalWindowInEnglish, AGradebookThatCannotBeSavedSaysWhyInEnglish)
+{
+    const testing_support::ScopedLanguage english("en_GB.UTF-8");
+    testing_support::TemporaryFolder temporary;
+    const auto file = temporary.Path() / "gone" / "gradebook.fizlab";
+    records::GradebookFile gradebook(file, std::chrono::seconds(5), journal::ShownTranslation());
+    gradebook.AddStudents({{"Ivanov", "Ivan", "F-11"}});
+    EXPECT_EQ(gradebook.Save(), "Could not save the gradebook " + file.string() + ": its folder is missing.");
 }
 
 }  // namespace
