@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Kessor/results.txt (по умолчанию ~/fizika/Kessor/results.txt)</source>
-        <translation>the command «Сохранить результаты…» appends the table to the journal $FIZIKA_DIR/Kessor/results.txt (~/fizika/Kessor/results.txt by default)</translation>
+        <translation>the command &quot;Save results…&quot; appends the table to the journal $FIZIKA_DIR/Kessor/results.txt (~/fizika/Kessor/results.txt by default)</translation>
     </message>
     <message>
         <source>команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Varnok/results.txt (по умолчанию ~/fizika/Varnok/results.txt)</source>
-        <translation>the command «Сохранить результаты…» appends the table to the journal $FIZIKA_DIR/Varnok/results.txt (~/fizika/Varnok/results.txt by default)</translation>
+        <translation>the command &quot;Save results…&quot; appends the table to the journal $FIZIKA_DIR/Varnok/results.txt (~/fizika/Varnok/results.txt by default)</translation>
     </message>
     <message>
         <source>результаты дописываются в журнал $FIZIKA_DIR/Dravin/results.txt (по умолчанию ~/fizika/Dravin/results.txt)</source>
