@@ -22,6 +22,8 @@
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // A lab's dialog template, shown as the lab shows it.
