@@ -108,7 +108,13 @@ prepare_Pellim() { watch_motion --click "$(lab_point 488 298 | tr ' ' ,)" --idle
 lead_Pellim="placing"
 lead_rate_Pellim=166.667  # a step every 6 ms
 trigger_Pellim="488 332"
-close_Pellim() { click_at 747 574; }
+# Exit, where the window's size puts it: a dialog too large for the screen is fitted to it.
+close_Pellim() {
+    local width height
+    read -r width height < <(DISPLAY=$display xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
+    DISPLAY=$display xdotool mousemove --window "$window" $((747 * width / 797)) $((574 * height / 596)) click 1
+    sleep 0.4
+}
 rate_Pellim=20  # a step every 50 ms
 motion_Pellim="run"
 watch_Pellim=20
