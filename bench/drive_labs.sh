@@ -57,22 +57,34 @@ drag() {
     sleep 0.4
 }
 
-# Kessor: Выбор удара, the elastic impact (the dialog's default) with Enter, Подготовить;
-# Пуск swings the balls, which stop in 17 steps at most.
-prepare_Kessor() {
-    click_at 422 195
+# Presses keys in the program's dialog as soon as it shows.
+answer_dialog() {  # KEYS...
     local dialog=""
     for _ in $(seq 50); do
         dialog=$(DISPLAY=$display xdotool search --pid "$pid" --onlyvisible 2>/dev/null | grep -vx "$window" | head -1) || true
         [ -n "$dialog" ] && break
         sleep 0.1
     done
-    DISPLAY=$display xdotool windowfocus --sync "$dialog" key Return
+    [ -n "$dialog" ] || return 1
+    DISPLAY=$display xdotool windowfocus --sync "$dialog" key "$@"
+}
+
+# Kessor: Выбор удара, the elastic impact (the dialog's default) with Enter, Подготовить;
+# Пуск swings the balls, which stop in 17 steps at most.
+prepare_Kessor() {
+    click_at 422 195
+    answer_dialog Return
     sleep 0.4
     again_Kessor
 }
 again_Kessor() { click_at 470 161; }
-close_Kessor() { click_at 422 231; }  # Выход, which ends the program at once
+# Выход; once a run has left results unsaved it asks first, Нет the default: Да is one
+# Shift+Tab before it.
+close_Kessor() {
+    click_at 422 231
+    kill -0 "$pid" 2>/dev/null || return 0
+    answer_dialog shift+Tab space
+}
 trigger_Kessor="370 161"
 rate_Kessor=16
 motion_Kessor="swing after Пуск"
@@ -96,7 +108,13 @@ prepare_Pellim() { watch_motion --click "$(lab_point 488 298 | tr ' ' ,)" --idle
 lead_Pellim="placing"
 lead_rate_Pellim=166.667  # a step every 6 ms
 trigger_Pellim="488 332"
-close_Pellim() { click_at 747 574; }
+# Exit, where the window's size puts it: a dialog too large for the screen is fitted to it.
+close_Pellim() {
+    local width height
+    read -r width height < <(DISPLAY=$display xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
+    DISPLAY=$display xdotool mousemove --window "$window" $((747 * width / 797)) $((574 * height / 596)) click 1
+    sleep 0.4
+}
 rate_Pellim=20  # a step every 50 ms
 motion_Pellim="run"
 watch_Pellim=20

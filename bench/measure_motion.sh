@@ -288,6 +288,7 @@ sweep() {  # moves the pointer over the whole window, row by row
         for (i = 0; i < n; ++i)
             printf "mousemove --window %s %d %d sleep 0.01 ", w, (i % 20 + 0.5) * size[1] / 20, (int(i / 20) + 0.5) * size[2] / 10 }')
 }
+scale=1
 for round in $(seq "$pace_rounds"); do
     for lab in "${labs[@]}"; do
         echo "idle and hover, round $round of $pace_rounds: $lab" >&2

@@ -1,5 +1,6 @@
 #include "block_table_model.h"
 
+#include "journal_text.h"
 #include "marked_colours.h"
 
 #include <QBrush>
@@ -96,9 +97,9 @@ QVariant BlockTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::ForegroundRole && block.marks > 0)
         return QBrush(MarkedColours::Text());
     if (role == Qt::AccessibleTextRole && index.column() == kMarks)
-        return block.marks > 0 ? QString("отмечено значений: %1").arg(block.marks) : QString("не отмечено");
+        return block.marks > 0 ? Text::tr("отмечено значений: %1").arg(block.marks) : Text::tr("не отмечено");
     if (role == Qt::AccessibleTextRole && index.column() == kOutside)
-        return block.outsideExpected > 0 ? QString("вне ожидаемого: %1").arg(block.outsideExpected) : QString("всё в ожидаемом");
+        return block.outsideExpected > 0 ? Text::tr("вне ожидаемого: %1").arg(block.outsideExpected) : Text::tr("всё в ожидаемом");
     if (role == Qt::TextAlignmentRole && (index.column() == kRuns || index.column() == kMarks || index.column() == kOutside))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != kSortRole)
@@ -124,8 +125,12 @@ QVariant BlockTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const kTitles[kColumnCount] = {"Работа", "Группа", "Фамилия", "Дата", "Опытов", "Отмечено", "Вне ожидаемого", "Компьютер"};
-    return QString::fromUtf8(kTitles[section]);
+    static const char* const kTitles[kColumnCount] = {
+        QT_TRANSLATE_NOOP("Journal", "Работа"),   QT_TRANSLATE_NOOP("Journal", "Группа"),
+        QT_TRANSLATE_NOOP("Journal", "Фамилия"),  QT_TRANSLATE_NOOP("Journal", "Дата"),
+        QT_TRANSLATE_NOOP("Journal", "Опытов"),   QT_TRANSLATE_NOOP("Journal", "Отмечено"),
+        QT_TRANSLATE_NOOP("Journal", "Вне ожидаемого"), QT_TRANSLATE_NOOP("Journal", "Компьютер")};
+    return Text::tr(kTitles[section]);
 }
 
 BlockFilterModel::BlockFilterModel(BlockTableModel& source, QObject* parent)

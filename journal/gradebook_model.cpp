@@ -1,5 +1,6 @@
 #include "gradebook_model.h"
 
+#include "journal_text.h"
 #include "lab_titles.h"
 #include "marked_colours.h"
 
@@ -17,7 +18,7 @@ QString FromUtf8(const std::string& text)
 // The teacher's mark after what the journals show: "07.03.2002, отмечено 1; зачтено".
 QString CellText(records::Lab lab, const records::LabStanding& standing)
 {
-    QString text = FromUtf8(records::StandingText(lab, standing));
+    QString text = FromUtf8(records::StandingText(lab, standing, ShownTranslation()));
     if (standing.teacher && !standing.teacher->mark.empty())
         text += "; " + FromUtf8(standing.teacher->mark);
     return text;
@@ -28,13 +29,13 @@ QStringList Details(records::Lab lab, const records::LabStanding& standing)
 {
     QStringList lines{CellText(lab, standing)};
     if (!records::NamesStudents(lab))
-        lines << "журнал опытов этой работы не называет студентов";
+        lines << Text::tr("журнал опытов этой работы не называет студентов");
     if (standing.blocks > 1)
-        lines << QString("сохранений: %1, показано последнее").arg(standing.blocks);
+        lines << Text::tr("сохранений: %1, показано последнее").arg(standing.blocks);
     if (!standing.writtenAs.empty())
-        lines << "в журнале записан как «" + FromUtf8(standing.writtenAs) + "»";
+        lines << Text::tr("в журнале записан как «%1»").arg(FromUtf8(standing.writtenAs));
     if (standing.teacher && !standing.teacher->comment.empty())
-        lines << "комментарий: " + FromUtf8(standing.teacher->comment);
+        lines << Text::tr("комментарий: %1").arg(FromUtf8(standing.teacher->comment));
     return lines;
 }
 
@@ -80,7 +81,7 @@ QVariant GradebookModel::data(const QModelIndex& index, int role) const
         if (index.column() == kWrittenAs)
             return FromUtf8(records::WrittenAs(row));
         if (!row.listed)
-            return role == Qt::ToolTipRole ? QString("сохранял результаты, но не внесён в список группы") : QString("нет в списке");
+            return role == Qt::ToolTipRole ? Text::tr("сохранял результаты, но не внесён в список группы") : Text::tr("нет в списке");
         return FromUtf8(row.student.name);
     }
     const records::LabStanding& standing = row.In(*lab);
@@ -104,9 +105,10 @@ QVariant GradebookModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal)
         return {};
-    static const char* const kTitles[kFirstLab] = {"Группа", "Фамилия", "Имя"};
+    static const char* const kTitles[kFirstLab] = {QT_TRANSLATE_NOOP("Journal", "Группа"), QT_TRANSLATE_NOOP("Journal", "Фамилия"),
+                                                   QT_TRANSLATE_NOOP("Journal", "Имя")};
     if (section == kWrittenAs)
-        return role == Qt::DisplayRole ? QVariant(QString("В журналах записан как")) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(Text::tr("В журналах записан как")) : QVariant();
     if (const auto lab = LabOfColumn(section)) {
         if (role == Qt::DisplayRole)
             return QString::fromUtf8(records::LabName(*lab).data(), static_cast<qsizetype>(records::LabName(*lab).size()));
@@ -114,7 +116,7 @@ QVariant GradebookModel::headerData(int section, Qt::Orientation orientation, in
             return LabTitle(*lab);
         return {};
     }
-    return role == Qt::DisplayRole ? QVariant(QString::fromUtf8(kTitles[section])) : QVariant();
+    return role == Qt::DisplayRole ? QVariant(Text::tr(kTitles[section])) : QVariant();
 }
 
 GradebookFilterModel::GradebookFilterModel(GradebookModel& source, QObject* parent)

@@ -1,6 +1,7 @@
 #include "gradebook_view.h"
 
 #include "csv_choice.h"
+#include "journal_text.h"
 #include "lab_titles.h"
 #include "path_label.h"
 #include "shell/records/gradebook_export.h"
@@ -40,8 +41,10 @@ std::filesystem::path FromQt(const QString& path)
     return std::filesystem::path(path.toStdString());
 }
 
-// The marks a teacher gives most; any other may be typed.
-const char* const kMarks[] = {"", "зачтено", "не зачтено", "на доработку"};
+// The marks a teacher gives most, offered in the programs' language; any other may be typed.
+// The mark is the teacher's own word, written into the gradebook as it stands.
+const char* const kMarks[] = {"", QT_TRANSLATE_NOOP("Journal", "зачтено"), QT_TRANSLATE_NOOP("Journal", "не зачтено"),
+                              QT_TRANSLATE_NOOP("Journal", "на доработку")};
 
 }  // namespace
 
@@ -50,7 +53,7 @@ GradebookView::GradebookView(QWidget* parent)
 {
     m_table = new QTableView;
     m_table->setModel(m_filtered);
-    m_table->setAccessibleName("Ведомость");
+    m_table->setAccessibleName(Text::tr("Ведомость"));
     m_table->setTabKeyNavigation(false);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSortingEnabled(true);
@@ -65,7 +68,7 @@ GradebookView::GradebookView(QWidget* parent)
     layout->addWidget(BuildEditor());
     m_state = new QLabel;
     m_state->setWordWrap(true);
-    m_state->setAccessibleName("Состояние ведомости");
+    m_state->setAccessibleName(Text::tr("Состояние ведомости"));
     layout->addWidget(m_state);
     ShowChosen();
 }
@@ -78,16 +81,16 @@ QWidget* GradebookView::BuildBar()
     auto* rows = new QVBoxLayout(bar);
     rows->setContentsMargins(0, 0, 0, 0);
     auto* fileRow = new QHBoxLayout;
-    m_fileLabel = new PathLabel("Файл ведомости");
-    auto* chooseFile = new QPushButton("Файл ведомости…");
-    auto* importList = new QPushButton("Загрузить список группы…");
-    auto* typeList = new QPushButton("Вписать студентов…");
-    auto* exportTable = new QPushButton("Выгрузить ведомость…");
+    m_fileLabel = new PathLabel(Text::tr("Файл ведомости"));
+    auto* chooseFile = new QPushButton(Text::tr("Файл ведомости…"));
+    auto* importList = new QPushButton(Text::tr("Загрузить список группы…"));
+    auto* typeList = new QPushButton(Text::tr("Вписать студентов…"));
+    auto* exportTable = new QPushButton(Text::tr("Выгрузить ведомость…"));
     connect(chooseFile, &QPushButton::clicked, this, [this] { ChooseFile(); });
     connect(importList, &QPushButton::clicked, this, [this] { ChooseList(); });
     connect(typeList, &QPushButton::clicked, this, [this] { TypeList(); });
     connect(exportTable, &QPushButton::clicked, this, [this] { Export(); });
-    fileRow->addWidget(new QLabel("Ведомость:"));
+    fileRow->addWidget(new QLabel(Text::tr("Ведомость:")));
     fileRow->addWidget(m_fileLabel, 1);
     for (QPushButton* button : {chooseFile, importList, typeList, exportTable})
         fileRow->addWidget(button);
@@ -95,21 +98,21 @@ QWidget* GradebookView::BuildBar()
 
     auto* filterRow = new QHBoxLayout;
     m_group = new QComboBox;
-    m_group->setAccessibleName("Группа ведомости");
-    m_group->addItem("Все группы");
+    m_group->setAccessibleName(Text::tr("Группа ведомости"));
+    m_group->addItem(Text::tr("Все группы"));
     m_group->setMinimumContentsLength(8);
     m_lab = new QComboBox;
-    m_lab->setAccessibleName("Работа ведомости");
+    m_lab->setAccessibleName(Text::tr("Работа ведомости"));
     m_lab->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_lab->setMinimumContentsLength(12);
-    m_lab->addItem("Все работы");
+    m_lab->addItem(Text::tr("Все работы"));
     for (const records::Lab lab : records::kLabs)
         if (records::NamesStudents(lab))
             m_lab->addItem(LabTitle(lab), static_cast<int>(lab));
-    m_notDone = new QCheckBox("только не сдавшие");
+    m_notDone = new QCheckBox(Text::tr("только не сдавшие"));
     m_search = new QLineEdit;
-    m_search->setPlaceholderText("Поиск по фамилии");
-    m_search->setAccessibleName("Поиск в ведомости по фамилии");
+    m_search->setPlaceholderText(Text::tr("Поиск по фамилии"));
+    m_search->setAccessibleName(Text::tr("Поиск в ведомости по фамилии"));
     m_search->setClearButtonEnabled(true);
     filterRow->addWidget(m_group);
     filterRow->addWidget(m_lab);
@@ -133,18 +136,18 @@ QWidget* GradebookView::BuildEditor()
     m_mark = new QComboBox;
     m_mark->setEditable(true);
     for (const char* mark : kMarks)
-        m_mark->addItem(QString::fromUtf8(mark));
-    m_mark->setAccessibleName("Оценка преподавателя");
+        m_mark->addItem(Text::tr(mark));
+    m_mark->setAccessibleName(Text::tr("Оценка преподавателя"));
     m_mark->setMinimumContentsLength(12);
     m_comment = new QLineEdit;
-    m_comment->setAccessibleName("Комментарий преподавателя");
-    m_comment->setPlaceholderText("Комментарий");
-    m_write = new QPushButton("Записать оценку");
+    m_comment->setAccessibleName(Text::tr("Комментарий преподавателя"));
+    m_comment->setPlaceholderText(Text::tr("Комментарий"));
+    m_write = new QPushButton(Text::tr("Записать оценку"));
     connect(m_write, &QPushButton::clicked, this, [this] { WriteMark(); });
-    m_remove = new QPushButton("Убрать из списка…");
+    m_remove = new QPushButton(Text::tr("Убрать из списка…"));
     connect(m_remove, &QPushButton::clicked, this, [this] { AskToRemove(); });
     connect(m_comment, &QLineEdit::returnPressed, this, [this] { WriteMark(); });
-    auto* markLabel = new QLabel("Оценка:");
+    auto* markLabel = new QLabel(Text::tr("Оценка:"));
     markLabel->setBuddy(m_mark);
     row->addWidget(m_chosen, 2);
     row->addWidget(markLabel);
@@ -157,7 +160,7 @@ QWidget* GradebookView::BuildEditor()
 
 void GradebookView::OpenFile(const std::filesystem::path& file)
 {
-    m_file = std::make_unique<records::GradebookFile>(file);
+    m_file = std::make_unique<records::GradebookFile>(file, std::chrono::seconds(5), ShownTranslation());
     m_editing.reset();
     m_fileLabel->SetPath(PathText(file));
     m_state->clear();
@@ -209,7 +212,7 @@ void GradebookView::UpdateGroups()
     {
         const QSignalBlocker quiet(m_group);
         m_group->clear();
-        m_group->addItem("Все группы");
+        m_group->addItem(Text::tr("Все группы"));
         for (const std::string& group : groups)
             m_group->addItem(QString::fromStdString(group));
         m_group->setCurrentIndex(std::max(0, m_group->findText(chosen)));
@@ -242,13 +245,13 @@ void GradebookView::ShowChosen()
     m_remove->setEnabled(current.isValid() && m_rows->RowAt(m_filtered->mapToSource(current).row()).listed);
     const std::optional<records::Lab> lab = current.isValid() ? GradebookModel::LabOfColumn(current.column()) : std::nullopt;
     if (!lab.has_value()) {
-        m_chosen->setText("Выберите работу студента в таблице, чтобы поставить оценку.");
+        m_chosen->setText(Text::tr("Выберите работу студента в таблице, чтобы поставить оценку."));
         return;
     }
     const records::GradebookRow& row = m_rows->RowAt(m_filtered->mapToSource(current).row());
     const QString who = QString::fromStdString(row.student.surname + " " + row.student.name + ", " + row.student.group);
     if (!row.listed) {
-        m_chosen->setText(who + ": нет в списке группы; впишите студента, чтобы ставить ему оценки.");
+        m_chosen->setText(Text::tr("%1: нет в списке группы; впишите студента, чтобы ставить ему оценки.").arg(who));
         return;
     }
     m_chosen->setText(who + ", " + LabTitle(lab.value()) + ":");
@@ -275,10 +278,10 @@ void GradebookView::WriteMark()
     const records::Lab lab = *GradebookModel::LabOfColumn(current.column());
     m_file->SetMark(student, lab, {m_mark->currentText().trimmed().toStdString(), m_comment->text().trimmed().toStdString()});
     if (const auto problem = m_file->Save()) {
-        SayProblem(QString::fromStdString(*problem) + " Оценка осталась в программе: нажмите «Записать оценку» ещё раз.");
+        SayProblem(Text::tr("%1 Оценка осталась в программе: нажмите «Записать оценку» ещё раз.").arg(QString::fromStdString(*problem)));
         return;
     }
-    m_state->setText("Оценка записана в " + PathText(m_file->Path()) + ".");
+    m_state->setText(Text::tr("Оценка записана в %1.").arg(PathText(m_file->Path())));
     Rebuild();
 }
 
@@ -289,7 +292,7 @@ void GradebookView::AskToRemove()
         return;
     const records::ListedStudent student = m_rows->RowAt(m_filtered->mapToSource(current).row()).student;
     const QString who = QString::fromStdString(student.surname + " " + student.name + ", " + student.group);
-    if (QMessageBox::question(this, window()->windowTitle(), "Убрать из списка: " + who + "? Оценки студента тоже удалятся.",
+    if (QMessageBox::question(this, window()->windowTitle(), Text::tr("Убрать из списка: %1? Оценки студента тоже удалятся.").arg(who),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         RemoveStudent(student);
 }
@@ -298,9 +301,9 @@ void GradebookView::RemoveStudent(const records::ListedStudent& student)
 {
     m_file->RemoveStudent(student);
     if (const auto problem = m_file->Save())
-        SayProblem(QString::fromStdString(*problem) + " Студент убран только здесь и будет убран из файла со следующей записью.");
+        SayProblem(Text::tr("%1 Студент убран только здесь и будет убран из файла со следующей записью.").arg(QString::fromStdString(*problem)));
     else
-        m_state->setText("Убран из списка: " + QString::fromStdString(student.surname + " " + student.name) + ".");
+        m_state->setText(Text::tr("Убран из списка: %1.").arg(QString::fromStdString(student.surname + " " + student.name)));
     m_editing.reset();
     Rebuild();
 }
@@ -308,12 +311,12 @@ void GradebookView::RemoveStudent(const records::ListedStudent& student)
 QString GradebookView::AddStudents(const std::vector<records::ListedStudent>& students, int problems)
 {
     const int added = m_file->AddStudents(students);
-    QString said = QString("Добавлено студентов: %1, уже были в списке: %2").arg(added).arg(static_cast<int>(students.size()) - added);
+    QString said = Text::tr("Добавлено студентов: %1, уже были в списке: %2").arg(added).arg(static_cast<int>(students.size()) - added);
     if (problems > 0)
-        said += QString(", не прочитано строк: %1").arg(problems);
+        said += Text::tr(", не прочитано строк: %1").arg(problems);
     said += ".";
     if (const auto problem = m_file->Save())
-        said += " " + QString::fromStdString(*problem) + " Список остался в программе и будет записан со следующей оценкой.";
+        said += " " + Text::tr("%1 Список остался в программе и будет записан со следующей оценкой.").arg(QString::fromStdString(*problem));
     m_state->setText(said);
     Rebuild();
     return said;
@@ -325,11 +328,12 @@ std::optional<records::ClassListReading> GradebookView::ReadList(const std::file
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in) {
-        SayProblem("Не удалось прочитать список " + PathText(file) + ".");
+        SayProblem(Text::tr("Не удалось прочитать список %1.").arg(PathText(file)));
         return std::nullopt;
     }
     const bool workbook = file.extension() == ".xlsx" || file.extension() == ".XLSX";
-    return workbook ? records::ReadClassListXlsx(bytes.str()) : records::ReadClassListCsv(bytes.str());
+    return workbook ? records::ReadClassListXlsx(bytes.str(), ShownTranslation())
+                    : records::ReadClassListCsv(bytes.str(), ShownTranslation());
 }
 
 QString GradebookView::AddList(records::ClassListReading reading, const std::string& groupOfUngrouped)
@@ -358,16 +362,16 @@ void GradebookView::SayProblem(const QString& problem)
 
 void GradebookView::ChooseFile()
 {
-    const QString file = QFileDialog::getSaveFileName(this, "Файл ведомости", PathText(m_file->Path()),
-                                                      "Ведомость (*.fizlab)", nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString file = QFileDialog::getSaveFileName(this, Text::tr("Файл ведомости"), PathText(m_file->Path()),
+                                                      Text::tr("Ведомость (*.fizlab)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (!file.isEmpty())
         OpenFile(FromQt(file));
 }
 
 void GradebookView::ChooseList()
 {
-    const QString file = QFileDialog::getOpenFileName(this, "Список группы", PathText(m_file->Path().parent_path()),
-                                                      "Список: фамилия, имя, группа (*.xlsx *.csv *.txt)");
+    const QString file = QFileDialog::getOpenFileName(this, Text::tr("Список группы"), PathText(m_file->Path().parent_path()),
+                                                      Text::tr("Список: фамилия, имя, группа (*.xlsx *.csv *.txt)"));
     if (file.isEmpty())
         return;
     std::optional<records::ClassListReading> reading = ReadList(FromQt(file));
@@ -379,7 +383,7 @@ void GradebookView::ChooseList()
                                        [](const records::ListedStudent& student) { return student.group.empty(); });
     if (ungrouped) {
         bool given = false;
-        group = QInputDialog::getText(this, "Группа списка", "В списке не у всех указана группа. Их группа:",
+        group = QInputDialog::getText(this, Text::tr("Группа списка"), Text::tr("В списке не у всех указана группа. Их группа:"),
                                       QLineEdit::Normal, group, &given)
                     .trimmed();
         if (!given)
@@ -391,14 +395,14 @@ void GradebookView::ChooseList()
 void GradebookView::TypeList()
 {
     QDialog dialog(this);
-    dialog.setWindowTitle("Вписать студентов");
+    dialog.setWindowTitle(Text::tr("Вписать студентов"));
     auto* form = new QFormLayout(&dialog);
     auto* group = new QLineEdit(m_group->currentIndex() > 0 ? m_group->currentText() : QString());
     auto* names = new QPlainTextEdit;
     names->setTabChangesFocus(true);
-    names->setPlaceholderText("Фамилия Имя — по одному студенту в строке");
-    form->addRow("Группа:", group);
-    form->addRow("Студенты:", names);
+    names->setPlaceholderText(Text::tr("Фамилия Имя — по одному студенту в строке"));
+    form->addRow(Text::tr("Группа:"), group);
+    form->addRow(Text::tr("Студенты:"), names);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -410,14 +414,16 @@ void GradebookView::TypeList()
 void GradebookView::Export()
 {
     QString chosenFilter;
-    const QString file = QFileDialog::getSaveFileName(this, "Выгрузить ведомость", "ведомость.csv", kCsvFilters, &chosenFilter);
+    const QString file =
+        QFileDialog::getSaveFileName(this, Text::tr("Выгрузить ведомость"), Text::tr("ведомость.csv"), CsvFilters(), &chosenFilter);
     if (file.isEmpty())
         return;
     const std::vector<records::GradebookRow> rows = m_filtered->ShownRows();
-    if (const auto problem = records::WriteTextTableCsv(FromQt(file), records::GradebookTable(rows), CsvFormOf(chosenFilter)))
+    if (const auto problem =
+            records::WriteTextTableCsv(FromQt(file), records::GradebookTable(rows), CsvFormOf(chosenFilter), ShownTranslation()))
         SayProblem(QString::fromStdString(*problem));
     else
-        m_state->setText(QString("Выгружено строк ведомости: %1 в %2").arg(rows.size()).arg(file));
+        m_state->setText(Text::tr("Выгружено строк ведомости: %1 в %2").arg(QString::number(rows.size()), file));
 }
 
 }  // namespace journal

@@ -1,6 +1,7 @@
 #include "journal_window.h"
 
 #include "csv_choice.h"
+#include "journal_text.h"
 #include "gradebook_view.h"
 #include "lab_titles.h"
 #include "path_label.h"
@@ -99,14 +100,14 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
       m_poll(new QTimer(this)),
       m_soon(new QTimer(this))
 {
-    setWindowTitle(QString::fromUtf8(records::kJournalTitle.data()));
+    setWindowTitle(QCoreApplication::translate("Suite", records::kJournalTitle.data()));
     setWindowIcon(shell::PreparedIcon(":/journal/icon.svg"));
     m_table = new QTableView;
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves a table for the next control; the arrows move within it.
     m_table->setTabKeyNavigation(false);
-    m_table->setAccessibleName("Блоки журналов");
+    m_table->setAccessibleName(Text::tr("Блоки журналов"));
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -115,28 +116,28 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
 
     m_records = new RecordTable;
     m_unread = new QTableWidget(0, 4);
-    m_unread->setHorizontalHeaderLabels({"Файл", "Строка", "Причина", "Текст"});
+    m_unread->setHorizontalHeaderLabels({Text::tr("Файл"), Text::tr("Строка"), Text::tr("Причина"), Text::tr("Текст")});
     m_unread->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_unread->setTabKeyNavigation(false);
-    m_unread->setAccessibleName("Не прочитано");
+    m_unread->setAccessibleName(Text::tr("Не прочитано"));
     m_unread->horizontalHeader()->setStretchLastSection(true);
     m_unread->horizontalHeader()->setResizeContentsPrecision(kRowsFittedTo);
     m_unread->verticalHeader()->hide();
     m_tabs = new QTabWidget;
-    m_tabs->addTab(m_records, "Записи блока");
+    m_tabs->addTab(m_records, Text::tr("Записи блока"));
     // The chart is made when its tab is first shown: a teacher who only checks does not need it.
-    m_tabs->addTab(new QWidget, "График группы");
+    m_tabs->addTab(new QWidget, Text::tr("График группы"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab != kChartTab || m_chart)
             return;
         m_chart = new ResultChart;
         const QSignalBlocker quiet(m_tabs);
         delete m_tabs->widget(kChartTab);
-        m_tabs->insertTab(kChartTab, m_chart, "График группы");
+        m_tabs->insertTab(kChartTab, m_chart, Text::tr("График группы"));
         m_tabs->setCurrentIndex(kChartTab);
         ShowChosenBlock();
     });
-    m_tabs->addTab(m_unread, "Не прочитано");
+    m_tabs->addTab(m_unread, Text::tr("Не прочитано"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(m_table);
@@ -148,9 +149,9 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
     layout->addWidget(BuildFilters());
     layout->addWidget(splitter, 1);
     m_pages = new QTabWidget;
-    m_pages->addTab(blocksPage, "Блоки журналов");
+    m_pages->addTab(blocksPage, Text::tr("Блоки журналов"));
     // The gradebook is made when its page is first shown: a teacher who only checks does not need it.
-    m_pages->addTab(new QWidget, "Ведомость");
+    m_pages->addTab(new QWidget, Text::tr("Ведомость"));
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == kGradebookPage)
             Gradebook();
@@ -203,13 +204,13 @@ void JournalWindow::OpenGradebook()
 
 void JournalWindow::BuildMenu()
 {
-    QMenu* file = menuBar()->addMenu("&Файл");
-    file->addAction("Открыть папку…", QKeySequence::Open, this, [this] { ChooseFolder(); });
-    file->addAction("Выгрузить в таблицу…", QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { Export(); });
-    file->addAction("Печать…", QKeySequence::Print, this, [this] { Print(false); });
-    file->addAction("Сохранить как PDF…", this, [this] { Print(true); });
+    QMenu* file = menuBar()->addMenu(Text::tr("&Файл"));
+    file->addAction(Text::tr("Открыть папку…"), QKeySequence::Open, this, [this] { ChooseFolder(); });
+    file->addAction(Text::tr("Выгрузить в таблицу…"), QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { Export(); });
+    file->addAction(Text::tr("Печать…"), QKeySequence::Print, this, [this] { Print(false); });
+    file->addAction(Text::tr("Сохранить как PDF…"), this, [this] { Print(true); });
     file->addSeparator();
-    file->addAction("Выход", QKeySequence::Quit, this, [this] { close(); });
+    file->addAction(Text::tr("Выход"), QKeySequence::Quit, this, [this] { close(); });
 }
 
 QWidget* JournalWindow::BuildFilters()
@@ -217,23 +218,23 @@ QWidget* JournalWindow::BuildFilters()
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    m_folderLabel = new PathLabel("Папка журналов");
-    auto* choose = new QPushButton("Папка…");
+    m_folderLabel = new PathLabel(Text::tr("Папка журналов"));
+    auto* choose = new QPushButton(Text::tr("Папка…"));
     connect(choose, &QPushButton::clicked, this, [this] { ChooseFolder(); });
     m_lab = new QComboBox;
-    m_lab->setAccessibleName("Работа");
+    m_lab->setAccessibleName(Text::tr("Работа"));
     // The titles are long: the box is as wide as a short one, its list as wide as the longest.
     m_lab->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_lab->setMinimumContentsLength(12);
-    m_lab->addItem("Все работы");
+    m_lab->addItem(Text::tr("Все работы"));
     for (const records::Lab lab : records::kLabs)
         m_lab->addItem(LabTitle(lab), static_cast<int>(lab));
     m_group = new QComboBox;
-    m_group->addItem("Все группы");
+    m_group->addItem(Text::tr("Все группы"));
     m_group->setMinimumContentsLength(8);
-    m_group->setAccessibleName("Группа");
-    m_byDate = new QCheckBox("с");
-    m_byDate->setAccessibleName("Только блоки с даты");
+    m_group->setAccessibleName(Text::tr("Группа"));
+    m_byDate = new QCheckBox(Text::tr("с"));
+    m_byDate->setAccessibleName(Text::tr("Только блоки с даты"));
     m_from = new QDateEdit(QDate::currentDate().addMonths(-1));
     m_to = new QDateEdit(QDate::currentDate());
     for (QDateEdit* edit : {m_from, m_to}) {
@@ -241,13 +242,13 @@ QWidget* JournalWindow::BuildFilters()
         edit->setDisplayFormat("dd.MM.yyyy");
         edit->setEnabled(false);
     }
-    m_from->setAccessibleName("Первый день");
-    m_to->setAccessibleName("Последний день");
+    m_from->setAccessibleName(Text::tr("Первый день"));
+    m_to->setAccessibleName(Text::tr("Последний день"));
     m_search = new QLineEdit;
-    m_search->setPlaceholderText("Поиск по фамилии");
+    m_search->setPlaceholderText(Text::tr("Поиск по фамилии"));
     m_search->setClearButtonEnabled(true);
-    m_search->setAccessibleName("Поиск по фамилии");
-    row->addWidget(new QLabel("Папка:"));
+    m_search->setAccessibleName(Text::tr("Поиск по фамилии"));
+    row->addWidget(new QLabel(Text::tr("Папка:")));
     row->addWidget(m_folderLabel, 1);
     row->addWidget(choose);
     row->addSpacing(12);
@@ -255,7 +256,7 @@ QWidget* JournalWindow::BuildFilters()
     row->addWidget(m_group);
     row->addWidget(m_byDate);
     row->addWidget(m_from);
-    row->addWidget(new QLabel("по"));
+    row->addWidget(new QLabel(Text::tr("по")));
     row->addWidget(m_to);
     row->addWidget(m_search);
 
@@ -301,7 +302,7 @@ void JournalWindow::UpdateGroups()
     const QString chosen = m_group->currentText();
     const QSignalBlocker quiet(m_group);
     m_group->clear();
-    m_group->addItem("Все группы");
+    m_group->addItem(Text::tr("Все группы"));
     for (const QString& group : groups)
         m_group->addItem(group);
     m_group->setCurrentIndex(std::max(0, m_group->findText(chosen)));
@@ -315,7 +316,7 @@ void JournalWindow::UpdateStatus()
             ++blocks;
             marks += block.marks;
         }
-    statusBar()->showMessage(QString("Журналов: %1, блоков: %2, показано: %3, отмечено значений: %4, непрочитанных строк: %5")
+    statusBar()->showMessage(Text::tr("Журналов: %1, блоков: %2, показано: %3, отмечено значений: %4, непрочитанных строк: %5")
                                  .arg(m_folder->Files().size())
                                  .arg(blocks)
                                  .arg(m_filtered->rowCount())
@@ -335,11 +336,11 @@ void JournalWindow::UpdateUnread()
         file->setToolTip(PathText(unread[i].file));
         m_unread->setItem(row, 0, file);
         m_unread->setItem(row, 1, new QTableWidgetItem(QString::number(unread[i].line.line)));
-        m_unread->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(unread[i].line.reason)));
+        m_unread->setItem(row, 2, new QTableWidgetItem(Shown(unread[i].line.reason)));
         m_unread->setItem(row, 3, new QTableWidgetItem(QString::fromStdString(unread[i].line.text)));
     }
     m_unread->resizeColumnsToContents();
-    m_tabs->setTabText(kUnreadTab, unread.empty() ? QString("Не прочитано") : QString("Не прочитано (%1)").arg(unread.size()));
+    m_tabs->setTabText(kUnreadTab, unread.empty() ? Text::tr("Не прочитано") : Text::tr("Не прочитано (%1)").arg(unread.size()));
 }
 
 void JournalWindow::ShowChosenBlock()
@@ -355,7 +356,7 @@ void JournalWindow::ShowChosenBlock()
     if (!m_chart)
         return;
     if (records::ResultName(lab).empty()) {
-        m_chart->ShowNothing("В журнале опытов Pellim нет фамилий: графика по студентам нет.");
+        m_chart->ShowNothing(Text::tr("В журнале опытов Pellim нет фамилий: графика по студентам нет."));
         return;
     }
     const std::vector<records::ChosenBlock> all = records::AllBlocks(m_folder->Files());
@@ -444,7 +445,7 @@ void JournalWindow::Watch()
 
 void JournalWindow::ChooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Папка журналов", PathText(m_folder->Root()));
+    const QString folder = QFileDialog::getExistingDirectory(this, Text::tr("Папка журналов"), PathText(m_folder->Root()));
     if (!folder.isEmpty())
         OpenFolder(FromQt(folder));
 }
@@ -452,26 +453,26 @@ void JournalWindow::ChooseFolder()
 void JournalWindow::Export()
 {
     QString chosenFilter;
-    const QString file = QFileDialog::getSaveFileName(this, "Выгрузить показанные блоки", "журнал.xlsx",
-                                                      "Книга Excel (*.xlsx);;" + kCsvFilters, &chosenFilter);
+    const QString file = QFileDialog::getSaveFileName(this, Text::tr("Выгрузить показанные блоки"), Text::tr("журнал.xlsx"),
+                                                      Text::tr("Книга Excel (*.xlsx)") + ";;" + CsvFilters(), &chosenFilter);
     if (file.isEmpty())
         return;
     const std::vector<records::ChosenBlock> blocks = m_filtered->ShownBlocks();
     const std::filesystem::path path = FromQt(file);
     const records::ExportOutcome outcome = file.endsWith(".csv", Qt::CaseInsensitive)
-                                               ? records::WriteCsv(path, blocks, CsvFormOf(chosenFilter))
-                                               : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder));
+                                               ? records::WriteCsv(path, blocks, CsvFormOf(chosenFilter), ShownTranslation())
+                                               : records::WriteXlsx(path, blocks, records::AllUnread(*m_folder), ShownTranslation());
     if (outcome.failure)
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(*outcome.failure));
     else
-        statusBar()->showMessage(QString::fromStdString(outcome.Message(blocks.size(), path)), 10000);
+        statusBar()->showMessage(QString::fromStdString(outcome.Message(blocks.size(), path, ShownTranslation())), 10000);
 }
 
 void JournalWindow::Print(bool toPdf)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (toPdf) {
-        const QString file = QFileDialog::getSaveFileName(this, "Сохранить как PDF", "журнал.pdf", "PDF (*.pdf)");
+        const QString file = QFileDialog::getSaveFileName(this, Text::tr("Сохранить как PDF"), Text::tr("журнал.pdf"), "PDF (*.pdf)");
         if (file.isEmpty())
             return;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -2,6 +2,8 @@
 
 #include "shell/core/suite.h"
 
+#include <QCoreApplication>
+
 namespace journal {
 
 QString LabTitle(records::Lab lab)
@@ -9,7 +11,7 @@ QString LabTitle(records::Lab lab)
     const std::string_view program = records::LabName(lab);
     for (const shell::LabEntry& entry : shell::kLabs)
         if (entry.program == program)
-            return QString::fromUtf8(entry.title.data(), static_cast<qsizetype>(entry.title.size())) + " (" +
+            return QCoreApplication::translate("Suite", entry.title.data()) + " (" +
                    QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())) + ")";
     return QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size()));
 }

@@ -6,7 +6,7 @@
 
 namespace journal {
 
-// The lab's Russian title with its program's name, as the filters offer it:
+// The lab's title in the programs' language with its program's name, as the filters offer it:
 // "Физический маятник (Dravin)".
 QString LabTitle(records::Lab lab);
 

@@ -57,7 +57,7 @@ private:
 int main(int argc, char** argv)
 {
     const auto start = std::chrono::steady_clock::now();
-    const records::CommandLineOutcome outcome = records::RunCommandLine(argc, argv, std::cout, std::cerr);
+    const records::CommandLineOutcome outcome = records::RunCommandLine(argc, argv, std::cout, std::cerr, shell::SuiteTranslation());
     if (outcome.exitStatus)
         return *outcome.exitStatus;
     const std::unique_ptr<QApplication> application =

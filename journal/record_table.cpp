@@ -1,5 +1,6 @@
 #include "record_table.h"
 
+#include "journal_text.h"
 #include "marked_colours.h"
 #include "shell/records/lab_formats.h"
 
@@ -21,7 +22,7 @@ RecordTable::RecordTable(QWidget* parent)
     m_notes->setWordWrap(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
-    m_table->setAccessibleName(QStringLiteral("Записи блока"));
+    m_table->setAccessibleName(Text::tr("Записи блока"));
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Clear();
@@ -29,7 +30,7 @@ RecordTable::RecordTable(QWidget* parent)
 
 void RecordTable::Clear()
 {
-    m_title->setText(QStringLiteral("Выберите блок в таблице слева."));
+    m_title->setText(Text::tr("Выберите блок в таблице слева."));
     m_table->clear();
     m_table->setRowCount(0);
     m_table->setColumnCount(0);
@@ -39,33 +40,33 @@ void RecordTable::Clear()
 void RecordTable::Show(const records::ChosenBlock& chosen)
 {
     const records::Block& block = *chosen.block;
-    const records::CheckedBlock checked = records::CheckBlock(block);
+    const records::CheckedBlock checked = records::CheckBlock(block, ShownTranslation());
     const auto columns = records::Columns(block.lab);
     const QString who = block.surname.empty() && block.group.empty()
                             ? QString()
-                            : QString::fromStdString(block.surname + ", группа " + block.group + ", ");
+                            : Text::tr("%1, группа %2, ").arg(QString::fromStdString(block.surname), QString::fromStdString(block.group));
     m_title->setText(QString::fromUtf8(records::LabName(block.lab).data()) + ": " + who +
-                     (block.when ? QString::fromStdString(block.when->Text()) : QStringLiteral("без даты")) + "\n" +
-                     QString::fromStdString(chosen.file->Path().string()) + ", строка " + QString::number(block.line));
+                     (block.when ? QString::fromStdString(block.when->Text()) : Text::tr("без даты")) + "\n" +
+                     Text::tr("%1, строка %2").arg(QString::fromStdString(chosen.file->Path().string()), QString::number(block.line)));
     m_table->clear();
     m_table->setColumnCount(static_cast<int>(columns.size()));
     m_table->setRowCount(static_cast<int>(checked.records.size()));
     QStringList titles;
     for (const records::Column& column : columns)
-        titles << QString::fromUtf8(column.title.data(), static_cast<qsizetype>(column.title.size())) + (column.typed ? " ✎" : "");
+        titles << Shown(column.title) + (column.typed ? " ✎" : "");
     m_table->setHorizontalHeaderLabels(titles);
     for (std::size_t row = 0; row < checked.records.size(); ++row) {
         const records::Record& record = checked.records[row];
         for (std::size_t column = 0; column < record.cells.size() && column < columns.size(); ++column) {
             const records::Cell& cell = record.cells[column];
-            auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
+            auto* item = new QTableWidgetItem(ShownCell(columns[column], cell));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            QString tip = "Строка " + QString::number(record.line);
+            QString tip = Text::tr("Строка %1").arg(record.line);
             // A screen reader hears a mark or a result out of range with its reason, not only a colour.
             QString said;
             if (cell.mark != records::Mark::None) {
                 item->setBackground(MarkedColours::Value());
-                said = "отмечено: " + QString::fromStdString(cell.reason);
+                said = Text::tr("отмечено: %1").arg(QString::fromStdString(cell.reason));
             } else if (!cell.outsideExpected.empty()) {
                 item->setBackground(MarkedColours::Outside());
                 said = QString::fromStdString(cell.outsideExpected);
@@ -80,17 +81,20 @@ void RecordTable::Show(const records::ChosenBlock& chosen)
         }
     }
     QStringList notes;
-    notes << "✎ — введено студентом; остальное записала программа. Отмечено значений: " + QString::number(checked.marks) +
-                 ", вне ожидаемого: " + QString::number(checked.outsideExpected) + ".";
+    notes << Text::tr("✎ — введено студентом; остальное записала программа. Отмечено значений: %1, вне ожидаемого: %2.")
+                 .arg(checked.marks)
+                 .arg(checked.outsideExpected);
     for (const records::Record& record : checked.records)
-        for (const std::string& found : {records::MarksText(block.lab, record), records::OutsideExpectedText(block.lab, record)})
+        for (const std::string& found : {records::MarksText(block.lab, record, ShownTranslation()),
+                                         records::OutsideExpectedText(block.lab, record, ShownTranslation())})
             if (!found.empty())
-                notes << "N" + QString::fromStdString(record.cells[0].text) + ", строка " + QString::number(record.line) + ": " +
-                             QString::fromStdString(found);
+                notes << Text::tr("N%1, строка %2: %3")
+                             .arg(QString::fromStdString(record.cells[0].text), QString::number(record.line),
+                                  QString::fromStdString(found));
     for (const std::string& note : checked.notes)
         notes << QString::fromStdString(note) + ".";
     if (const std::string_view note = records::UncheckedNote(block.lab); !note.empty())
-        notes << QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size())) + ".";
+        notes << Shown(note) + ".";
     m_notes->setText(notes.join('\n'));
 }
 

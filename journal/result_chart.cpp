@@ -1,5 +1,6 @@
 #include "result_chart.h"
 
+#include "journal_text.h"
 #include "shell/records/record_checks.h"
 
 #include <QAreaSeries>
@@ -73,9 +74,9 @@ BarNaming NameBarsFor(const QStringList& surnames, const QFontMetrics& metrics, 
 ResultChart::ResultChart(QWidget* parent) : QChartView(new QChart, parent)
 {
     setRenderHint(QPainter::Antialiasing);
-    setAccessibleName("График группы");
+    setAccessibleName(Text::tr("График группы"));
     chart()->legend()->setAlignment(Qt::AlignBottom);
-    ShowNothing(QStringLiteral("Выберите блок: здесь будут результаты его группы."));
+    ShowNothing(Text::tr("Выберите блок: здесь будут результаты его группы."));
 }
 
 void ResultChart::ShowNothing(const QString& why)
@@ -95,7 +96,7 @@ void ResultChart::Show(const records::GroupResults& results, records::Lab lab, c
     const QString name = QString::fromUtf8(records::ResultName(lab).data());
     const QString labName = QString::fromUtf8(records::LabName(lab).data());
     if (results.students.empty() || !results.median) {
-        ShowNothing(labName + ", группа " + QString::fromStdString(group) + ": ни у кого нет результата " + name);
+        ShowNothing(Text::tr("%1, группа %2: ни у кого нет результата %3").arg(labName, QString::fromStdString(group), name));
         return;
     }
     ShowNothing(QString());
@@ -129,7 +130,7 @@ void ResultChart::Show(const records::GroupResults& results, records::Lab lab, c
     });
     const int count = static_cast<int>(students.size());
     auto* median = LineAcross(*results.median, count);
-    median->setName("медиана группы " + Value(*results.median));
+    median->setName(Text::tr("медиана группы %1").arg(Value(*results.median)));
     QPen pen(Qt::red);
     pen.setWidth(2);
     median->setPen(pen);
@@ -140,7 +141,7 @@ void ResultChart::Show(const records::GroupResults& results, records::Lab lab, c
         // The band does not own its edges: they go with it.
         upper->setParent(band);
         lower->setParent(band);
-        band->setName("ожидаемое " + Value(expected->low) + " … " + Value(expected->high));
+        band->setName(Text::tr("ожидаемое %1 … %2").arg(Value(expected->low), Value(expected->high)));
         band->setBrush(kExpectedColour);
         band->setPen(Qt::NoPen);
         chart()->addSeries(band);
@@ -161,12 +162,13 @@ void ResultChart::Show(const records::GroupResults& results, records::Lab lab, c
         series->attachAxis(scale);
     }
     NameBars();
-    const QString title = labName + ", группа " + QString::fromStdString(group) + ": " + name +
-                          " по студентам (последний блок каждого)";
+    const QString title = Text::tr("%1, группа %2: %3 по студентам (последний блок каждого)")
+                              .arg(labName, QString::fromStdString(group), name);
     chart()->setTitle(title);
-    setAccessibleDescription(title + ", по возрастанию: " + spoken.join("; ") + ". Медиана " + Value(*results.median) +
-                             (expected ? ", ожидаемое " + Value(expected->low) + " … " + Value(expected->high) : QString()) +
-                             (m_chosen >= 0 ? ", выбран " + m_surnames[m_chosen] : QString()) + ".");
+    setAccessibleDescription(
+        Text::tr("%1, по возрастанию: %2. Медиана %3").arg(title, spoken.join("; "), Value(*results.median)) +
+        (expected ? Text::tr(", ожидаемое %1 … %2").arg(Value(expected->low), Value(expected->high)) : QString()) +
+        (m_chosen >= 0 ? Text::tr(", выбран %1").arg(m_surnames[m_chosen]) : QString()) + ".");
 }
 
 QStringList ResultChart::BarNames() const

@@ -11,7 +11,7 @@ namespace shell {
 std::string JournalFailureMessage(const std::filesystem::path& file, const WriteOutcome& failure)
 {
     return LabText(QT_TRANSLATE_NOOP("Lab", "Не удалось записать результаты в файл")) + "\n" + file.string() + "\n" +
-           LabText(FailureReason(failure)) + "\n" +
+           FailureReason(failure, LabTranslation()) + "\n" +
            LabText(QT_TRANSLATE_NOOP("Lab", "Результаты остаются на экране: их можно сохранить ещё раз."));
 }
 

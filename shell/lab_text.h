@@ -14,6 +14,12 @@ namespace shell {
 // catalogue has none, and always in Russian.
 std::string LabText(std::string_view russian);
 
+// LabText as a Translate, for the core's texts made of a marked format and its values.
+inline Translate LabTranslation()
+{
+    return [](const char*, const char* russian) { return LabText(russian); };
+}
+
 // The language the programs speak ("ru", "en"), for what a lab builds once per language.
 std::string LabLanguage();
 

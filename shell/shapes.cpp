@@ -74,24 +74,6 @@ void RecordText(const TextShape& shape, std::size_t from, Canvas& measure, StepC
                      shape.at.y + whole.height + kGlyphReach});
 }
 
-// Records all that a shape may touch.
-void RecordShape(const Shape& shape, Canvas& measure, StepChanges& changes)
-{
-    if (std::holds_alternative<NoShape>(shape))
-        return;
-    if (const auto* picture = std::get_if<PictureShape>(&shape))
-        changes.Changed(Inflated(RectAt(picture->at, picture->picture->GetSize()), kSmoothing));
-    else if (const auto* ellipse = std::get_if<EllipseShape>(&shape))
-        changes.Changed(Inflated(ellipse->box, OutlineReach(ellipse->pen)));
-    else if (const auto* rectangle = std::get_if<RectangleShape>(&shape))
-        changes.Changed(Inflated(rectangle->box, OutlineReach(rectangle->pen)));
-    else if (const auto* line = std::get_if<LineShape>(&shape)) {
-        if (line->pen.style != PenStyle::Null)
-            changes.Line(line->from, line->to, std::max(1, line->pen.width));
-    } else
-        RecordText(std::get<TextShape>(shape), 0, measure, changes);
-}
-
 // True when both lines run from one point along the same row or column of pixels.
 bool AlongOneAxis(const LineShape& one, const LineShape& other)
 {
@@ -143,11 +125,28 @@ void RecordChange(const Shape& before, const Shape& after, Canvas& measure, Step
         changes.Line(line->to, grown->to, std::max(1, line->pen.width));
         return;
     }
-    RecordShape(before, measure, changes);
-    RecordShape(after, measure, changes);
+    RecordShapeArea(before, measure, changes);
+    RecordShapeArea(after, measure, changes);
 }
 
 }  // namespace
+
+void RecordShapeArea(const Shape& shape, Canvas& measure, StepChanges& changes)
+{
+    if (std::holds_alternative<NoShape>(shape))
+        return;
+    if (const auto* picture = std::get_if<PictureShape>(&shape))
+        changes.Changed(Inflated(RectAt(picture->at, picture->picture->GetSize()), kSmoothing));
+    else if (const auto* ellipse = std::get_if<EllipseShape>(&shape))
+        changes.Changed(Inflated(ellipse->box, OutlineReach(ellipse->pen)));
+    else if (const auto* rectangle = std::get_if<RectangleShape>(&shape))
+        changes.Changed(Inflated(rectangle->box, OutlineReach(rectangle->pen)));
+    else if (const auto* line = std::get_if<LineShape>(&shape)) {
+        if (line->pen.style != PenStyle::Null)
+            changes.Line(line->from, line->to, std::max(1, line->pen.width));
+    } else
+        RecordText(std::get<TextShape>(shape), 0, measure, changes);
+}
 
 void DrawShapes(Canvas& surface, std::span<const Shape> shapes)
 {
@@ -174,9 +173,9 @@ void RecordShapeChanges(std::span<const Shape> before, std::span<const Shape> af
     for (std::size_t at = 0; at < common; ++at)
         RecordChange(before[at], after[at], measure, changes);
     for (std::size_t at = common; at < before.size(); ++at)
-        RecordShape(before[at], measure, changes);
+        RecordShapeArea(before[at], measure, changes);
     for (std::size_t at = common; at < after.size(); ++at)
-        RecordShape(after[at], measure, changes);
+        RecordShapeArea(after[at], measure, changes);
 }
 
 }  // namespace shell

@@ -88,6 +88,10 @@ using Shape = std::variant<NoShape, PictureShape, EllipseShape, RectangleShape, 
 // selections are as they were afterwards.
 void DrawShapes(Canvas& surface, std::span<const Shape> shapes);
 
+// Records in `changes` all that a shape may touch, its pen and smoothing included. Texts are
+// measured on `measure`, which is left with the text's font.
+void RecordShapeArea(const Shape& shape, Canvas& measure, StepChanges& changes);
+
 // Records in `changes` the pixels that may look different going from `before` to `after`:
 // a shape at the same place in both lists that is the same draws the same and is passed
 // over; any other shape repaints all it may touch, its pen and smoothing included, where it

@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Kessor/results.txt (по умолчанию ~/fizika/Kessor/results.txt)</source>
-        <translation>the command «Сохранить результаты…» appends the table to the journal $FIZIKA_DIR/Kessor/results.txt (~/fizika/Kessor/results.txt by default)</translation>
+        <translation>the command &quot;Save results…&quot; appends the table to the journal $FIZIKA_DIR/Kessor/results.txt (~/fizika/Kessor/results.txt by default)</translation>
     </message>
     <message>
         <source>команда «Сохранить результаты…» дописывает таблицу в журнал $FIZIKA_DIR/Varnok/results.txt (по умолчанию ~/fizika/Varnok/results.txt)</source>
-        <translation>the command «Сохранить результаты…» appends the table to the journal $FIZIKA_DIR/Varnok/results.txt (~/fizika/Varnok/results.txt by default)</translation>
+        <translation>the command &quot;Save results…&quot; appends the table to the journal $FIZIKA_DIR/Varnok/results.txt (~/fizika/Varnok/results.txt by default)</translation>
     </message>
     <message>
         <source>результаты дописываются в журнал $FIZIKA_DIR/Dravin/results.txt (по умолчанию ~/fizika/Dravin/results.txt)</source>
@@ -144,6 +144,853 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
     <message>
         <source>Печать методических указаний</source>
         <translation>Print the lab guide</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>m, кг</source>
+        <translation>m, kg</translation>
+    </message>
+    <message>
+        <source>L, м</source>
+        <translation>L, m</translation>
+    </message>
+    <message>
+        <source>r, м</source>
+        <translation>r, m</translation>
+    </message>
+    <message>
+        <source>t1, с</source>
+        <translation>t1, s</translation>
+    </message>
+    <message>
+        <source>t2, с</source>
+        <translation>t2, s</translation>
+    </message>
+    <message>
+        <source>T10, с</source>
+        <translation>T10, s</translation>
+    </message>
+    <message>
+        <source>T20, с</source>
+        <translation>T20, s</translation>
+    </message>
+    <message>
+        <source>Tср, с</source>
+        <translation>Tmean, s</translation>
+    </message>
+    <message>
+        <source>Jo, кг·м²</source>
+        <translation>Jo, kg·m²</translation>
+    </message>
+    <message>
+        <source>t, с</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>J, кг·м²</source>
+        <translation>J, kg·m²</translation>
+    </message>
+    <message>
+        <source>Jср, кг·м²</source>
+        <translation>Jmean, kg·m²</translation>
+    </message>
+    <message>
+        <source>h, мм</source>
+        <translation>h, mm</translation>
+    </message>
+    <message>
+        <source>h1, мм</source>
+        <translation>h1, mm</translation>
+    </message>
+    <message>
+        <source>удар</source>
+        <translation>impact</translation>
+    </message>
+    <message>
+        <source>φ1, град</source>
+        <translation>φ1, deg</translation>
+    </message>
+    <message>
+        <source>φ′1, град</source>
+        <translation>φ′1, deg</translation>
+    </message>
+    <message>
+        <source>φ′2, град</source>
+        <translation>φ′2, deg</translation>
+    </message>
+    <message>
+        <source>φ, град</source>
+        <translation>φ, deg</translation>
+    </message>
+    <message>
+        <source>m1, гр.</source>
+        <translation>m1, g</translation>
+    </message>
+    <message>
+        <source>m2, гр.</source>
+        <translation>m2, g</translation>
+    </message>
+    <message>
+        <source>M, кг</source>
+        <translation>M, kg</translation>
+    </message>
+    <message>
+        <source>g, м/с²</source>
+        <translation>g, m/s²</translation>
+    </message>
+    <message>
+        <source>φ′ не проверяются: их даёт опыт; p′/p — отношение импульсов после и до удара, для сравнения</source>
+        <translation>φ′ are not checked: the experiment gives them; p′/p is the ratio of the momenta after and before the impact, for comparison</translation>
+    </message>
+    <message>
+        <source>g рассчитано для блока в начальном положении (S1 = 1.618 м, S2 = 1.05 м): путей грузов в журнале нет</source>
+        <translation>g is worked out for the pulley in its starting position (S1 = 1.618 m, S2 = 1.05 m): the log holds no paths of the weights</translation>
+    </message>
+    <message>
+        <source>Jo не пересчитывается: g и формулы методических указаний в записи нет; он сравнивается с диапазоном, который дают m, L и времена записи</source>
+        <translation>Jo is not worked out again: the record holds neither g nor the guide&apos;s formula; it is compared with the range that the record&apos;s m, L and times give</translation>
+    </message>
+    <message>
+        <source>J не пересчитывается: в записи нет массы груза m и высоты падения h; он сравнивается с диапазоном установки</source>
+        <translation>J is not worked out again: the record holds neither the mass m of the weight nor the fall height h; it is compared with the apparatus&apos;s range</translation>
+    </message>
+    <message>
+        <source>отмечено значений: %1</source>
+        <translation>flagged values: %1</translation>
+    </message>
+    <message>
+        <source>не отмечено</source>
+        <translation>nothing flagged</translation>
+    </message>
+    <message>
+        <source>вне ожидаемого: %1</source>
+        <translation>outside the expected range: %1</translation>
+    </message>
+    <message>
+        <source>всё в ожидаемом</source>
+        <translation>all within the expected range</translation>
+    </message>
+    <message>
+        <source>Работа</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Фамилия</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Опытов</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Отмечено</source>
+        <translation>Flagged</translation>
+    </message>
+    <message>
+        <source>Вне ожидаемого</source>
+        <translation>Outside expected</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Таблица CSV RFC 4180, запятые и точки (*.csv)</source>
+        <translation>CSV table RFC 4180, commas and points (*.csv)</translation>
+    </message>
+    <message>
+        <source>журнал опытов этой работы не называет студентов</source>
+        <translation>this laboratory work&apos;s log names no students</translation>
+    </message>
+    <message>
+        <source>сохранений: %1, показано последнее</source>
+        <translation>saves: %1, the latest shown</translation>
+    </message>
+    <message>
+        <source>в журнале записан как «%1»</source>
+        <translation>written in the journal as “%1”</translation>
+    </message>
+    <message>
+        <source>комментарий: %1</source>
+        <translation>comment: %1</translation>
+    </message>
+    <message>
+        <source>сохранял результаты, но не внесён в список группы</source>
+        <translation>saved results but is not on the group&apos;s list</translation>
+    </message>
+    <message>
+        <source>нет в списке</source>
+        <translation>not on the list</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>В журналах записан как</source>
+        <translation>Written in the journals as</translation>
+    </message>
+    <message>
+        <source>зачтено</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>не зачтено</source>
+        <translation>not passed</translation>
+    </message>
+    <message>
+        <source>на доработку</source>
+        <translation>to be redone</translation>
+    </message>
+    <message>
+        <source>Ведомость</source>
+        <translation>Gradebook</translation>
+    </message>
+    <message>
+        <source>Состояние ведомости</source>
+        <translation>Gradebook status</translation>
+    </message>
+    <message>
+        <source>Файл ведомости</source>
+        <translation>Gradebook file</translation>
+    </message>
+    <message>
+        <source>Файл ведомости…</source>
+        <translation>Gradebook file…</translation>
+    </message>
+    <message>
+        <source>Загрузить список группы…</source>
+        <translation>Load a group list…</translation>
+    </message>
+    <message>
+        <source>Вписать студентов…</source>
+        <translation>Add students…</translation>
+    </message>
+    <message>
+        <source>Выгрузить ведомость…</source>
+        <translation>Export the gradebook…</translation>
+    </message>
+    <message>
+        <source>Ведомость:</source>
+        <translation>Gradebook:</translation>
+    </message>
+    <message>
+        <source>Группа ведомости</source>
+        <translation>Gradebook group</translation>
+    </message>
+    <message>
+        <source>Все группы</source>
+        <translation>All groups</translation>
+    </message>
+    <message>
+        <source>Работа ведомости</source>
+        <translation>Gradebook lab</translation>
+    </message>
+    <message>
+        <source>Все работы</source>
+        <translation>All labs</translation>
+    </message>
+    <message>
+        <source>только не сдавшие</source>
+        <translation>only those not done</translation>
+    </message>
+    <message>
+        <source>Поиск по фамилии</source>
+        <translation>Search by surname</translation>
+    </message>
+    <message>
+        <source>Поиск в ведомости по фамилии</source>
+        <translation>Search the gradebook by surname</translation>
+    </message>
+    <message>
+        <source>Оценка преподавателя</source>
+        <translation>Teacher&apos;s mark</translation>
+    </message>
+    <message>
+        <source>Комментарий преподавателя</source>
+        <translation>Teacher&apos;s comment</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Записать оценку</source>
+        <translation>Save the mark</translation>
+    </message>
+    <message>
+        <source>Убрать из списка…</source>
+        <translation>Remove from the list…</translation>
+    </message>
+    <message>
+        <source>Оценка:</source>
+        <translation>Mark:</translation>
+    </message>
+    <message>
+        <source>Выберите работу студента в таблице, чтобы поставить оценку.</source>
+        <translation>Choose a student&apos;s laboratory work in the table to give a mark.</translation>
+    </message>
+    <message>
+        <source>%1: нет в списке группы; впишите студента, чтобы ставить ему оценки.</source>
+        <translation>%1: not on the group&apos;s list; add the student to give marks.</translation>
+    </message>
+    <message>
+        <source>%1 Оценка осталась в программе: нажмите «Записать оценку» ещё раз.</source>
+        <translation>%1 The mark stays in the program: press “Save the mark” again.</translation>
+    </message>
+    <message>
+        <source>Оценка записана в %1.</source>
+        <translation>The mark is saved in %1.</translation>
+    </message>
+    <message>
+        <source>Убрать из списка: %1? Оценки студента тоже удалятся.</source>
+        <translation>Remove %1 from the list? The student&apos;s marks go too.</translation>
+    </message>
+    <message>
+        <source>%1 Студент убран только здесь и будет убран из файла со следующей записью.</source>
+        <translation>%1 The student is removed here only, and leaves the file with the next save.</translation>
+    </message>
+    <message>
+        <source>Убран из списка: %1.</source>
+        <translation>Removed from the list: %1.</translation>
+    </message>
+    <message>
+        <source>Добавлено студентов: %1, уже были в списке: %2</source>
+        <translation>Students added: %1, already on the list: %2</translation>
+    </message>
+    <message>
+        <source>, не прочитано строк: %1</source>
+        <translation>, lines not read: %1</translation>
+    </message>
+    <message>
+        <source>%1 Список остался в программе и будет записан со следующей оценкой.</source>
+        <translation>%1 The list stays in the program and is saved with the next mark.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать список %1.</source>
+        <translation>Could not read the list %1.</translation>
+    </message>
+    <message>
+        <source>Ведомость (*.fizlab)</source>
+        <translation>Gradebook (*.fizlab)</translation>
+    </message>
+    <message>
+        <source>Список группы</source>
+        <translation>Group list</translation>
+    </message>
+    <message>
+        <source>Список: фамилия, имя, группа (*.xlsx *.csv *.txt)</source>
+        <translation>List: surname, name, group (*.xlsx *.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Группа списка</source>
+        <translation>The list&apos;s group</translation>
+    </message>
+    <message>
+        <source>В списке не у всех указана группа. Их группа:</source>
+        <translation>Not everyone on the list has a group. Their group:</translation>
+    </message>
+    <message>
+        <source>Вписать студентов</source>
+        <translation>Add students</translation>
+    </message>
+    <message>
+        <source>Фамилия Имя — по одному студенту в строке</source>
+        <translation>Surname Name, one student a line</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Студенты:</source>
+        <translation>Students:</translation>
+    </message>
+    <message>
+        <source>Выгрузить ведомость</source>
+        <translation>Export the gradebook</translation>
+    </message>
+    <message>
+        <source>ведомость.csv</source>
+        <translation>gradebook.csv</translation>
+    </message>
+    <message>
+        <source>Выгружено строк ведомости: %1 в %2</source>
+        <translation>Gradebook rows exported: %1 to %2</translation>
+    </message>
+    <message>
+        <source>Блоки журналов</source>
+        <translation>Journal blocks</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Не прочитано</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>Записи блока</source>
+        <translation>Block records</translation>
+    </message>
+    <message>
+        <source>График группы</source>
+        <translation>Group chart</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Открыть папку…</source>
+        <translation>Open folder…</translation>
+    </message>
+    <message>
+        <source>Выгрузить в таблицу…</source>
+        <translation>Export to a spreadsheet…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить как PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Папка журналов</source>
+        <translation>Journals folder</translation>
+    </message>
+    <message>
+        <source>Папка…</source>
+        <translation>Folder…</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>Только блоки с даты</source>
+        <translation>Only blocks from the date</translation>
+    </message>
+    <message>
+        <source>Первый день</source>
+        <translation>First day</translation>
+    </message>
+    <message>
+        <source>Последний день</source>
+        <translation>Last day</translation>
+    </message>
+    <message>
+        <source>Папка:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Журналов: %1, блоков: %2, показано: %3, отмечено значений: %4, непрочитанных строк: %5</source>
+        <translation>Journals: %1, blocks: %2, shown: %3, flagged values: %4, unread lines: %5</translation>
+    </message>
+    <message>
+        <source>Не прочитано (%1)</source>
+        <translation>Not read (%1)</translation>
+    </message>
+    <message>
+        <source>В журнале опытов Pellim нет фамилий: графика по студентам нет.</source>
+        <translation>Pellim&apos;s log holds no surnames: there is no chart by student.</translation>
+    </message>
+    <message>
+        <source>Выгрузить показанные блоки</source>
+        <translation>Export the blocks shown</translation>
+    </message>
+    <message>
+        <source>журнал.xlsx</source>
+        <translation>journal.xlsx</translation>
+    </message>
+    <message>
+        <source>Книга Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Сохранить как PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>журнал.pdf</source>
+        <translation>journal.pdf</translation>
+    </message>
+    <message>
+        <source>Выберите блок в таблице слева.</source>
+        <translation>Choose a block in the table on the left.</translation>
+    </message>
+    <message>
+        <source>%1, группа %2, </source>
+        <translation>%1, group %2, </translation>
+    </message>
+    <message>
+        <source>без даты</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>%1, строка %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>отмечено: %1</source>
+        <translation>flagged: %1</translation>
+    </message>
+    <message>
+        <source>✎ — введено студентом; остальное записала программа. Отмечено значений: %1, вне ожидаемого: %2.</source>
+        <translation>✎ — typed by the student; the program wrote the rest. Flagged values: %1, outside the expected range: %2.</translation>
+    </message>
+    <message>
+        <source>N%1, строка %2: %3</source>
+        <translation>No. %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Выберите блок: здесь будут результаты его группы.</source>
+        <translation>Choose a block: its group&apos;s results will be here.</translation>
+    </message>
+    <message>
+        <source>%1, группа %2: ни у кого нет результата %3</source>
+        <translation>%1, group %2: nobody has a result %3</translation>
+    </message>
+    <message>
+        <source>медиана группы %1</source>
+        <translation>group median %1</translation>
+    </message>
+    <message>
+        <source>ожидаемое %1 … %2</source>
+        <translation>expected %1 … %2</translation>
+    </message>
+    <message>
+        <source>%1, группа %2: %3 по студентам (последний блок каждого)</source>
+        <translation>%1, group %2: %3 by student (the latest block of each)</translation>
+    </message>
+    <message>
+        <source>%1, по возрастанию: %2. Медиана %3</source>
+        <translation>%1, in ascending order: %2. Median %3</translation>
+    </message>
+    <message>
+        <source>, ожидаемое %1 … %2</source>
+        <translation>, expected %1 … %2</translation>
+    </message>
+    <message>
+        <source>, выбран %1</source>
+        <translation>, chosen %1</translation>
+    </message>
+    <message>
+        <source>его нет, или ссылка ведёт в никуда</source>
+        <translation>it is missing, or a link leads nowhere</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение</source>
+        <translation>no permission to read</translation>
+    </message>
+    <message>
+        <source>символические ссылки ведут по кругу</source>
+        <translation>symbolic links lead round in a circle</translation>
+    </message>
+    <message>
+        <source>ошибка чтения с диска</source>
+        <translation>a read error on the disk</translation>
+    </message>
+    <message>
+        <source>файл не открывается</source>
+        <translation>the file does not open</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>на месте журнала папка</source>
+        <translation>a folder stands in the journal&apos;s place</translation>
+    </message>
+    <message>
+        <source>на месте журнала не обычный файл</source>
+        <translation>no ordinary file stands in the journal&apos;s place</translation>
+    </message>
+    <message>
+        <source>строка не окончена: нет конца строки</source>
+        <translation>unfinished line: no line end</translation>
+    </message>
+    <message>
+        <source>папки нет</source>
+        <translation>the folder is missing</translation>
+    </message>
+    <message>
+        <source>папка не открывается</source>
+        <translation>the folder does not open</translation>
+    </message>
+    <message>
+        <source>папка читается не до конца</source>
+        <translation>the folder cannot be read to its end</translation>
+    </message>
+    <message>
+        <source>в строке нулевые или управляющие символы</source>
+        <translation>the line holds NUL or control characters</translation>
+    </message>
+    <message>
+        <source>строка длиннее, чем бывает в журнале</source>
+        <translation>the line is longer than a journal&apos;s lines are</translation>
+    </message>
+    <message>
+        <source>запись вне блока: перед ней нет заголовка с фамилией и группой</source>
+        <translation>a record outside a block: no header with a surname and group before it</translation>
+    </message>
+    <message>
+        <source>запись не по образцу журнала этой работы</source>
+        <translation>a record not in the form of this laboratory work&apos;s journal</translation>
+    </message>
+    <message>
+        <source>дата вне заголовка блока</source>
+        <translation>a date outside a block&apos;s header</translation>
+    </message>
+    <message>
+        <source>строка не по образцу журнала</source>
+        <translation>a line not in the journal&apos;s form</translation>
+    </message>
+    <message>
+        <source>конец серии без её начала</source>
+        <translation>the end of a series without its start</translation>
+    </message>
+    <message>
+        <source>строка опыта вне серии: перед ней нет строки «Опыт начат»</source>
+        <translation>a run&apos;s line outside a series: no line “Опыт начат” before it</translation>
+    </message>
+    <message>
+        <source>строка не по образцу журнала опытов</source>
+        <translation>a line not in the log&apos;s form</translation>
+    </message>
+    <message>
+        <source>папки %1 нет</source>
+        <translation>the folder %1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 — не папка; нужна папка журналов</source>
+        <translation>%1 is not a folder; a folder of journals is needed</translation>
+    </message>
+    <message>
+        <source>в папке %1 нет журналов (&lt;работа&gt;/results.txt, Pellim.log)</source>
+        <translation>the folder %1 holds no journals (&lt;work&gt;/results.txt, Pellim.log)</translation>
+    </message>
+    <message>
+        <source>файл выгрузки должен оканчиваться на .xlsx или .csv: %1</source>
+        <translation>the export file must end in .xlsx or .csv: %1</translation>
+    </message>
+    <message>
+        <source>--rfc4180 — форма CSV, а не книги .xlsx: %1</source>
+        <translation>--rfc4180 is a form of CSV, not of an .xlsx workbook: %1</translation>
+    </message>
+    <message>
+        <source>непонятная команда; см. %1 --help</source>
+        <translation>unknown command; see %1 --help</translation>
+    </message>
+    <message>
+        <source>вне ожидаемого: %1 … %2</source>
+        <translation>outside the expected range: %1 … %2</translation>
+    </message>
+    <message>
+        <source>Выгружено блоков: %1 в %2</source>
+        <translation>Blocks exported: %1 to %2</translation>
+    </message>
+    <message>
+        <source>; обрезано ячеек длиннее 32 767 знаков: %1 (с пометкой «…[обрезано]»)</source>
+        <translation>; cells longer than 32,767 characters cut: %1 (marked “…[обрезано]”)</translation>
+    </message>
+    <message>
+        <source>не сдано</source>
+        <translation>not done</translation>
+    </message>
+    <message>
+        <source>, отмечено %1</source>
+        <translation>, flagged %1</translation>
+    </message>
+    <message>
+        <source>, вне ожидаемого %1</source>
+        <translation>, outside expected %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2, записано %3</source>
+        <translation>%1 = %2, written %3</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>нет значения</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>Jср не проверено: ни одно J не введено</source>
+        <translation>Jmean not checked: no J was typed</translation>
+    </message>
+    <message>
+        <source>Jср не проверено: не все введённые J — числа</source>
+        <translation>Jmean not checked: not every J typed is a number</translation>
+    </message>
+    <message>
+        <source>среднее введённых J</source>
+        <translation>the mean of the J typed</translation>
+    </message>
+    <message>
+        <source>h − h1 = %1: γ = h/(h − h1) не определено</source>
+        <translation>h − h1 = %1: γ = h/(h − h1) is undefined</translation>
+    </message>
+    <message>
+        <source>масса шарика бывает только чётной, от 20 до 400 гр.</source>
+        <translation>a ball&apos;s mass is only even, from 20 to 400 g</translation>
+    </message>
+    <message>
+        <source>φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)</source>
+        <translation>φ1 takes only 5.3, 5.8, … 10.4 deg (the electromagnet&apos;s steps)</translation>
+    </message>
+    <message>
+        <source>в блоке не прочитано строк: %1 (разорванная или испорченная запись, см. «Не прочитано»)</source>
+        <translation>lines not read in the block: %1 (a torn or damaged record, see “Not read”)</translation>
+    </message>
+    <message>
+        <source>строка %1: нет фамилии</source>
+        <translation>line %1: no surname</translation>
+    </message>
+    <message>
+        <source>папки для него нет</source>
+        <translation>its folder is missing</translation>
+    </message>
+    <message>
+        <source>на пути к нему не папка, а файл</source>
+        <translation>a file, not a folder, stands on its way</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в этот файл или в его папку</source>
+        <translation>no permission to write to this file or its folder</translation>
+    </message>
+    <message>
+        <source>на его месте папка</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no room left on the disk</translation>
+    </message>
+    <message>
+        <source>ошибка записи на диск</source>
+        <translation>a write error on the disk</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>запись не удалась</source>
+        <translation>the write failed</translation>
+    </message>
+    <message>
+        <source>система сообщила об ошибке номер %1</source>
+        <translation>the system reported error number %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>это не файл ведомости журнала практикума</source>
+        <translation>this is no gradebook file of the laboratory journal</translation>
+    </message>
+    <message>
+        <source>строка %1 не прочитана</source>
+        <translation>line %1 could not be read</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать ведомость %1: %2.</source>
+        <translation>Could not read the gradebook %1: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать ведомость %1: %2.</source>
+        <translation>Could not save the gradebook %1: %2.</translation>
+    </message>
+    <message>
+        <source>ведомость записывает другая программа</source>
+        <translation>another program is saving the gradebook</translation>
+    </message>
+    <message>
+        <source>ведомость записывает компьютер %1, процесс %2</source>
+        <translation>the computer %1, process %2, is saving the gradebook</translation>
+    </message>
+    <message>
+        <source>ведомость записывает другая программа этого компьютера</source>
+        <translation>another program of this computer is saving the gradebook</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>не удалось записать временный файл (нет места во временной папке?)</source>
+        <translation>could not write a temporary file (no room in the temporary folder?)</translation>
+    </message>
+    <message>
+        <source>ошибка библиотеки книг номер %1</source>
+        <translation>the workbook library&apos;s error number %1</translation>
+    </message>
+    <message>
+        <source>это не книга .xlsx или в ней нет первого листа</source>
+        <translation>this is no .xlsx workbook, or it has no first sheet</translation>
+    </message>
+    <message>
+        <source>упругий</source>
+        <translation>elastic</translation>
+    </message>
+    <message>
+        <source>неупругий</source>
+        <translation>inelastic</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1866,30 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <translation>In the surname or group</translation>
     </message>
     <message>
+        <source>Калькулятор не найден. Установите программу-калькулятор, например galculator, gnome‑calculator или kcalc.</source>
+        <translation>No calculator was found. Install a calculator program, for instance galculator, gnome‑calculator or kcalc.</translation>
+    </message>
+    <message>
+        <source>начало серии</source>
+        <translation>the start of the series</translation>
+    </message>
+    <message>
+        <source>опыт %1</source>
+        <translation>run %1</translation>
+    </message>
+    <message>
+        <source>конец серии</source>
+        <translation>the end of the series</translation>
+    </message>
+    <message>
+        <source>Не удалось записать в журнал опытов %1: %2.</source>
+        <translation>Could not write to the log of runs %1: %2.</translation>
+    </message>
+    <message>
+        <source>Опыты можно продолжать, результаты остаются в таблице на экране.</source>
+        <translation>You may go on with the runs; the results stay in the table on the screen.</translation>
+    </message>
+    <message>
         <source>На диске нет места.</source>
         <translation>There is no room left on the disk.</translation>
     </message>
@@ -1059,28 +1930,8 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <translation>While the results were being written, another program wrote to the file, and the lines may have mixed; tell your teacher.</translation>
     </message>
     <message>
-        <source>Калькулятор не найден. Установите программу-калькулятор, например galculator, gnome‑calculator или kcalc.</source>
-        <translation>No calculator was found. Install a calculator program, for instance galculator, gnome‑calculator or kcalc.</translation>
-    </message>
-    <message>
-        <source>начало серии</source>
-        <translation>the start of the series</translation>
-    </message>
-    <message>
-        <source>опыт %1</source>
-        <translation>run %1</translation>
-    </message>
-    <message>
-        <source>конец серии</source>
-        <translation>the end of the series</translation>
-    </message>
-    <message>
-        <source>Не удалось записать в журнал опытов %1: %2.</source>
-        <translation>Could not write to the log of runs %1: %2.</translation>
-    </message>
-    <message>
-        <source>Опыты можно продолжать, результаты остаются в таблице на экране.</source>
-        <translation>You may go on with the runs; the results stay in the table on the screen.</translation>
+        <source>Система сообщила об ошибке номер %1.</source>
+        <translation>The system reported error number %1.</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@ void CExperimentLog::TellMissing(const std::string& what, const shell::WriteOutc
     m_services.platform.ShowMessage(
         shell::FillIn(shell::LabText(QT_TRANSLATE_NOOP("Lab", "Не удалось записать в журнал опытов %1: %2.")),
                       {(error ? m_path : shown).string(), what}) +
-        "\n" + shell::LabText(shell::FailureReason(failure)) + "\n" +
+        "\n" + shell::FailureReason(failure, shell::LabTranslation()) + "\n" +
         shell::LabText(QT_TRANSLATE_NOOP("Lab", "Опыты можно продолжать, результаты остаются в таблице на экране.")));
 }
 

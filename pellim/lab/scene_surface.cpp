@@ -1,6 +1,5 @@
 #include "scene_surface.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace pellim {
@@ -37,11 +36,10 @@ void SceneSurface::SetTextColor(shell::Color color)
         m_canvas->SetTextColor(color);
 }
 
-void SceneSurface::RecordBox(const shell::Rect& box, int penWidth)
+void SceneSurface::RecordDrawing(const shell::Shape& shape)
 {
-    if (m_recorded == nullptr || m_onlyAgain)
-        return;
-    m_recorded->Changed(shell::Inflated(box, penWidth / 2 + 1));
+    if (m_recorded != nullptr && !m_onlyAgain)
+        shell::RecordShapeArea(shape, *m_canvas, *m_recorded);
 }
 
 void SceneSurface::Rectangle(const shell::Rect& rect)
@@ -49,7 +47,7 @@ void SceneSurface::Rectangle(const shell::Rect& rect)
     if (!m_canvas)
         return;
     m_canvas->Rectangle(rect);
-    RecordBox(rect, m_pen.width);
+    RecordDrawing(shell::RectangleShape{rect, m_pen, m_brush});
 }
 
 void SceneSurface::Ellipse(const shell::Rect& rect)
@@ -57,7 +55,7 @@ void SceneSurface::Ellipse(const shell::Rect& rect)
     if (!m_canvas)
         return;
     m_canvas->Ellipse(rect);
-    RecordBox(rect, m_pen.width);
+    RecordDrawing(shell::EllipseShape{rect, m_pen, m_brush});
 }
 
 void SceneSurface::MoveTo(int x, int y)
@@ -73,13 +71,13 @@ void SceneSurface::LineTo(int x, int y)
     if (!m_canvas)
         return;
     m_canvas->LineTo(x, y);
-    if (m_recorded == nullptr)
-        return;
-    // A level or upright line is its own box; a slanting one is covered piece by piece.
-    if (from.x == x || from.y == y)
-        RecordBox({std::min(from.x, x), std::min(from.y, y), std::max(from.x, x) + 1, std::max(from.y, y) + 1}, m_pen.width);
+    // A slanting line's smoothed edges darken where it is drawn again; a level or upright
+    // one comes out the same.
+    const shell::LineShape line{from, {x, y}, m_pen};
+    if (m_onlyAgain && m_recorded != nullptr && from.x != x && from.y != y)
+        shell::RecordShapeArea(line, *m_canvas, *m_recorded);
     else
-        m_recorded->Line(from, {x, y}, m_pen.width);
+        RecordDrawing(line);
 }
 
 void SceneSurface::TextOut(int x, int y, std::string_view text)
@@ -101,7 +99,7 @@ void SceneSurface::Whiten(const shell::Rect& rect)
     m_canvas->SelectPen(shell::stock::kWhitePen);
     m_canvas->SelectBrush(shell::stock::kWhiteBrush);
     m_canvas->Rectangle(rect);
-    RecordBox(rect, shell::stock::kWhitePen.width);
+    RecordDrawing(shell::RectangleShape{rect, shell::stock::kWhitePen, shell::stock::kWhiteBrush});
     m_canvas->SelectPen(m_pen);
     m_canvas->SelectBrush(m_brush);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/canvas.h"
+#include "shell/shapes.h"
 #include "shell/core/step_changes.h"
 
 #include <string_view>
@@ -41,8 +42,9 @@ public:
     void Whiten(const shell::Rect& rect);
 
 private:
-    // Adds a rectangle's or an ellipse's box, with the selected pen around it, to what is recorded.
-    void RecordBox(const shell::Rect& box, int penWidth);
+    // Adds all that a drawing may touch to what is recorded, unless only what changes when
+    // drawn again is.
+    void RecordDrawing(const shell::Shape& shape);
 
     shell::Canvas* m_canvas = nullptr;
     shell::StepChanges* m_recorded = nullptr;

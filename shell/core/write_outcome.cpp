@@ -1,13 +1,15 @@
 #include "write_outcome.h"
 
-#include "format.h"
 #include "translation.h"
 
 namespace shell {
 
-std::string FailureReason(const WriteOutcome& failure)
+namespace {
+
+// The sentence of a fault that has one of its own, as marked; nullptr for any other.
+const char* OwnReason(WriteFault fault)
 {
-    switch (failure.Fault()) {
+    switch (fault) {
     case WriteFault::DiskFull:
         return QT_TRANSLATE_NOOP("Lab", "На диске нет места.");
     case WriteFault::NoPermission:
@@ -38,7 +40,17 @@ std::string FailureReason(const WriteOutcome& failure)
     case WriteFault::Other:
         break;
     }
-    return Printf("Система сообщила об ошибке номер %d.", failure.SystemError());
+    return nullptr;
+}
+
+}  // namespace
+
+std::string FailureReason(const WriteOutcome& failure, const Translate& translation)
+{
+    if (const char* reason = OwnReason(failure.Fault()))
+        return translation("Lab", reason);
+    return FillIn(translation("Lab", QT_TRANSLATE_NOOP("Lab", "Система сообщила об ошибке номер %1.")),
+                  {std::to_string(failure.SystemError())});
 }
 
 }  // namespace shell

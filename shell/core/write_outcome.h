@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,7 +54,8 @@ private:
     std::optional<std::uint64_t> m_unsureAt;
 };
 
-// Why a write failed, as one Russian sentence for the student.
-std::string FailureReason(const WriteOutcome& failure);
+// Why a write failed, as one sentence for the student: Russian, or in the language `translation`
+// gives (the context "Lab").
+std::string FailureReason(const WriteOutcome& failure, const Translate& translation = Untranslated);
 
 }  // namespace shell

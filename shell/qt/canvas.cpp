@@ -352,23 +352,33 @@ void Canvas::Impl::Line(QPoint a, QPoint b)
     // A slanting line is smoothed on a picture of its own, in whole device pixels, and copied:
     // the toolkit cuts a line to the clip before smoothing it, so a line drawn straight under
     // the clip of a repaint that crosses it would be smoothed otherwise than drawn whole.
-    const double deviceRatio = p->device()->devicePixelRatio();
-    const QImage& sprite = LineSprite(p->deviceTransform(), deviceRatio, a, b);
+    const QTransform clientToDevice = p->deviceTransform();
+    const QTransform deviceToClient = clientToDevice.inverted();
+    QPoint origin;
+    const std::vector<QImage>& bands = LineSprite(clientToDevice, p->device()->devicePixelRatio(), a, b, origin);
     p->save();
     p->resetTransform();
     // Untransformed, the painter still maps to the device by its ratio and, on a widget, by
-    // the widget's place in its window: the sprite goes where that puts its device pixels.
-    p->drawImage(p->deviceTransform().inverted().map(QPointF(sprite.offset())), sprite);
+    // the widget's place in its window: each band goes where that puts its device pixels.
+    const QTransform deviceToPainter = p->deviceTransform().inverted();
+    for (const QImage& band : bands) {
+        const QRect onDevice(origin + band.offset(), band.size());
+        if (!Hidden(deviceToClient.mapRect(QRectF(onDevice)).toAlignedRect().adjusted(-1, -1, 1, 1)))
+            p->drawImage(deviceToPainter.map(QPointF(onDevice.topLeft())), band);
+    }
     p->restore();
 }
 
-const QImage& Canvas::Impl::LineSprite(const QTransform& device, double deviceRatio, QPoint a, QPoint b)
+const std::vector<QImage>& Canvas::Impl::LineSprite(const QTransform& device, double deviceRatio, QPoint a, QPoint b,
+                                                   QPoint& origin)
 {
     constexpr std::size_t kMostKept = 64;
+    constexpr int kBandRows = 32;
     const QLineF line = device.map(QLineF(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5)));
     const double scale = std::hypot(device.m11(), device.m12());
     const double reach = Thickness(pen.width, Ratio()) * scale / 2 + 2;
     const QRect area = QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    origin = area.topLeft();
     // The same line at the same place within its whole device pixels is the same picture.
     const double fields[] = {device.m11(), device.m12(), device.m21(), device.m22(),
                              line.x1() - area.x(), line.y1() - area.y(), line.x2() - area.x(), line.y2() - area.y(),
@@ -376,25 +386,49 @@ const QImage& Canvas::Impl::LineSprite(const QTransform& device, double deviceRa
                              deviceRatio};
     // Keyed by the fields' exact bits: cheaper to make than text, and never two lines in one.
     std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
-    if (const auto it = lineSprites.find(key); it != lineSprites.end()) {
-        it->second.setOffset(area.topLeft());
+    if (const auto it = lineSprites.find(key); it != lineSprites.end())
         return it->second;
-    }
     if (lineSprites.size() >= kMostKept)
         lineSprites.clear();
-    QImage sprite(area.size(), QImage::Format_ARGB32_Premultiplied);
-    sprite.fill(Qt::transparent);
+    // Smoothed whole on the kept scratch picture, so that a moving line costs no fresh
+    // memory at every step; only the part of each band of rows that the line reaches is kept.
+    if (lineScratch.width() < area.width() || lineScratch.height() < area.height())
+        lineScratch = QImage(area.size().expandedTo(lineScratch.size()), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(lineScratch.scanLine(y)), area.width(), QRgb{0});
     {
-        QPainter painter(&sprite);
+        QPainter painter(&lineScratch);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
         painter.setPen(QtPen());
         painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
     }
-    sprite.setDevicePixelRatio(deviceRatio);
-    QImage& kept = lineSprites.emplace(std::move(key), std::move(sprite)).first->second;
-    kept.setOffset(area.topLeft());
-    return kept;
+    std::vector<QImage> bands;
+    for (int top = 0; top < area.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, area.height() - top);
+        int left = area.width();
+        int right = -1;
+        for (int y = top; y < top + rows; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(lineScratch.constScanLine(y));
+            int first = 0;
+            while (first < area.width() && row[first] == 0)
+                ++first;
+            if (first == area.width())
+                continue;
+            int last = area.width() - 1;
+            while (row[last] == 0)
+                --last;
+            left = std::min(left, first);
+            right = std::max(right, last);
+        }
+        if (right < left)
+            continue;
+        QImage band = lineScratch.copy(left, top, right - left + 1, rows);
+        band.setDevicePixelRatio(deviceRatio);
+        band.setOffset({left, top});
+        bands.push_back(std::move(band));
+    }
+    return lineSprites.emplace(std::move(key), std::move(bands)).first->second;
 }
 
 Canvas::Canvas(Size size, double devicePixelRatio) : m_impl(std::make_unique<Impl>())

@@ -88,10 +88,13 @@ struct Canvas::Impl {
     const QImage* EllipseSprite(const QTransform& device, double deviceRatio, const QRect& box, int margin);
     std::map<std::string, QImage, std::less<>> ellipseSprites;
     // The slanting line from a to b smoothed once with the selected pen, under the painter's
-    // `device` transform, on a picture of whole device pixels (at the device's ratio) whose
-    // offset is where it lies on the device.
-    const QImage& LineSprite(const QTransform& device, double deviceRatio, QPoint a, QPoint b);
-    std::map<std::string, QImage, std::less<>> lineSprites;
+    // `device` transform, on pictures of whole device pixels (at the device's ratio): bands
+    // of rows, each only as wide as the line in it, their offsets from `origin`, the device
+    // pixel where the line's box begins.
+    const std::vector<QImage>& LineSprite(const QTransform& device, double deviceRatio, QPoint a, QPoint b,
+                                          QPoint& origin);
+    std::map<std::string, std::vector<QImage>, std::less<>> lineSprites;
+    QImage lineScratch;
     // What has been drawn since it was last emptied, in client pixels.
     QRect touched;
     void Finish();

@@ -2,6 +2,7 @@
 
 #include "name_folding.h"
 #include "text_decoding.h"
+#include "window_text.h"
 #include "xlsx_reading.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ std::optional<std::array<std::size_t, 3>> HeaderColumns(const Row& row)
 
 // The students of a table's rows, each with the line it begins on: surname, name and group in
 // that order, or where a header row places them.
-ClassListReading StudentsOfRows(std::vector<std::pair<int, Row>> rows)
+ClassListReading StudentsOfRows(std::vector<std::pair<int, Row>> rows, const shell::Translate& translation)
 {
     std::array<std::size_t, 3> columns{0, 1, 2};
     if (!rows.empty())
@@ -126,7 +127,8 @@ ClassListReading StudentsOfRows(std::vector<std::pair<int, Row>> rows)
         if (student.surname.empty() && student.name.empty() && student.group.empty())
             continue;
         if (student.surname.empty())
-            reading.problems.push_back("строка " + std::to_string(line) + ": нет фамилии");
+            reading.problems.push_back(
+                Said(translation, QT_TRANSLATE_NOOP("Journal", "строка %1: нет фамилии"), {std::to_string(line)}));
         else
             reading.students.push_back(std::move(student));
     }
@@ -135,23 +137,23 @@ ClassListReading StudentsOfRows(std::vector<std::pair<int, Row>> rows)
 
 }  // namespace
 
-ClassListReading ReadClassListCsv(std::string_view bytes)
+ClassListReading ReadClassListCsv(std::string_view bytes, const shell::Translate& translation)
 {
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
     const std::string text = DecodeJournalLine(bytes);
-    return StudentsOfRows(Rows(text, Separator(text)));
+    return StudentsOfRows(Rows(text, Separator(text)), translation);
 }
 
-ClassListReading ReadClassListXlsx(std::string_view bytes)
+ClassListReading ReadClassListXlsx(std::string_view bytes, const shell::Translate& translation)
 {
     SheetReading sheet = ReadFirstSheet(bytes);
     if (!sheet.rows)
-        return {{}, {std::move(sheet.problem)}};
+        return {{}, {Said(translation, sheet.problem.c_str())}};
     std::vector<std::pair<int, Row>> rows;
     for (std::size_t i = 0; i < sheet.rows->size(); ++i)
         rows.emplace_back(static_cast<int>(i) + 1, std::move((*sheet.rows)[i]));
-    return StudentsOfRows(std::move(rows));
+    return StudentsOfRows(std::move(rows), translation);
 }
 
 std::vector<ListedStudent> ReadTypedList(std::string_view utf8, const std::string& group)

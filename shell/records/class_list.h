@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/translation.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,8 @@ struct ListedStudent {
     friend bool operator==(const ListedStudent&, const ListedStudent&) = default;
 };
 
-// A class list read from a table, with what of it could not be taken, line by line (Russian).
+// A class list read from a table, with what of it could not be taken, line by line (in Russian
+// or the language the reading is given).
 struct ClassListReading {
     std::vector<ListedStudent> students;
     std::vector<std::string> problems;
@@ -25,11 +28,11 @@ struct ClassListReading {
 // spreadsheet set up for Russian, or tabs. The columns are surname, name and group, in that
 // order or as a first line headed "Фамилия", "Имя" and "Группа" places them. Empty lines are
 // passed over; a line without a surname is reported and left out.
-ClassListReading ReadClassListCsv(std::string_view bytes);
+ClassListReading ReadClassListCsv(std::string_view bytes, const shell::Translate& translation = shell::Untranslated);
 
 // Reads a class list from the first sheet of an .xlsx workbook, its columns as in a CSV file;
 // a file that is no workbook gives one problem saying so.
-ClassListReading ReadClassListXlsx(std::string_view bytes);
+ClassListReading ReadClassListXlsx(std::string_view bytes, const shell::Translate& translation = shell::Untranslated);
 
 // A list typed in, one student a line, "Фамилия Имя" (the name may be several words or none),
 // all of the group given. Empty lines are passed over.

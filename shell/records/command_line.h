@@ -29,7 +29,10 @@ struct CommandLineOutcome {
 // Carries out --help, --version, --check [FOLDER] and --export [--rfc4180] FILE.xlsx|FILE.csv
 // [FOLDER], printing to `out` and `err`; any other command line opens the window, on its one
 // argument as the folder when given. A folder not given is $FIZIKA_DIR or ~/fizika. Both
-// read each journal once, keeping no block longer than it takes to check or write it.
-CommandLineOutcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// read each journal once, keeping no block longer than it takes to check or write it. The help,
+// the messages and the export's line go through `translation`; --check's report is the same in
+// every language, for the scripts that read it.
+CommandLineOutcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                  const shell::Translate& translation = shell::Untranslated);
 
 }  // namespace records

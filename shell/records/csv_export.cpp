@@ -136,10 +136,11 @@ namespace {
 
 class CsvFile final : public BlockExport {
 public:
-    CsvFile(const std::filesystem::path& file, CsvForm form) : m_file(file), m_out(file, std::ios::binary | std::ios::trunc)
+    CsvFile(const std::filesystem::path& file, CsvForm form, shell::Translate translation)
+        : m_file(file), m_out(file, std::ios::binary | std::ios::trunc), m_translation(std::move(translation))
     {
         if (!m_out)
-            m_failure = WriteFailure(file, errno);
+            m_failure = WriteFailure(file, errno, m_translation);
         else
             m_table.emplace(m_out, form);
     }
@@ -156,7 +157,7 @@ public:
             return {m_failure};
         m_out.close();
         if (!m_out)
-            return {WriteFailure(m_file, errno)};
+            return {WriteFailure(m_file, errno, m_translation)};
         return {};
     }
 
@@ -164,19 +165,21 @@ private:
     std::filesystem::path m_file;
     std::ofstream m_out;
     std::optional<CsvTable> m_table;
+    shell::Translate m_translation;
     std::optional<std::string> m_failure;
 };
 
 }  // namespace
 
-std::unique_ptr<BlockExport> OpenCsv(const std::filesystem::path& file, CsvForm form)
+std::unique_ptr<BlockExport> OpenCsv(const std::filesystem::path& file, CsvForm form, const shell::Translate& translation)
 {
-    return std::make_unique<CsvFile>(file, form);
+    return std::make_unique<CsvFile>(file, form, translation);
 }
 
-ExportOutcome WriteCsv(const std::filesystem::path& file, std::span<const ChosenBlock> blocks, CsvForm form)
+ExportOutcome WriteCsv(const std::filesystem::path& file, std::span<const ChosenBlock> blocks, CsvForm form,
+                       const shell::Translate& translation)
 {
-    CsvFile csv(file, form);
+    CsvFile csv(file, form, translation);
     return WriteExport(csv, blocks, {});
 }
 

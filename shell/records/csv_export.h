@@ -49,10 +49,14 @@ private:
 // The whole table as text.
 std::string CsvText(std::span<const ChosenBlock> blocks, CsvForm form = CsvForm::Russian);
 
-// The table written to the file as the blocks come (the unread lines are no part of it).
-std::unique_ptr<BlockExport> OpenCsv(const std::filesystem::path& file, CsvForm form);
+// The table written to the file as the blocks come (the unread lines are no part of it). The
+// file's texts are Russian in every language; a failure is told in the language `translation`
+// gives.
+std::unique_ptr<BlockExport> OpenCsv(const std::filesystem::path& file, CsvForm form,
+                                     const shell::Translate& translation = shell::Untranslated);
 
 // Writes the table to the file.
-ExportOutcome WriteCsv(const std::filesystem::path& file, std::span<const ChosenBlock> blocks, CsvForm form = CsvForm::Russian);
+ExportOutcome WriteCsv(const std::filesystem::path& file, std::span<const ChosenBlock> blocks, CsvForm form = CsvForm::Russian,
+                       const shell::Translate& translation = shell::Untranslated);
 
 }  // namespace records

@@ -1,5 +1,7 @@
 #include "expected_ranges.h"
 
+#include "window_text.h"
+
 #include "shell/core/format.h"
 
 #include <algorithm>
@@ -94,9 +96,10 @@ std::span<const int> ExpectedCells(Lab lab)
     return {};
 }
 
-std::string OutsideExpectedNote(const ExpectedRange& range)
+std::string OutsideExpectedNote(const ExpectedRange& range, const shell::Translate& translation)
 {
-    return shell::Printf("вне ожидаемого: %.3g … %.3g", range.low, range.high);
+    return Said(translation, QT_TRANSLATE_NOOP("Journal", "вне ожидаемого: %1 … %2"),
+                {shell::Printf("%.3g", range.low), shell::Printf("%.3g", range.high)});
 }
 
 }  // namespace records

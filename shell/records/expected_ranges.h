@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal_model.h"
+#include "shell/core/translation.h"
 
 #include <optional>
 #include <span>
@@ -45,7 +46,8 @@ std::span<const int> ExpectedCells(Lab lab);
 // Pellim's g from a row's m, M and t, with the pulley at its start (the log holds no paths).
 double PellimG(double m, double M, double t);
 
-// "вне ожидаемого: 1.31 … 1.49", the note a value outside its range carries.
-std::string OutsideExpectedNote(const ExpectedRange& range);
+// "вне ожидаемого: 1.31 … 1.49", the note a value outside its range carries, in the language
+// `translation` gives.
+std::string OutsideExpectedNote(const ExpectedRange& range, const shell::Translate& translation = shell::Untranslated);
 
 }  // namespace records

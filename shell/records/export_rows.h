@@ -22,26 +22,30 @@ inline constexpr std::string_view kLeadingTitles[] = {"Группа", "Фами�
 // And those it ends with.
 inline constexpr std::string_view kTrailingTitles[] = {"Файл", "Строка", "Отметки", "Вне ожидаемого"};
 
-// The marks of a record as one text: "T10: t1/n1 = 1.937, записано 1.84; …".
-std::string MarksText(Lab lab, const Record& record);
+// The marks of a record as one text: "T10: t1/n1 = 1.937, записано 1.84; …", each headed by
+// its column's title in the language `translation` gives.
+std::string MarksText(Lab lab, const Record& record, const shell::Translate& translation = shell::Untranslated);
 
 // The results of a record outside their range as one text: "γ: вне ожидаемого: 1.31 … 1.49".
-std::string OutsideExpectedText(Lab lab, const Record& record);
+std::string OutsideExpectedText(Lab lab, const Record& record, const shell::Translate& translation = shell::Untranslated);
 
 // What an export wrote, or why it could not.
 struct ExportOutcome {
-    std::optional<std::string> failure;  // in Russian, the file and the cause
+    std::optional<std::string> failure;  // the file and the cause, in the language the export was given
     int cutCells = 0;                    // texts longer than a sheet's cell holds, cut with a mark
 
     // The teacher's line on the outcome: the failure, or how many blocks went where and
-    // what was cut.
-    std::string Message(std::size_t blocks, const std::filesystem::path& file) const;
+    // what was cut (in the language `translation` gives).
+    std::string Message(std::size_t blocks, const std::filesystem::path& file,
+                        const shell::Translate& translation = shell::Untranslated) const;
 };
 
-// "Не удалось записать файл F: <why>", the cause from the system's error number in Russian.
-std::string WriteFailure(const std::filesystem::path& file, int systemError);
+// "Не удалось записать файл F: <why>", the cause from the system's error number, in Russian
+// or the language `translation` gives.
+std::string WriteFailure(const std::filesystem::path& file, int systemError,
+                         const shell::Translate& translation = shell::Untranslated);
 // The <why> alone: "нет прав на запись в этот файл или в его папку".
-std::string WriteFailureReason(int systemError);
+std::string WriteFailureReason(int systemError, const shell::Translate& translation = shell::Untranslated);
 
 // An unread line with the journal it belongs to.
 struct UnreadInFile {

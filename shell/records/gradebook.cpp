@@ -1,6 +1,7 @@
 #include "gradebook.h"
 
 #include "name_folding.h"
+#include "window_text.h"
 
 #include <cstdio>
 #include <map>
@@ -120,23 +121,23 @@ std::vector<std::string> GradebookGroups(std::span<const GradebookRow> rows)
     return groups;
 }
 
-std::string StandingText(Lab lab, const LabStanding& standing)
+std::string StandingText(Lab lab, const LabStanding& standing, const shell::Translate& translation)
 {
-    std::string text;
-    if (!NamesStudents(lab)) {
-        text = "—";
-    } else if (standing.Done()) {
-        char date[16] = "без даты";
-        if (standing.when)
-            std::snprintf(date, sizeof date, "%02d.%02d.%04d", standing.when->day, standing.when->month, standing.when->year);
+    if (!NamesStudents(lab))
+        return "—";
+    if (!standing.Done())
+        return Said(translation, QT_TRANSLATE_NOOP("Journal", "не сдано"));
+    std::string text = Said(translation, QT_TRANSLATE_NOOP("Journal", "без даты"));
+    if (standing.when) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d.%02d.%04d", standing.when->day, standing.when->month, standing.when->year);
         text = date;
-        if (standing.marks > 0)
-            text += ", отмечено " + std::to_string(standing.marks);
-        if (standing.outsideExpected > 0)
-            text += ", вне ожидаемого " + std::to_string(standing.outsideExpected);
-    } else {
-        text = "не сдано";
     }
+    if (standing.marks > 0)
+        text += Said(translation, QT_TRANSLATE_NOOP("Journal", ", отмечено %1"), {std::to_string(standing.marks)});
+    if (standing.outsideExpected > 0)
+        text +=
+            Said(translation, QT_TRANSLATE_NOOP("Journal", ", вне ожидаемого %1"), {std::to_string(standing.outsideExpected)});
     return text;
 }
 

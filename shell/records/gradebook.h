@@ -57,8 +57,8 @@ struct GradebookFilter {
 std::vector<std::string> GradebookGroups(std::span<const GradebookRow> rows);
 
 // What the journals show of a lab as one short text: "05.03.2002, отмечено 1, вне ожидаемого 1",
-// "не сдано", or "—" for a lab whose journal names no student.
-std::string StandingText(Lab lab, const LabStanding& standing);
+// "не сдано", or "—" for a lab whose journal names no student; in the language `translation` gives.
+std::string StandingText(Lab lab, const LabStanding& standing, const shell::Translate& translation = shell::Untranslated);
 
 // Each spelling the journals give the row's student where it is not the list's, parted by "; ".
 std::string WrittenAs(const GradebookRow& row);

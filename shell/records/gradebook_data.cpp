@@ -1,6 +1,7 @@
 #include "gradebook_data.h"
 
 #include "name_folding.h"
+#include "window_text.h"
 
 #include <algorithm>
 
@@ -111,11 +112,11 @@ std::string GradebookText(const GradebookData& data)
     return text;
 }
 
-GradebookReading ReadGradebookText(std::string_view text)
+GradebookReading ReadGradebookText(std::string_view text, const shell::Translate& translation)
 {
     const std::size_t firstEnd = text.find('\n');
     if (text.substr(0, firstEnd) != kFirstLine)
-        return {std::nullopt, "это не файл ведомости журнала практикума"};
+        return {std::nullopt, Said(translation, QT_TRANSLATE_NOOP("Journal", "это не файл ведомости журнала практикума"))};
     GradebookData data;
     int number = 1;
     for (std::size_t start = firstEnd; start != std::string_view::npos && start + 1 < text.size();) {
@@ -129,7 +130,8 @@ GradebookReading ReadGradebookText(std::string_view text)
         } else if (fields.size() == 7 && fields[0] == kMarkLine && lab) {
             data.marks[KeyOf({fields[1], fields[2], fields[3]}, *lab)] = {fields[5], fields[6]};
         } else if (!(fields.size() == 1 && fields[0].empty())) {
-            return {std::nullopt, "строка " + std::to_string(number) + " не прочитана"};
+            return {std::nullopt,
+                    Said(translation, QT_TRANSLATE_NOOP("Journal", "строка %1 не прочитана"), {std::to_string(number)})};
         }
     }
     return {std::move(data), {}};

@@ -2,6 +2,7 @@
 
 #include "class_list.h"
 #include "journal_model.h"
+#include "shell/core/translation.h"
 
 #include <map>
 #include <optional>
@@ -58,7 +59,7 @@ struct GradebookReading {
     std::optional<GradebookData> data;
     std::string problem;
 };
-GradebookReading ReadGradebookText(std::string_view text);
+GradebookReading ReadGradebookText(std::string_view text, const shell::Translate& translation = shell::Untranslated);
 
 // What one program changed since it last read the file: students added or taken off the
 // list, and marks set.

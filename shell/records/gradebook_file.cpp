@@ -2,6 +2,7 @@
 
 #include "export_rows.h"
 #include "gradebook_lock.h"
+#include "window_text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -30,8 +31,8 @@ bool WriteAll(int fd, std::string_view text)
 
 }  // namespace
 
-GradebookFile::GradebookFile(std::filesystem::path path, std::chrono::milliseconds patience)
-    : m_path(std::move(path)), m_patience(patience)
+GradebookFile::GradebookFile(std::filesystem::path path, std::chrono::milliseconds patience, shell::Translate translation)
+    : m_path(std::move(path)), m_patience(patience), m_translation(std::move(translation))
 {
 }
 
@@ -45,11 +46,15 @@ std::optional<std::string> GradebookFile::ReadFile(GradebookData& data) const
     std::ifstream in(m_path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
+    const auto failure = [this](const std::string& why) {
+        return Said(m_translation, QT_TRANSLATE_NOOP("Journal", "Не удалось прочитать ведомость %1: %2."),
+                    {m_path.string(), why});
+    };
     if (!in)
-        return "Не удалось прочитать ведомость " + m_path.string() + ": " + WriteFailureReason(errno) + ".";
-    GradebookReading reading = ReadGradebookText(text.str());
+        return failure(WriteFailureReason(errno, m_translation));
+    GradebookReading reading = ReadGradebookText(text.str(), m_translation);
     if (!reading.data)
-        return "Не удалось прочитать ведомость " + m_path.string() + ": " + reading.problem + ".";
+        return failure(reading.problem);
     data = std::move(*reading.data);
     return std::nullopt;
 }
@@ -101,13 +106,13 @@ std::optional<std::string> GradebookFile::WriteWhole(const std::string& text) co
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
-        return WriteFailureReason(errno);
+        return WriteFailureReason(errno, m_translation);
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), m_path.c_str()) != 0) {
         const int error = written ? errno : writeError;
         ::unlink(temporary.c_str());
-        return WriteFailureReason(error);
+        return WriteFailureReason(error, m_translation);
     }
     // The rename itself reaches the disk with its folder.
     const std::filesystem::path folder = m_path.has_parent_path() ? m_path.parent_path() : ".";
@@ -122,15 +127,18 @@ std::optional<std::string> GradebookFile::Save()
 {
     if (m_changes.Empty())
         return std::nullopt;
-    const GradebookLock lock(m_path, m_patience);
+    const auto failure = [this](const std::string& why) {
+        return Said(m_translation, QT_TRANSLATE_NOOP("Journal", "Не удалось записать ведомость %1: %2."), {m_path.string(), why});
+    };
+    const GradebookLock lock(m_path, m_patience, m_translation);
     if (!lock.Held())
-        return "Не удалось записать ведомость " + m_path.string() + ": " + lock.Problem() + ".";
+        return failure(lock.Problem());
     GradebookData onDisk;
     if (auto problem = ReadFile(onDisk))
         return problem;
     GradebookData merged = Merged(std::move(onDisk), m_changes);
     if (auto problem = WriteWhole(GradebookText(merged)))
-        return "Не удалось записать ведомость " + m_path.string() + ": " + *problem + ".";
+        return failure(*problem);
     m_onDisk = std::move(merged);
     m_changes = {};
     m_shown = m_onDisk;

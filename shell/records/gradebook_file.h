@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gradebook_data.h"
+#include "shell/core/translation.h"
 
 #include <chrono>
 #include <filesystem>
@@ -19,11 +20,13 @@ public:
     // The file's name in a journals' folder, where it lies unless another is chosen.
     static constexpr std::string_view kDefaultName = "ведомость.fizlab";
 
-    explicit GradebookFile(std::filesystem::path path, std::chrono::milliseconds patience = std::chrono::seconds(5));
+    // Its problems are told in Russian or the language `translation` gives.
+    explicit GradebookFile(std::filesystem::path path, std::chrono::milliseconds patience = std::chrono::seconds(5),
+                           shell::Translate translation = shell::Untranslated);
 
     const std::filesystem::path& Path() const { return m_path; }
     // The file anew, with the changes not yet written on top; a missing file is an empty one.
-    // Returns why it cannot be read (Russian), the shown data then unchanged.
+    // Returns why it cannot be read, the shown data then unchanged.
     std::optional<std::string> Load();
     const GradebookData& Data() const { return m_shown; }
     bool HasUnwritten() const { return !m_changes.Empty(); }
@@ -34,7 +37,7 @@ public:
     // Takes the student off the list, with their marks.
     void RemoveStudent(const ListedStudent& student);
 
-    // Writes the changes; returns why it could not (Russian), the changes then kept for another try.
+    // Writes the changes; returns why it could not, the changes then kept for another try.
     std::optional<std::string> Save();
 
 private:
@@ -43,6 +46,7 @@ private:
 
     std::filesystem::path m_path;
     std::chrono::milliseconds m_patience;
+    shell::Translate m_translation;
     GradebookData m_onDisk;
     GradebookChanges m_changes;
     GradebookData m_shown;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/core/share_lock.h"
+#include "shell/core/translation.h"
 
 #include <chrono>
 #include <filesystem>
@@ -15,14 +16,16 @@ namespace records {
 // ends with the object.
 class GradebookLock {
 public:
-    // Waits up to `patience` for the turn; Held() tells whether it came, Problem() why not.
-    GradebookLock(const std::filesystem::path& file, std::chrono::milliseconds patience);
+    // Waits up to `patience` for the turn; Held() tells whether it came, Problem() why not (in
+    // Russian or the language `translation` gives).
+    GradebookLock(const std::filesystem::path& file, std::chrono::milliseconds patience,
+                  const shell::Translate& translation = shell::Untranslated);
     ~GradebookLock();
     GradebookLock(const GradebookLock&) = delete;
     GradebookLock& operator=(const GradebookLock&) = delete;
 
     bool Held() const { return m_held; }
-    // Why the turn did not come, a Russian phrase to follow "Не удалось записать ведомость …: ".
+    // Why the turn did not come, a phrase to follow "Не удалось записать ведомость …: ".
     const std::string& Problem() const { return m_problem; }
     // The folder, open while the turn is held.
     int Folder() const { return m_folder; }

@@ -1,6 +1,7 @@
 #include "journal_file.h"
 
 #include "text_decoding.h"
+#include "shell/core/translation.h"
 
 #include <cerrno>
 #include <system_error>
@@ -64,11 +65,11 @@ std::int64_t ModifiedNanoseconds(const struct ::stat& status)
 std::string SystemMessage(int error)
 {
     switch (error) {
-    case ENOENT: return "его нет, или ссылка ведёт в никуда";
+    case ENOENT: return QT_TRANSLATE_NOOP("Journal", "его нет, или ссылка ведёт в никуда");
     case EACCES:
-    case EPERM: return "нет прав на чтение";
-    case ELOOP: return "символические ссылки ведут по кругу";
-    case EIO: return "ошибка чтения с диска";
+    case EPERM: return QT_TRANSLATE_NOOP("Journal", "нет прав на чтение");
+    case ELOOP: return QT_TRANSLATE_NOOP("Journal", "символические ссылки ведут по кругу");
+    case EIO: return QT_TRANSLATE_NOOP("Journal", "ошибка чтения с диска");
     default: return std::error_code(error, std::generic_category()).message();
     }
 }
@@ -132,12 +133,12 @@ JournalChange JournalFile::Read(const BlockTaker* take)
     };
     Descriptor file(m_path);
     if (file.Get() < 0)
-        return fail("файл не открывается: " + SystemMessage(errno));
+        return fail(std::string(QT_TRANSLATE_NOOP("Journal", "файл не открывается")) + ": " + SystemMessage(errno));
     struct stat status {};
     if (fstat(file.Get(), &status) != 0)
-        return fail("файл не читается: " + SystemMessage(errno));
+        return fail(std::string(QT_TRANSLATE_NOOP("Journal", "файл не читается")) + ": " + SystemMessage(errno));
     if (!S_ISREG(status.st_mode))
-        return fail(S_ISDIR(status.st_mode) ? "на месте журнала папка" : "на месте журнала не обычный файл");
+        return fail(S_ISDIR(status.st_mode) ? QT_TRANSLATE_NOOP("Journal", "на месте журнала папка") : QT_TRANSLATE_NOOP("Journal", "на месте журнала не обычный файл"));
     if (m_problem) {
         m_problem.reset();
         change.changed = true;
@@ -157,7 +158,7 @@ JournalChange JournalFile::Read(const BlockTaker* take)
         chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size - m_offset)));
         const ssize_t got = ReadAt(file.Get(), chunk.data(), chunk.size(), m_offset);
         if (got < 0)
-            return fail("файл не читается: " + SystemMessage(errno));
+            return fail(std::string(QT_TRANSLATE_NOOP("Journal", "файл не читается")) + ": " + SystemMessage(errno));
         if (got == 0)
             break;
         chunk.resize(static_cast<std::size_t>(got));
@@ -227,7 +228,7 @@ std::optional<UnreadLine> JournalFile::HeldLine() const
                       .offset = m_offset - HeldBytes(),
                       .length = HeldBytes(),
                       .text = Shortened(DecodeJournalLine(m_held), 240),
-                      .reason = "строка не окончена: нет конца строки"};
+                      .reason = QT_TRANSLATE_NOOP("Journal", "строка не окончена: нет конца строки")};
 }
 
 }  // namespace records

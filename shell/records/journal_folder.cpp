@@ -1,5 +1,7 @@
 #include "journal_folder.h"
 
+#include "shell/core/translation.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -60,7 +62,7 @@ std::size_t JournalFolder::Search()
         struct stat status {};
         if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
             if (depth == 0)
-                m_problems.push_back({folder, "папки нет"});
+                m_problems.push_back({folder, QT_TRANSLATE_NOOP("Journal", "папки нет")});
             continue;
         }
         if (!visited.insert({status.st_dev, status.st_ino}).second)
@@ -68,12 +70,12 @@ std::size_t JournalFolder::Search()
         std::error_code error;
         std::filesystem::directory_iterator entries(folder, error);
         if (error) {
-            m_problems.push_back({folder, "папка не открывается: " + error.message()});
+            m_problems.push_back({folder, std::string(QT_TRANSLATE_NOOP("Journal", "папка не открывается")) + ": " + error.message()});
             continue;
         }
         for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
             if (error) {
-                m_problems.push_back({folder, "папка читается не до конца: " + error.message()});
+                m_problems.push_back({folder, std::string(QT_TRANSLATE_NOOP("Journal", "папка читается не до конца")) + ": " + error.message()});
                 break;
             }
             const std::filesystem::path path = entries->path();

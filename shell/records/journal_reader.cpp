@@ -65,7 +65,7 @@ void JournalReader::Line(std::string_view bytes, std::uint64_t offset, std::uint
         bytes.remove_suffix(1);
     std::string_view reason;
     if (HoldsControlCharacters(bytes)) {
-        reason = "в строке нулевые или управляющие символы";
+        reason = QT_TRANSLATE_NOOP("Journal", "в строке нулевые или управляющие символы");
     } else {
         // Records are plain ASCII: only a line beyond it needs decoding.
         const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -86,7 +86,7 @@ void JournalReader::Line(std::string_view bytes, std::uint64_t offset, std::uint
 void JournalReader::OverlongLine(std::string_view firstBytes, std::uint64_t offset, std::uint64_t length)
 {
     ++m_lines;
-    KeepUnread(firstBytes, offset, length, "строка длиннее, чем бывает в журнале");
+    KeepUnread(firstBytes, offset, length, QT_TRANSLATE_NOOP("Journal", "строка длиннее, чем бывает в журнале"));
 }
 
 void JournalReader::KeepUnread(std::string_view bytes, std::uint64_t offset, std::uint64_t length, std::string_view reason)
@@ -136,9 +136,9 @@ void JournalReader::ResultsLine(std::string_view text, std::string_view& unreadR
     }
     if (LooksLikeRecord(text)) {
         if (!m_blockOpen)
-            unreadReason = "запись вне блока: перед ней нет заголовка с фамилией и группой";
+            unreadReason = QT_TRANSLATE_NOOP("Journal", "запись вне блока: перед ней нет заголовка с фамилией и группой");
         else if (!AddRecord(text))
-            unreadReason = "запись не по образцу журнала этой работы";
+            unreadReason = QT_TRANSLATE_NOOP("Journal", "запись не по образцу журнала этой работы");
         else
             m_expect = Expect::Records;
         return;
@@ -159,7 +159,7 @@ void JournalReader::ResultsLine(std::string_view text, std::string_view& unreadR
         m_expect = Expect::Date;
         return;
     }
-    unreadReason = ParseJournalDate(text) ? "дата вне заголовка блока" : "строка не по образцу журнала";
+    unreadReason = ParseJournalDate(text) ? QT_TRANSLATE_NOOP("Journal", "дата вне заголовка блока") : QT_TRANSLATE_NOOP("Journal", "строка не по образцу журнала");
 }
 
 void JournalReader::PellimLine(std::string_view text, std::string_view& unreadReason)
@@ -178,17 +178,17 @@ void JournalReader::PellimLine(std::string_view text, std::string_view& unreadRe
         if (m_blockOpen)
             m_blockOpen = false;
         else
-            unreadReason = "конец серии без её начала";
+            unreadReason = QT_TRANSLATE_NOOP("Journal", "конец серии без её начала");
         return;
     }
     if (m_blockOpen && AddRecord(text))
         return;
     std::string ignored;
     if (!m_blockOpen && AppendRecordFields(Lab::Pellim, text, ignored)) {
-        unreadReason = "строка опыта вне серии: перед ней нет строки «Опыт начат»";
+        unreadReason = QT_TRANSLATE_NOOP("Journal", "строка опыта вне серии: перед ней нет строки «Опыт начат»");
         return;
     }
-    unreadReason = "строка не по образцу журнала опытов";
+    unreadReason = QT_TRANSLATE_NOOP("Journal", "строка не по образцу журнала опытов");
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "lab_formats.h"
 
 #include "shell/core/format.h"
+#include "shell/core/translation.h"
 
 #include <array>
 #include <cctype>
@@ -13,32 +14,67 @@ namespace records {
 
 namespace {
 
-// The columns of each table. Keys in the records follow the same order (see RecordFields).
+// The columns of each table, their titles marked for the window's translation. Keys in the
+// records follow the same order (see RecordFields).
 constexpr Column kDravinColumns[] = {
-    {"№", false, false}, {"m, кг"}, {"L, м"}, {"r, м"}, {"t1, с"}, {"t2, с"}, {"n1"}, {"n2"},
-    {"T10, с", true}, {"T20, с", true}, {"Tср, с", true}, {"Jo, кг·м²", true},
+    {QT_TRANSLATE_NOOP("Journal", "№"), false, false},
+    {QT_TRANSLATE_NOOP("Journal", "m, кг")},
+    {QT_TRANSLATE_NOOP("Journal", "L, м")},
+    {QT_TRANSLATE_NOOP("Journal", "r, м")},
+    {QT_TRANSLATE_NOOP("Journal", "t1, с")},
+    {QT_TRANSLATE_NOOP("Journal", "t2, с")},
+    {"n1"},
+    {"n2"},
+    {QT_TRANSLATE_NOOP("Journal", "T10, с"), true},
+    {QT_TRANSLATE_NOOP("Journal", "T20, с"), true},
+    {QT_TRANSLATE_NOOP("Journal", "Tср, с"), true},
+    {QT_TRANSLATE_NOOP("Journal", "Jo, кг·м²"), true},
 };
 constexpr std::string_view kDravinKeys[] = {"m", "L", "r", "t1", "t2", "n1", "n2", "T10", "T20", "Tsr", "J"};
 
 constexpr Column kMirtelColumns[] = {
-    {"№", false, false}, {"r, м"}, {"t, с"}, {"N1"}, {"N2"}, {"J, кг·м²", true}, {"Jср, кг·м²", true},
+    {QT_TRANSLATE_NOOP("Journal", "№"), false, false},
+    {QT_TRANSLATE_NOOP("Journal", "r, м")},
+    {QT_TRANSLATE_NOOP("Journal", "t, с")},
+    {"N1"},
+    {"N2"},
+    {QT_TRANSLATE_NOOP("Journal", "J, кг·м²"), true},
+    {QT_TRANSLATE_NOOP("Journal", "Jср, кг·м²"), true},
 };
 constexpr std::string_view kMirtelKeys[] = {"r", "t", "N1", "N2", "J", "J_s"};
 
-constexpr Column kVarnokColumns[] = {{"№", false, false}, {"h, мм"}, {"h1, мм"}, {"γ"}};
+constexpr Column kVarnokColumns[] = {
+    {QT_TRANSLATE_NOOP("Journal", "№"), false, false},
+    {QT_TRANSLATE_NOOP("Journal", "h, мм")},
+    {QT_TRANSLATE_NOOP("Journal", "h1, мм")},
+    {"γ"},
+};
 constexpr std::string_view kVarnokKeys[] = {"h", "h1", "gamma"};
 
 // Kessor's two tables share one layout: a cell the kind of impact lacks stays empty.
 constexpr Column kKessorColumns[] = {
-    {"№", false, false}, {"удар", false, false}, {"φ1, град"}, {"φ′1, град"}, {"φ′2, град"}, {"φ, град"},
-    {"m1, гр."}, {"m2, гр."}, {"p′/p", false, true, true},
+    {QT_TRANSLATE_NOOP("Journal", "№"), false, false},
+    {QT_TRANSLATE_NOOP("Journal", "удар"), false, false},
+    {QT_TRANSLATE_NOOP("Journal", "φ1, град")},
+    {QT_TRANSLATE_NOOP("Journal", "φ′1, град")},
+    {QT_TRANSLATE_NOOP("Journal", "φ′2, град")},
+    {QT_TRANSLATE_NOOP("Journal", "φ, град")},
+    {QT_TRANSLATE_NOOP("Journal", "m1, гр.")},
+    {QT_TRANSLATE_NOOP("Journal", "m2, гр.")},
+    {"p′/p", false, true, true},
 };
 constexpr std::string_view kKessorElasticKeys[] = {"phi1", "phi1'", "phi2'", "m1", "m2"};
 constexpr std::string_view kKessorInelasticKeys[] = {"phi1", "phi", "m1", "m2"};
 constexpr int kKessorElasticCells[] = {2, 3, 4, 6, 7};
 constexpr int kKessorInelasticCells[] = {2, 5, 6, 7};
 
-constexpr Column kPellimColumns[] = {{"№", false, false}, {"m, кг"}, {"M, кг"}, {"t, с"}, {"g, м/с²", false, false}};
+constexpr Column kPellimColumns[] = {
+    {QT_TRANSLATE_NOOP("Journal", "№"), false, false},
+    {QT_TRANSLATE_NOOP("Journal", "m, кг")},
+    {QT_TRANSLATE_NOOP("Journal", "M, кг")},
+    {QT_TRANSLATE_NOOP("Journal", "t, с")},
+    {QT_TRANSLATE_NOOP("Journal", "g, м/с²"), false, false},
+};
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -149,7 +185,7 @@ bool KessorFields(std::string_view number, std::string_view rest, Fields& fields
                                                 kKessorElasticCells, fields)
                                   : KeyedFields(number, rest.substr(kind.size()), kKessorInelasticKeys,
                                                 std::size(kKessorColumns), kKessorInelasticCells, fields);
-        fields.texts[1] = elastic ? "упругий" : "неупругий";
+        fields.texts[1] = elastic ? QT_TRANSLATE_NOOP("Journal", "упругий") : QT_TRANSLATE_NOOP("Journal", "неупругий");
         return read;
     }
     return false;

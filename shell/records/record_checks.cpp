@@ -2,6 +2,7 @@
 
 #include "expected_ranges.h"
 #include "lab_formats.h"
+#include "window_text.h"
 #include "shell/core/format.h"
 
 #include <algorithm>
@@ -47,16 +48,18 @@ double Bound(double exact, double digits, double fraction)
 
 // Marks the value unless it lies within the bound of `expected`; `formula` says how the
 // expected value was found.
-void CheckAgainst(Cell& cell, double expected, double digits, double fraction, const std::string& formula)
+void CheckAgainst(Cell& cell, double expected, double digits, double fraction, const std::string& formula,
+                  const shell::Translate& translation)
 {
     if (!cell.number || std::abs(*cell.number - expected) <= Bound(expected, digits, fraction))
         return;
-    MarkCell(cell, Mark::Disagrees, formula + " = " + Shown(expected) + ", записано " + cell.text);
+    MarkCell(cell, Mark::Disagrees,
+             Said(translation, QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3"), {formula, Shown(expected), cell.text}));
 }
 
 // Every value that should be a number and is not: a typed field may be left empty, a
 // recorded one not.
-void MarkNonNumbers(Lab lab, Record& record)
+void MarkNonNumbers(Lab lab, Record& record, const shell::Translate& translation)
 {
     const auto columns = Columns(lab);
     for (std::size_t i = 0; i < record.cells.size() && i < columns.size(); ++i) {
@@ -64,9 +67,9 @@ void MarkNonNumbers(Lab lab, Record& record)
         if (!columns[i].numeric || columns[i].derived || cell.number)
             continue;
         if (!cell.text.empty())
-            MarkCell(cell, Mark::NotANumber, "не число");
+            MarkCell(cell, Mark::NotANumber, Said(translation, QT_TRANSLATE_NOOP("Journal", "не число")));
         else if (!columns[i].typed && !(lab == Lab::Kessor && (i >= 3 && i <= 5)))
-            MarkCell(cell, Mark::NotANumber, "нет значения");
+            MarkCell(cell, Mark::NotANumber, Said(translation, QT_TRANSLATE_NOOP("Journal", "нет значения")));
     }
 }
 
@@ -98,7 +101,7 @@ double RoundedToTwoDecimals(double value)
 }
 
 // T10 = t1/n1 and T20 = t2/n2, Tср their mean, to the rounding of the recorded two decimals.
-void CheckDravin(Record& record)
+void CheckDravin(Record& record, const shell::Translate& translation)
 {
     auto& c = record.cells;
     const bool counts = c[kDn1].number && c[kDn2].number && *c[kDn1].number > 0 && *c[kDn2].number > 0;
@@ -106,8 +109,8 @@ void CheckDravin(Record& record)
         return;
     const double n1 = *c[kDn1].number, n2 = *c[kDn2].number;
     const double T10 = *c[kDt1].number / n1, T20 = *c[kDt2].number / n2;
-    CheckAgainst(c[kDT10], T10, kTwoDecimals + kTwoDecimals / n1, kPeriodFraction, "t1/n1");
-    CheckAgainst(c[kDT20], T20, kTwoDecimals + kTwoDecimals / n2, kPeriodFraction, "t2/n2");
+    CheckAgainst(c[kDT10], T10, kTwoDecimals + kTwoDecimals / n1, kPeriodFraction, "t1/n1", translation);
+    CheckAgainst(c[kDT20], T20, kTwoDecimals + kTwoDecimals / n2, kPeriodFraction, "t2/n2", translation);
     if (!c[kDTsr].number)
         return;
     // Tср may be the mean of the exact periods or of the periods rounded first (the typed
@@ -123,14 +126,14 @@ void CheckDravin(Record& record)
         if (std::abs(tsr - typedMean) <= Bound(typedMean, kTwoDecimals, kPeriodFraction))
             return;
     }
-    CheckAgainst(c[kDTsr], exactMean, kTwoDecimals + timesRounding, kPeriodFraction, "(t1/n1 + t2/n2)/2");
+    CheckAgainst(c[kDTsr], exactMean, kTwoDecimals + timesRounding, kPeriodFraction, "(t1/n1 + t2/n2)/2", translation);
 }
 
 enum MirtelCell { kMJ = 5, kMJs = 6 };
 
 // Every typed Jср is the mean of the typed J, to the digits those are written with or to
 // the fraction stated for it.
-void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes)
+void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes, const shell::Translate& translation)
 {
     std::vector<double> typed;
     double halfUnits = 0;
@@ -149,29 +152,30 @@ void CheckMirtel(std::vector<Record>& records, std::vector<std::string>& notes)
     for (const Record& record : records)
         meanTyped |= !record.cells[kMJs].text.empty();
     if (meanTyped && (!allNumbers || typed.empty())) {
-        notes.push_back(typed.empty() ? "Jср не проверено: ни одно J не введено"
-                                      : "Jср не проверено: не все введённые J — числа");
+        notes.push_back(typed.empty()
+                            ? Said(translation, QT_TRANSLATE_NOOP("Journal", "Jср не проверено: ни одно J не введено"))
+                            : Said(translation, QT_TRANSLATE_NOOP("Journal", "Jср не проверено: не все введённые J — числа")));
         return;
     }
     const auto mean = Mean(typed);
     if (!mean)
         return;
     const double meanRounding = halfUnits / static_cast<double>(typed.size());
-    for (Record& record : records) {
-        Cell& js = record.cells[kMJs];
-        CheckAgainst(js, *mean, meanRounding, kMeanJFraction, "среднее введённых J");
-    }
+    const std::string formula = Said(translation, QT_TRANSLATE_NOOP("Journal", "среднее введённых J"));
+    for (Record& record : records)
+        CheckAgainst(record.cells[kMJs], *mean, meanRounding, kMeanJFraction, formula, translation);
 }
 
 // γ = h/(h − h1), with h and h1 known to the nearest millimetre, or to the fraction stated for γ.
-void CheckVarnok(Record& record)
+void CheckVarnok(Record& record, const shell::Translate& translation)
 {
     auto& c = record.cells;
     if (!c[1].number || !c[2].number || !c[3].number)
         return;
     const double h = *c[1].number, h1 = *c[2].number;
     if (h - h1 <= 1 || h1 < 0.5) {
-        MarkCell(c[3], Mark::Disagrees, "h − h1 = " + Shown(h - h1) + ": γ = h/(h − h1) не определено");
+        MarkCell(c[3], Mark::Disagrees,
+                 Said(translation, QT_TRANSLATE_NOOP("Journal", "h − h1 = %1: γ = h/(h − h1) не определено"), {Shown(h - h1)}));
         return;
     }
     const double low = (h + 0.5) / (h + 0.5 - (h1 - 0.5));
@@ -179,25 +183,30 @@ void CheckVarnok(Record& record)
     const double gamma = *c[3].number, exact = h / (h - h1);
     const double bound = Bound(exact, 0, kGammaFraction);
     if (gamma + bound < low || gamma - bound > high)
-        MarkCell(c[3], Mark::Disagrees, "h/(h − h1) = " + Shown(h / (h - h1)) + ", записано " + c[3].text);
+        MarkCell(
+            c[3], Mark::Disagrees,
+            Said(translation, QT_TRANSLATE_NOOP("Journal", "%1 = %2, записано %3"), {"h/(h − h1)", Shown(exact), c[3].text}));
 }
 
 // The masses the sliders give, the twelve initial angles the electromagnet gives, and the
 // ratio of the momenta after and before the impact, for the teacher to compare.
-void CheckKessor(Record& record)
+void CheckKessor(Record& record, const shell::Translate& translation)
 {
     auto& c = record.cells;
     for (const int mass : {6, 7}) {
         const auto m = c[mass].number;
         if (m && (*m < 20 || *m > 400 || std::fmod(*m, 2) != 0))
-            MarkCell(c[mass], Mark::Disagrees, "масса шарика бывает только чётной, от 20 до 400 гр.");
+            MarkCell(c[mass], Mark::Disagrees,
+                     Said(translation, QT_TRANSLATE_NOOP("Journal", "масса шарика бывает только чётной, от 20 до 400 гр.")));
     }
     if (const auto phi1 = c[2].number) {
         bool possible = false;
         for (int k = -8; k <= 3; ++k)
             possible |= std::abs(std::round((9.0 + 0.46 * k) * 10) / 10 - *phi1) < 0.05 + kSlack;
         if (!possible)
-            MarkCell(c[2], Mark::Disagrees, "φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)");
+            MarkCell(
+                c[2], Mark::Disagrees,
+                Said(translation, QT_TRANSLATE_NOOP("Journal", "φ1 бывает только 5.3, 5.8, … 10.4 град. (шаг электромагнита)")));
     }
     const bool elastic = c[1].text == "упругий";
     const auto phi1 = c[2].number, m1 = c[6].number, m2 = c[7].number;
@@ -225,7 +234,7 @@ void WorkOutPellimG(Record& record)
 }
 
 // Each result outside the range the apparatus gives carries that range.
-int FlagOutsideExpected(Lab lab, Record& record)
+int FlagOutsideExpected(Lab lab, Record& record, const shell::Translate& translation)
 {
     const auto range = ExpectedRangeOf(lab, record);
     if (!range)
@@ -234,7 +243,7 @@ int FlagOutsideExpected(Lab lab, Record& record)
     for (const int index : ExpectedCells(lab)) {
         Cell& cell = record.cells[static_cast<std::size_t>(index)];
         if (cell.number && cell.mark == Mark::None && !range->Holds(*cell.number)) {
-            cell.outsideExpected = OutsideExpectedNote(*range);
+            cell.outsideExpected = OutsideExpectedNote(*range, translation);
             ++flagged;
         }
     }
@@ -256,11 +265,11 @@ double HalfUnitOfLastDigit(std::string_view number)
 std::string_view UncheckedNote(Lab lab)
 {
     switch (lab) {
-    case Lab::Kessor: return "φ′ не проверяются: их даёт опыт; p′/p — отношение импульсов после и до удара, для сравнения";
+    case Lab::Kessor: return QT_TRANSLATE_NOOP("Journal", "φ′ не проверяются: их даёт опыт; p′/p — отношение импульсов после и до удара, для сравнения");
     case Lab::Varnok: return "";
-    case Lab::Pellim: return "g рассчитано для блока в начальном положении (S1 = 1.618 м, S2 = 1.05 м): путей грузов в журнале нет";
-    case Lab::Dravin: return "Jo не пересчитывается: g и формулы методических указаний в записи нет; он сравнивается с диапазоном, который дают m, L и времена записи";
-    case Lab::Mirtel: return "J не пересчитывается: в записи нет массы груза m и высоты падения h; он сравнивается с диапазоном установки";
+    case Lab::Pellim: return QT_TRANSLATE_NOOP("Journal", "g рассчитано для блока в начальном положении (S1 = 1.618 м, S2 = 1.05 м): путей грузов в журнале нет");
+    case Lab::Dravin: return QT_TRANSLATE_NOOP("Journal", "Jo не пересчитывается: g и формулы методических указаний в записи нет; он сравнивается с диапазоном, который дают m, L и времена записи");
+    case Lab::Mirtel: return QT_TRANSLATE_NOOP("Journal", "J не пересчитывается: в записи нет массы груза m и высоты падения h; он сравнивается с диапазоном установки");
     }
     return "";
 }
@@ -277,7 +286,7 @@ std::string_view ResultName(Lab lab)
     return "";
 }
 
-CheckedBlock CheckBlock(const Block& block)
+CheckedBlock CheckBlock(const Block& block, const shell::Translate& translation)
 {
     CheckedBlock checked;
     std::string_view text = block.recordText;
@@ -287,13 +296,13 @@ CheckedBlock CheckBlock(const Block& block)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     for (Record& record : checked.records) {
-        MarkNonNumbers(block.lab, record);
+        MarkNonNumbers(block.lab, record, translation);
         if (block.lab == Lab::Dravin)
-            CheckDravin(record);
+            CheckDravin(record, translation);
         if (block.lab == Lab::Varnok)
-            CheckVarnok(record);
+            CheckVarnok(record, translation);
         if (block.lab == Lab::Kessor)
-            CheckKessor(record);
+            CheckKessor(record, translation);
         if (block.lab == Lab::Pellim)
             WorkOutPellimG(record);
     }
@@ -302,7 +311,7 @@ CheckedBlock CheckBlock(const Block& block)
         checked.result = ColumnMean(checked.records, kDJ);
         break;
     case Lab::Mirtel:
-        CheckMirtel(checked.records, checked.notes);
+        CheckMirtel(checked.records, checked.notes, translation);
         checked.result = ColumnMean(checked.records, kMJ);
         break;
     case Lab::Varnok:
@@ -315,10 +324,13 @@ CheckedBlock CheckBlock(const Block& block)
         break;
     }
     if (block.unreadLines > 0)
-        checked.notes.push_back("в блоке не прочитано строк: " + std::to_string(block.unreadLines) +
-                                " (разорванная или испорченная запись, см. «Не прочитано»)");
+        checked.notes.push_back(
+            Said(translation,
+                 QT_TRANSLATE_NOOP("Journal",
+                                   "в блоке не прочитано строк: %1 (разорванная или испорченная запись, см. «Не прочитано»)"),
+                 {std::to_string(block.unreadLines)}));
     for (Record& record : checked.records) {
-        checked.outsideExpected += FlagOutsideExpected(block.lab, record);
+        checked.outsideExpected += FlagOutsideExpected(block.lab, record, translation);
         for (const Cell& cell : record.cells)
             checked.marks += cell.mark != Mark::None;
     }

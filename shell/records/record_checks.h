@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal_model.h"
+#include "shell/core/translation.h"
 
 #include <string>
 #include <string_view>
@@ -13,16 +14,18 @@ namespace records {
 // result outside what the lab's apparatus gives carries that range.
 struct CheckedBlock {
     std::vector<Record> records;
-    std::vector<std::string> notes;  // what could not be checked in this block, and why (Russian)
+    std::vector<std::string> notes;  // what could not be checked in this block, and why
     int marks = 0;
     int outsideExpected = 0;         // results outside the range the apparatus gives, apart from the marks
     std::optional<double> result;    // the lab's result (see ResultName), when there is one
 };
 
-// Reads and checks the block's records.
-CheckedBlock CheckBlock(const Block& block);
+// Reads and checks the block's records; the reasons and notes are in the language `translation`
+// gives (the window's), Russian by default, as the exports and --check write them.
+CheckedBlock CheckBlock(const Block& block, const shell::Translate& translation = shell::Untranslated);
 
-// What no record of the lab allows to check, and why (Russian); empty when there is nothing.
+// What no record of the lab allows to check, and why (Russian, marked for the window's
+// translation in the context "Journal"); empty when there is nothing.
 std::string_view UncheckedNote(Lab lab);
 
 // The name of the result a block of the lab gives for the charts ("Jo", "γ", …); empty for

@@ -1,6 +1,7 @@
 #include "xlsx_export.h"
 
 #include "lab_formats.h"
+#include "window_text.h"
 
 #include <xlsxwriter.h>
 
@@ -62,25 +63,29 @@ private:
     int m_saved;
 };
 
-// What the library's error means, in Russian.
-std::string LibraryFailure(const std::filesystem::path& file, lxw_error error)
+// What the library's error means, in Russian or the language `translation` gives.
+std::string LibraryFailure(const std::filesystem::path& file, lxw_error error, const shell::Translate& translation)
 {
+    const auto failure = [&](const char* russian, const std::string& number = {}) {
+        return Said(translation, QT_TRANSLATE_NOOP("Journal", "Не удалось записать файл %1: %2"),
+                    {file.string(), Said(translation, russian, {number})});
+    };
     switch (error) {
-    case LXW_ERROR_MEMORY_MALLOC_FAILED: return "Не удалось записать файл " + file.string() + ": не хватило памяти";
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return failure(QT_TRANSLATE_NOOP("Journal", "не хватило памяти"));
     case LXW_ERROR_CREATING_TMPFILE:
     case LXW_ERROR_READING_TMPFILE:
-        return "Не удалось записать файл " + file.string() + ": не удалось записать временный файл (нет места во временной папке?)";
+        return failure(QT_TRANSLATE_NOOP("Journal", "не удалось записать временный файл (нет места во временной папке?)"));
     case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_FILE_ADD:
-    case LXW_ERROR_ZIP_CLOSE: return WriteFailure(file, errno);
-    default: return "Не удалось записать файл " + file.string() + ": ошибка библиотеки книг номер " + std::to_string(error);
+    case LXW_ERROR_ZIP_CLOSE: return WriteFailure(file, errno, translation);
+    default: return failure(QT_TRANSLATE_NOOP("Journal", "ошибка библиотеки книг номер %1"), std::to_string(error));
     }
 }
 
 class XlsxBook final : public BlockExport {
 public:
-    explicit XlsxBook(const std::filesystem::path& file);
+    XlsxBook(const std::filesystem::path& file, shell::Translate translation);
     ~XlsxBook() override;
 
     void Add(const std::filesystem::path& journal, const Block& block, const CheckedBlock& checked) override;
@@ -99,6 +104,7 @@ private:
     void Heading(lxw_worksheet* sheet, const std::vector<std::string>& titles);
 
     std::filesystem::path m_file;
+    shell::Translate m_translation;
     bool m_created = false;     // the file was made here, and goes again when the export fails
     std::optional<std::string> m_failure;
     lxw_workbook* m_book = nullptr;
@@ -110,14 +116,15 @@ private:
     int m_cut = 0;
 };
 
-XlsxBook::XlsxBook(const std::filesystem::path& file) : m_file(file)
+XlsxBook::XlsxBook(const std::filesystem::path& file, shell::Translate translation)
+    : m_file(file), m_translation(std::move(translation))
 {
     // The library opens the file only at the end: whether it can be written is seen now.
     struct stat status {};
     const bool existed = stat(file.c_str(), &status) == 0;
     const int probe = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (probe < 0) {
-        m_failure = WriteFailure(file, errno);
+        m_failure = WriteFailure(file, errno, m_translation);
         return;
     }
     close(probe);
@@ -128,7 +135,7 @@ XlsxBook::XlsxBook(const std::filesystem::path& file) : m_file(file)
         m_book = workbook_new_opt(file.c_str(), &options);
     }
     if (!m_book) {
-        m_failure = LibraryFailure(file, LXW_ERROR_MEMORY_MALLOC_FAILED);
+        m_failure = LibraryFailure(file, LXW_ERROR_MEMORY_MALLOC_FAILED, m_translation);
         return;
     }
     m_heading = workbook_add_format(m_book);
@@ -245,7 +252,7 @@ ExportOutcome XlsxBook::Finish()
         }
         m_book = nullptr;
         if (error != LXW_NO_ERROR)
-            m_failure = LibraryFailure(m_file, error);
+            m_failure = LibraryFailure(m_file, error, m_translation);
     }
     if (m_failure && m_created)
         unlink(m_file.c_str());
@@ -254,14 +261,15 @@ ExportOutcome XlsxBook::Finish()
 
 }  // namespace
 
-std::unique_ptr<BlockExport> OpenXlsx(const std::filesystem::path& file)
+std::unique_ptr<BlockExport> OpenXlsx(const std::filesystem::path& file, const shell::Translate& translation)
 {
-    return std::make_unique<XlsxBook>(file);
+    return std::make_unique<XlsxBook>(file, translation);
 }
 
-ExportOutcome WriteXlsx(const std::filesystem::path& file, std::span<const ChosenBlock> blocks, std::span<const UnreadInFile> unread)
+ExportOutcome WriteXlsx(const std::filesystem::path& file, std::span<const ChosenBlock> blocks, std::span<const UnreadInFile> unread,
+                        const shell::Translate& translation)
 {
-    XlsxBook book(file);
+    XlsxBook book(file, translation);
     return WriteExport(book, blocks, unread);
 }
 

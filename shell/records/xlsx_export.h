@@ -12,10 +12,11 @@ namespace records {
 // constant-memory mode: one sheet per lab, one row per record, numbers as numbers, marked
 // values coloured with their reason as a comment, and a sheet of the lines that could not be
 // read. A text longer than a cell holds (32,767 characters) is cut with "…[обрезано]" and
-// counted. Every failure is told in Russian with its cause; the library prints nothing.
-std::unique_ptr<BlockExport> OpenXlsx(const std::filesystem::path& file);
+// counted. The book's texts are Russian in every language. Every failure is told with its cause,
+// in Russian or the language `translation` gives; the library prints nothing.
+std::unique_ptr<BlockExport> OpenXlsx(const std::filesystem::path& file, const shell::Translate& translation = shell::Untranslated);
 
 ExportOutcome WriteXlsx(const std::filesystem::path& file, std::span<const ChosenBlock> blocks,
-                        std::span<const UnreadInFile> unread);
+                        std::span<const UnreadInFile> unread, const shell::Translate& translation = shell::Untranslated);
 
 }  // namespace records

@@ -1,6 +1,7 @@
 #include "xlsx_reading.h"
 
 #include "text_decoding.h"
+#include "shell/core/translation.h"
 
 #include <zlib.h>
 
@@ -216,7 +217,7 @@ SheetReading ReadFirstSheet(std::string_view xlsx)
 {
     const std::optional<std::string> sheet = ZipEntry(xlsx, "xl/worksheets/sheet1.xml");
     if (!sheet)
-        return {std::nullopt, "это не книга .xlsx или в ней нет первого листа"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Journal", "это не книга .xlsx или в ней нет первого листа")};
     const std::vector<std::string> shared = SharedStrings(ZipEntry(xlsx, "xl/sharedStrings.xml").value_or(""));
     const std::string_view xml = *sheet;
     std::vector<std::vector<std::string>> rows;

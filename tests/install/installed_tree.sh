@@ -76,6 +76,8 @@ check_manual_pages() {
         zcat "$page" | sed -n '/^\.nf$/,/^\.fi$/p' | grep -q '^fizlab\\-journal \\-\\-check' ||
             fail "the usage block of $page does not keep its lines"
     done
+    zcat "$prefix/share/man/man1/fizlab-journal.1.gz" | grep -qF 'fizlab\-journal — the journal of the laboratory course' ||
+        fail "the English page of fizlab-journal is not its English --help"
 }
 
 entry_value() {
@@ -173,11 +175,8 @@ check_command_line() {
                 [[ $answer == *"$setting"* ]] || fail "$program $option does not name $setting: $answer"
             done
         done
-        # The teachers' journal answers its command line in Russian alone.
-        if [ "$program" != fizlab-journal ]; then
-            answer=$(without_display env LC_ALL=en_US.UTF-8 "$prefix/bin/$program" --help) || fail "$program --help ends with $?"
-            [[ $answer == "$program — the "* ]] || fail "$program --help under an English locale is not English: $answer"
-        fi
+        answer=$(without_display env LC_ALL=en_US.UTF-8 "$prefix/bin/$program" --help) || fail "$program --help ends with $?"
+        [[ $answer == "$program — the "* ]] || fail "$program --help under an English locale is not English: $answer"
 
         status=0
         answer=$(without_display "$prefix/bin/$program" 2>&1 >/dev/null) || status=$?

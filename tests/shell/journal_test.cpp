@@ -1,4 +1,5 @@
 #include "shell/journal.h"
+#include "tests/support/scoped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,17 @@ TEST(JournalFailureMessage, NamesTheFileAndSaysWhy)
     }
     EXPECT_NE(shell::JournalFailureMessage(file, shell::WriteOutcome::Failed(shell::WriteFault::Other, EIO)).find(std::to_string(EIO)),
               std::string::npos);
+}
+
+// A failure with no reason of its own says the system's error number in the programs'
+// language, as every other reason does; Russian as before by default.
+TEST(JournalFailureMessage, TheSystemsErrorNumberSpeaksTheProgramsLanguage)
+{
+    const shell::WriteOutcome failure = shell::WriteOutcome::Failed(shell::WriteFault::Other, 75);
+    EXPECT_NE(shell::JournalFailureMessage("r.txt", failure).find("\nСистема сообщила об ошибке номер 75.\n"), std::string::npos);
+    const testing_support::ScopedLanguage english("en_US.UTF-8");
+    const std::string message = shell::JournalFailureMessage("r.txt", failure);
+    EXPECT_NE(message.find("\nThe system reported error number 75.\n"), std::string::npos) << message;
 }
 
 }  // namespace
