@@ -29,7 +29,7 @@ struct Reader {
     shell::AnnouncementQueue queue;
 };
 
-// 24 characters: read for 2 s.
+// 24 characters: read for 4 s.
 const std::string kLongHint = "Установите угол и массы.";
 
 TEST(AnnouncementQueue, WhatComesWithinAMomentIsOneAnnouncementNewsInOrderAndTheHintLast)
@@ -59,17 +59,17 @@ TEST(AnnouncementQueue, NothingIsSentWhileTheLastMayBeReadAndANewerHintReplacesA
     reader.queue.Add(Kind::Hint, kLongHint);
     time.Advance(200ms);
     ASSERT_EQ(reader.heard.size(), 1u);
-    // Read until 2200 ms. Meanwhile a hint that a row and then a newer hint overtake.
+    // Read until 4200 ms. Meanwhile a hint that a row and then a newer hint overtake.
     time.Advance(300ms);
     reader.queue.Add(Kind::Hint, "Запишите время.");
     time.Advance(500ms);
     reader.queue.Add(Kind::News, "опыт 1: t, с 1.5");
     reader.queue.Add(Kind::Hint, "Нажмите Пуск.");
-    time.Advance(1199ms);
+    time.Advance(3199ms);
     EXPECT_EQ(reader.heard.size(), 1u) << "the hint is still being read";
     time.Advance(1ms);
     ASSERT_EQ(reader.heard.size(), 2u);
-    EXPECT_EQ(reader.heard[1], (Reader::Heard{2200ms, "опыт 1: t, с 1.5. Нажмите Пуск."}))
+    EXPECT_EQ(reader.heard[1], (Reader::Heard{4200ms, "опыт 1: t, с 1.5. Нажмите Пуск."}))
         << "the replaced hint is never said, and it came before the row";
 }
 
@@ -99,10 +99,10 @@ TEST(AnnouncementQueue, AtADemonstrationPaceItsWaitsAreTheReadersOnTheWallClock)
     EXPECT_TRUE(reader.heard.empty());
     time.Advance(1ms);
     reader.queue.Add(Kind::News, "опыт 1: t, с 1.5");
-    time.Advance(7999ms);
-    EXPECT_EQ(reader.heard.size(), 1u) << "2 s of reading is 8 s of the scheduler's";
+    time.Advance(15999ms);
+    EXPECT_EQ(reader.heard.size(), 1u) << "4 s of reading is 16 s of the scheduler's";
     time.Advance(1ms);
-    EXPECT_EQ(reader.heard.back(), (Reader::Heard{8800ms, "опыт 1: t, с 1.5"}));
+    EXPECT_EQ(reader.heard.back(), (Reader::Heard{16800ms, "опыт 1: t, с 1.5"}));
 }
 
 }  // namespace

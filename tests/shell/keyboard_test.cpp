@@ -277,7 +277,7 @@ TEST_F(KeyboardTest, WhatOneMomentChangesIsSpokenAsOneAnnouncementTheRowBeforeTh
     dialog.hint = "Запишите время.";
     dialog.InvalidateRect();
     settle(200ms);
-    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.") << "read from 200 ms to 1450 ms";
+    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.") << "read from 200 ms to 2700 ms";
     // The row, and in the next step the hint: both within the moment.
     dialog.recorded = true;
     dialog.InvalidateRect();
@@ -286,13 +286,13 @@ TEST_F(KeyboardTest, WhatOneMomentChangesIsSpokenAsOneAnnouncementTheRowBeforeTh
     dialog.InvalidateRect();
     settle(200ms);
     EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.") << "nothing spoken over it while it is read";
-    settle(999ms);
+    settle(2249ms);
     EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.");
     settle(1ms);
     EXPECT_EQ(testing_support::Spoken(dialog), "опыт 2: t, с 2.5. Нажмите Пуск.");
     dialog.Announce("Результаты записаны в журнал.");
     settle(200ms);
-    EXPECT_EQ(testing_support::Spoken(dialog), "опыт 2: t, с 2.5. Нажмите Пуск.") << "read for 2.5 s";
+    EXPECT_EQ(testing_support::Spoken(dialog), "опыт 2: t, с 2.5. Нажмите Пуск.") << "read for 5 s";
     // A key stops the screen reader's speech, so nothing is left to wait for.
     keyboard.Key(Qt::Key_Shift);
     settle(200ms);
