@@ -20,6 +20,12 @@ done
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || skip "the accessibility bus ($launcher, at-spi2-core) is missing"
 
+# Orca runs once for a user, and one started replaces the one running: checks under Orca, of
+# this build or another on the machine, take turns.
+if [ -z "${ORCA_CHECK_HAS_ITS_TURN:-}" ] && command -v flock >/dev/null; then
+    ORCA_CHECK_HAS_ITS_TURN=1 exec flock -o "${TMPDIR:-/tmp}/fizlab-orca-check.lock" "$0" "$@"
+fi
+
 work="$(mktemp -d)"
 cleanup() {
     [ -n "${sound:-}" ] && kill "$sound" 2>/dev/null && wait "$sound" 2>/dev/null
