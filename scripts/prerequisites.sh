@@ -9,7 +9,7 @@ PREREQUISITE_PACKAGES=(
     fonts-paratype
     desktop-file-utils appstream file dpkg-dev lintian mandoc
     xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-qpa-plugins
-    xdotool openbox pulseaudio orca speech-dispatcher espeak-ng
+    xdotool openbox pulseaudio orca speech-dispatcher python3-speechd espeak-ng
     sshfs openssh-server
 )
 

@@ -60,8 +60,12 @@ public:
     // Called before the toolkit moves the focus by each Tab, whatever window has it.
     static void BeforeEachTab(QObject* owner, std::function<void()> hook)
     {
-        LastInput& watch = Instance();
-        watch.m_beforeTab.emplace_back(owner, std::move(hook));
+        Instance().m_beforeTab.emplace_back(owner, std::move(hook));
+    }
+    // Called at each key or mouse button pressed, whatever window has it.
+    static void OnEachPress(QObject* owner, std::function<void()> hook)
+    {
+        Instance().m_onPress.emplace_back(owner, std::move(hook));
     }
 
     static LastInput& Instance()
@@ -77,13 +81,13 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            Call(m_onPress);
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
                 m_tab = true;
-                std::erase_if(m_beforeTab, [](const auto& hook) { return hook.first.isNull(); });
-                for (const auto& hook : m_beforeTab)
-                    hook.second();
+                Call(m_beforeTab);
             }
         } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
             m_tab = false;
@@ -92,9 +96,17 @@ protected:
     }
 
 private:
+    using Hooks = std::vector<std::pair<QPointer<QObject>, std::function<void()>>>;
     LastInput() : QObject(QCoreApplication::instance()) {}
+    static void Call(Hooks& hooks)
+    {
+        std::erase_if(hooks, [](const auto& hook) { return hook.first.isNull(); });
+        for (const auto& hook : hooks)
+            hook.second();
+    }
     bool m_tab = false;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_beforeTab;
+    Hooks m_beforeTab;
+    Hooks m_onPress;
 };
 
 bool ByTab(Qt::FocusReason reason)
@@ -217,14 +229,21 @@ void KeyboardFocus::Shown(QWidget* widget)
     m_hintText = m_hint->Current();
     m_rowNotice = new Notice(widget, [this] { return m_rowText; }, false);
     m_speech = new Notice(widget, [this] { return m_spoken; }, true);
+    m_announcements.emplace(m_window.GetServices().scheduler, [this](std::string text) {
+        m_spoken = std::move(text);
+        if (m_speech)
+            m_speech->Announce();
+    });
     OrderTabs(widget);
     UpdateTabStops();
     LastInput::BeforeEachTab(widget, [this] { UpdateTabStops(); });
+    // Screen readers stop speaking at a key or a click, so what they were saying is gone.
+    LastInput::OnEachPress(widget, [this] { m_announcements->ReaderInterrupted(); });
     QObject::connect(qApp, &QApplication::focusChanged, widget, [this, widget](QWidget* from, QWidget* to) {
         FocusStranded(from);
         // The first hint is spoken once the window has the keyboard, after what has the focus.
         if (to != nullptr && widget->isAncestorOf(to) && !std::exchange(m_firstHintSpoken, true))
-            Speak(m_hintText);
+            Speak(m_hintText, AnnouncementQueue::Kind::Hint);
     });
     StartFocus(widget);
 }
@@ -470,48 +489,13 @@ void KeyboardFocus::AnnounceHintIfNew()
     m_hintText = text;
     m_hint->Announce();
     m_firstHintSpoken = true;
-    Speak(std::move(text));
+    Speak(std::move(text), AnnouncementQueue::Kind::Hint);
 }
 
-KeyboardFocus::~KeyboardFocus()
+void KeyboardFocus::Speak(std::string said, AnnouncementQueue::Kind kind)
 {
-    if (m_speakTimer)
-        m_window.GetServices().scheduler.Stop(*m_speakTimer);
-}
-
-void KeyboardFocus::Speak(std::string said)
-{
-    std::string text = LabText(said);
-    // Long enough for a hint that follows its row by a step or two; short enough to follow
-    // the key at once. On the wall clock, whatever the demonstration pace.
-    constexpr std::chrono::milliseconds kSettle{200};
-    // Said once, however often it comes within the moment.
-    if (text.empty() || !m_speech || (!m_pending.empty() && m_pending.back() == text))
-        return;
-    m_pending.push_back(std::move(text));
-    Scheduler& scheduler = m_window.GetServices().scheduler;
-    if (m_speakTimer)
-        scheduler.Stop(*m_speakTimer);
-    const auto settle = std::chrono::milliseconds(static_cast<long long>(kSettle.count() * scheduler.Pace()));
-    m_speakTimer = scheduler.Start(settle, false, [this] {
-        m_speakTimer.reset();
-        SpeakPending();
-    });
-}
-
-void KeyboardFocus::SpeakPending()
-{
-    if (!m_speech)
-        return;
-    std::string joined;
-    for (const std::string& part : m_pending) {
-        if (!joined.empty())
-            joined += std::string_view(".!?").find(joined.back()) == std::string_view::npos ? ". " : " ";
-        joined += part;
-    }
-    m_pending.clear();
-    m_spoken = std::move(joined);
-    m_speech->Announce();
+    if (m_announcements)
+        m_announcements->Add(kind, LabText(said));
 }
 
 QWidget* KeyboardFocus::WidgetOf(ControlRef control) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/core/announcement_queue.h"
 #include "shell/drawn_control.h"
 #include "shell/drawn_table.h"
 
@@ -13,7 +14,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -76,7 +76,6 @@ private:
 class KeyboardFocus {
 public:
     KeyboardFocus(Window& window, WindowHost& host) : m_window(window), m_host(host) {}
-    ~KeyboardFocus();
     KeyboardFocus(const KeyboardFocus&) = delete;
     KeyboardFocus& operator=(const KeyboardFocus&) = delete;
 
@@ -100,10 +99,10 @@ public:
     void FocusChanged(bool byTab);
     // Each drawn control is a tab stop only while it works; done before every Tab.
     void UpdateTabStops();
-    // Has screen readers speak `text` once what the event at hand changes has settled: all
-    // that comes within a moment (a new row, then the hint) is spoken as one announcement,
-    // in order, after the focus has moved, so that none is cut off by the next.
-    void Speak(std::string text);
+    // Has screen readers speak `text`, news in its turn: all that comes within a moment (a
+    // new row, then the hint) is spoken as one announcement, in order, after the focus has
+    // moved, and none before the one before it has been read (`AnnouncementQueue`).
+    void Speak(std::string text, AnnouncementQueue::Kind kind = AnnouncementQueue::Kind::News);
 
 private:
     // Repaints where the frame was and where it is now.
@@ -122,7 +121,6 @@ private:
     bool FocusStageControl();
     // The focus left a control that stopped working.
     void FocusStranded(QWidget* from);
-    void SpeakPending();
 
     Window& m_window;
     WindowHost& m_host;
@@ -135,9 +133,8 @@ private:
     QPointer<Notice> m_rowNotice;
     std::string m_rowText;  // the row last announced
     QPointer<Notice> m_speech;
-    std::string m_spoken;                // the last announcement
-    std::vector<std::string> m_pending;  // what is still to be spoken, in order
-    std::optional<int> m_speakTimer;     // on the window's scheduler
+    std::string m_spoken;  // the last announcement
+    std::optional<AnnouncementQueue> m_announcements;
     bool m_firstHintSpoken = false;
     // Per table and row, the text of the row as last seen showing something.
     std::vector<std::vector<std::string>> m_rowsSeen;

@@ -267,30 +267,35 @@ TEST_F(KeyboardTest, ADrawnTableIsReadCellByCellAndANewRowIsAnnounced)
     EXPECT_EQ(testing_support::AnnouncedRow(dialog), "опыт 2: t, с 2.5");
 }
 
-TEST_F(KeyboardTest, WhatOneMomentChangesIsSpokenAsOneAnnouncementTheRowBeforeTheHint)
+TEST_F(KeyboardTest, WhatOneMomentChangesIsSpokenAsOneAnnouncementTheRowBeforeTheHintAndNotOverTheLast)
 {
-    const auto settle = [this] {
+    const auto settle = [this](std::chrono::milliseconds wait) {
         QCoreApplication::processEvents();
-        lab.time.Advance(200ms);
+        lab.time.Advance(wait);
         QCoreApplication::processEvents();
     };
     dialog.hint = "Запишите время.";
     dialog.InvalidateRect();
-    settle();
-    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.");
+    settle(200ms);
+    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.") << "read from 200 ms to 2700 ms";
     // The row, and in the next step the hint: both within the moment.
     dialog.recorded = true;
     dialog.InvalidateRect();
-    QCoreApplication::processEvents();
-    lab.time.Advance(50ms);
+    settle(50ms);
     dialog.hint = "Нажмите Пуск.";
     dialog.InvalidateRect();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.") << "nothing spoken over the row and the hint yet";
-    settle();
+    settle(200ms);
+    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.") << "nothing spoken over it while it is read";
+    settle(2249ms);
+    EXPECT_EQ(testing_support::Spoken(dialog), "Запишите время.");
+    settle(1ms);
     EXPECT_EQ(testing_support::Spoken(dialog), "опыт 2: t, с 2.5. Нажмите Пуск.");
     dialog.Announce("Результаты записаны в журнал.");
-    settle();
+    settle(200ms);
+    EXPECT_EQ(testing_support::Spoken(dialog), "опыт 2: t, с 2.5. Нажмите Пуск.") << "read for 5 s";
+    // A key stops the screen reader's speech, so nothing is left to wait for.
+    keyboard.Key(Qt::Key_Shift);
+    settle(200ms);
     EXPECT_EQ(testing_support::Spoken(dialog), "Результаты записаны в журнал.");
 }
 
