@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up to the first painted frame, against a bare toolkit window (swing_peer) started the
 # same way; peak resident memory; and the CPU an idle program uses; for each program under a
-# virtual X server of 1920 × 1080. A start is timed from its launch to its end right after
-# the first frame (FIZLAB_FIRST_FRAME_REPORT=1); each start of a program follows one of the
+# virtual X server of 1920 × 1080. A start is timed from its launch to the line it prints
+# right after its first frame (FIZLAB_FIRST_FRAME_REPORT=1), before it ends: the end is no
+# part of the start, and a program that watches a folder (the teachers' journal) waits there
+# about 12 ms for the kernel to let its watches go. Each start of a program follows one of the
 # bare window, and the ratio of the two is taken run by run: the median of the runs, and the
 # middle half of them in brackets. The bare window maximised in a frame with a menu bar
 # (swing_peer --maximised) is what a view's start costs at least: each start of a view
@@ -22,13 +24,17 @@ journals=$(mktemp -d)
 trap 'stop_own_displays; rm -rf "$journals"' EXIT
 export FIZIKA_DIR="$journals"
 
-# One start to the first frame: "MS PEAK-KB".
+# One start to the first frame: "MS PEAK-KB". The clock is read in microseconds, its point
+# taken out, when the program's report arrives.
 start_once() {
-    local start report
-    start=$(date +%s%N)
+    local start report shown
+    start=${EPOCHREALTIME/[.,]/}
     # shellcheck disable=SC2086  # the program's name and its arguments
-    report=$(FIZLAB_FIRST_FRAME_REPORT=1 build/bin/$1 2>&1 >/dev/null | grep "first frame" || true)
-    echo "$(( ($(date +%s%N) - start) / 1000000 )) $(sed -E 's/.*memory ([0-9]+) kB.*/\1/' <<<"$report")"
+    report=$(FIZLAB_FIRST_FRAME_REPORT=1 build/bin/$1 2>&1 >/dev/null | while IFS= read -r line; do
+        [[ $line != *"first frame"* ]] || echo "${EPOCHREALTIME/[.,]/} $line"
+    done)
+    read -r shown _ <<<"$report"
+    echo "$(( (${shown:-$start} - start) / 1000 )) $(sed -E 's/.*memory ([0-9]+) kB.*/\1/' <<<"$report")"
 }
 
 # The median of the numbers on standard input and the first and last of their middle half:

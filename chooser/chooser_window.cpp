@@ -27,7 +27,7 @@ namespace {
 
 QIcon LabIcon(std::string_view program)
 {
-    return QIcon(":/chooser/" + shell::ToQString(program).toLower() + ".svg");
+    return shell::PreparedIcon(":/chooser/" + shell::ToQString(program).toLower() + ".svg");
 }
 
 QString JournalsFolder()
@@ -71,7 +71,7 @@ ChooserWindow::ChooserWindow(const QDir& programFolder, QWidget* parent)
     : QWidget(parent), m_programFolder(programFolder), m_labs(MakeLabList()), m_problem(new QLabel)
 {
     setWindowTitle(shell::Translated("Suite", shell::kSuiteTitle));
-    setWindowIcon(QIcon(":/chooser/suite.svg"));
+    setWindowIcon(shell::PreparedIcon(":/chooser/suite.svg"));
 
     m_problem->setObjectName("problem");
     m_problem->setWordWrap(true);

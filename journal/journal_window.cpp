@@ -13,6 +13,7 @@
 #include "shell/records/csv_export.h"
 #include "shell/records/group_results.h"
 #include "shell/records/xlsx_export.h"
+#include "shell/qt/toolkit_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,6 +54,8 @@ constexpr int kPollMilliseconds = 1000;
 constexpr int kPollsPerSearch = 2;
 // The tab of unread lines lists at most this many; the status bar counts them all.
 constexpr std::size_t kMostUnreadShown = 2000;
+// The window's pages.
+constexpr int kGradebookPage = 1;
 // The tabs beside the table.
 constexpr int kChartTab = 1;
 constexpr int kUnreadTab = 2;
@@ -98,7 +101,7 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
       m_soon(new QTimer(this))
 {
     setWindowTitle(QCoreApplication::translate("Suite", records::kJournalTitle.data()));
-    setWindowIcon(QIcon(":/journal/icon.svg"));
+    setWindowIcon(shell::PreparedIcon(":/journal/icon.svg"));
     m_table = new QTableView;
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -145,11 +148,15 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
     auto* layout = new QVBoxLayout(blocksPage);
     layout->addWidget(BuildFilters());
     layout->addWidget(splitter, 1);
-    m_gradebook = new GradebookView;
-    auto* pages = new QTabWidget;
-    pages->addTab(blocksPage, Text::tr("Блоки журналов"));
-    pages->addTab(m_gradebook, Text::tr("Ведомость"));
-    setCentralWidget(pages);
+    m_pages = new QTabWidget;
+    m_pages->addTab(blocksPage, Text::tr("Блоки журналов"));
+    // The gradebook is made when its page is first shown: a teacher who only checks does not need it.
+    m_pages->addTab(new QWidget, Text::tr("Ведомость"));
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == kGradebookPage)
+            Gradebook();
+    });
+    setCentralWidget(m_pages);
     BuildMenu();
     // As large as the screen allows, frame and panels aside, up to 1280 × 760.
     const QSize room = screen()->availableSize() - QSize(16, 48);
@@ -172,6 +179,28 @@ JournalWindow::JournalWindow(const std::filesystem::path& folder, QWidget* paren
 }
 
 JournalWindow::~JournalWindow() = default;
+
+GradebookView& JournalWindow::Gradebook()
+{
+    if (!m_gradebook) {
+        m_gradebook = new GradebookView;
+        OpenGradebook();
+        const bool shown = m_pages->currentIndex() == kGradebookPage;
+        const QString title = m_pages->tabText(kGradebookPage);
+        const QSignalBlocker quiet(m_pages);
+        delete m_pages->widget(kGradebookPage);
+        m_pages->insertTab(kGradebookPage, m_gradebook, title);
+        if (shown)
+            m_pages->setCurrentIndex(kGradebookPage);
+    }
+    return *m_gradebook;
+}
+
+void JournalWindow::OpenGradebook()
+{
+    m_gradebook->OpenFile(m_folder->Root() / std::string(records::GradebookFile::kDefaultName));
+    m_gradebook->ShowBlocks(records::AllBlocks(m_folder->Files()));
+}
 
 void JournalWindow::BuildMenu()
 {
@@ -357,8 +386,8 @@ void JournalWindow::OpenFolder(const std::filesystem::path& folder)
     UpdateUnread();
     UpdateStatus();
     m_records->Clear();
-    m_gradebook->OpenFile(folder / std::string(records::GradebookFile::kDefaultName));
-    m_gradebook->ShowBlocks(records::AllBlocks(m_folder->Files()));
+    if (m_gradebook)
+        OpenGradebook();
     Watch();
 }
 
@@ -369,7 +398,8 @@ void JournalWindow::Refresh(bool search)
         if (m_folder->Search() > 0)
             Watch();
         // What another teacher's program wrote into the gradebook.
-        m_gradebook->Reload();
+        if (m_gradebook)
+            m_gradebook->Reload();
     }
     ShowChanges(m_folder->Refresh(), search);
 }
@@ -393,7 +423,8 @@ void JournalWindow::ShowChanges(const std::vector<records::FileChange>& changes,
     if (changes.empty())
         return;
     ShowChosenBlock();
-    m_gradebook->ShowBlocks(records::AllBlocks(m_folder->Files()));
+    if (m_gradebook)
+        m_gradebook->ShowBlocks(records::AllBlocks(m_folder->Files()));
 }
 
 void JournalWindow::Watch()

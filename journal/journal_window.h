@@ -44,9 +44,12 @@ public:
 
     const records::JournalFolder& Folder() const { return *m_folder; }
     const BlockFilterModel& ShownBlocks() const { return *m_filtered; }
-    GradebookView& Gradebook() { return *m_gradebook; }
+    // The gradebook's page, made when first shown or asked for.
+    GradebookView& Gradebook();
 
 private:
+    // Opens the folder's gradebook in its page.
+    void OpenGradebook();
     void ShowChanges(const std::vector<records::FileChange>& changes, bool searched);
     void BuildMenu();
     QWidget* BuildFilters();
@@ -74,6 +77,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     RecordTable* m_records = nullptr;
     ResultChart* m_chart = nullptr;
+    QTabWidget* m_pages = nullptr;
     GradebookView* m_gradebook = nullptr;
     QTableWidget* m_unread = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;

@@ -2,13 +2,13 @@
 #include "shell/core/environment.h"
 #include "shell/core/suite.h"
 #include "shell/qt/caret_rest.h"
+#include "shell/qt/lab_style.h"
 #include "shell/qt/open_application.h"
 #include "shell/qt/toolkit_translations.h"
 #include "shell/records/command_line.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <chrono>
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         shell::OpenApplication(argc, argv, std::string(records::kJournalProgram).c_str());
     QApplication::setApplicationName(QString::fromUtf8(records::kJournalProgram.data(), records::kJournalProgram.size()));
     QApplication::setDesktopFileName(QString::fromStdString(shell::DesktopId(records::kJournalProgram)));
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(shell::MakeLabStyle());
     // The teachers' program keeps the desktop's colours; only the labs have their own.
     shell::LoadToolkitTranslations();
     new shell::CaretRest(*application);  // the application's from here on

@@ -43,7 +43,7 @@ void SetUpApplication(QApplication& application, const char* name)
     UseLabPalette();
     LoadToolkitTranslations();
     QApplication::setFont(DialogFont());
-    QApplication::setWindowIcon(ProgramIcon(128));
+    QApplication::setWindowIcon(ProgramIcon(kProgramIconId));
     new CaretRest(application);  // the application's from here on
 }
 

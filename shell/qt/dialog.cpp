@@ -64,7 +64,9 @@ void Dialog::SetWindowText(std::string_view caption)
 
 void Dialog::SetIcon(int iconId)
 {
-    Widget()->setWindowIcon(ProgramIcon(iconId));
+    // The program's own icon is the application's: the same icon keeps the pictures made of
+    // it for the window manager, where another copy would make them again at every size.
+    Widget()->setWindowIcon(iconId == kProgramIconId ? QApplication::windowIcon() : ProgramIcon(iconId));
 }
 
 Color Dialog::BackgroundColor() const

@@ -1,9 +1,11 @@
 #include "lab_style.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <functional>
 #include <optional>
@@ -59,11 +61,13 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (icon != SP_ToolBarHorizontalExtensionButton)
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_LineEditClearButton)
             return QProxyStyle::standardIcon(icon, option, widget);
-        // The menu bar asks without an option or a widget, so the icon is the same later.
+        // Of what the menu bar and the line edit ask with, only the direction chooses the icon.
+        QStyleOption direction;
+        direction.direction = option ? option->direction : QGuiApplication::layoutDirection();
         const QStyle* base = baseStyle();
-        return QIcon(new DeferredIconEngine([base, icon] { return base->standardIcon(icon, nullptr, nullptr); }));
+        return QIcon(new DeferredIconEngine([base, icon, direction] { return base->standardIcon(icon, &direction, nullptr); }));
     }
 };
 

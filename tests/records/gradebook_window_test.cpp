@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,33 @@ TEST(GradebookWindow, AListImportedShowsWhoHasNotDoneALabAndAMarkIsKept)
     EXPECT_EQ(rows.rowCount(), 0) << "no one else has not done Mirtel";
     ASSERT_FALSE(again.Load());
     EXPECT_EQ(again.Data().students, (std::vector<records::ListedStudent>{{"Орлова", "Вера", "ИС-11"}}));
+}
+
+// The gradebook's page is made when the teacher first turns to it: it then shows the folder
+// open at that moment, with the saves read before, and it is the page the window hands out.
+TEST(GradebookWindow, ThePageMadeWhenFirstShownHoldsTheFolderOpenThen)
+{
+    testing_support::TemporaryFolder first, second;
+    AppendBytes(first.Path() / "pc1" / "Mirtel" / "results.txt",
+                "\r\nОрлова, группа ИС-11\r\n2002/3/6  9:7:0\r\nN1 |  r=0.017000 t=5.000000  N1=1.000000 N2=2.000000 J=0.5 J_s=0.5\r\n");
+    journal::JournalWindow window(first.Path());
+    window.OpenFolder(second.Path());
+    AppendBytes(second.Path() / "pc2" / "Mirtel" / "results.txt",
+                "\r\nКузин, группа ИС-11\r\n2002/3/6  9:7:0\r\nN1 |  r=0.017000 t=5.000000  N1=1.000000 N2=2.000000 J=0.5 J_s=0.5\r\n");
+    window.Refresh(true);
+
+    QTabWidget* pages = window.findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->tabText(1), "Ведомость");
+    EXPECT_EQ(dynamic_cast<journal::GradebookView*>(pages->widget(1)), nullptr) << "not made before it is shown";
+    pages->setCurrentIndex(1);
+    auto* shown = dynamic_cast<journal::GradebookView*>(pages->currentWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(pages->tabText(1), "Ведомость");
+    EXPECT_EQ(&window.Gradebook(), shown);
+    EXPECT_EQ(shown->File().Path(), second.Path() / "ведомость.fizlab");
+    ASSERT_EQ(shown->ShownRows().rowCount(), 1);
+    EXPECT_EQ(shown->ShownRows().index(0, GradebookModel::kSurname).data().toString(), "Кузин");
 }
 
 }  // namespace

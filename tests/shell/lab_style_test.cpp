@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,23 +22,30 @@ QImage Drawn(const QIcon& icon, int size, double ratio)
     return image;
 }
 
-// The menu bar's extension icon, read only when it is first used, is Fusion's own: drawn,
-// as a pixmap at any ratio, and in its sizes.
-TEST(LabStyle, TheDeferredExtensionIconIsFusionsOwn)
+// The icons read only when first used, the menu bar's extension and the line edit's clear
+// button, are Fusion's own: drawn, as a pixmap at any ratio, and in their sizes, in either
+// direction.
+TEST(LabStyle, TheDeferredIconsAreFusionsOwn)
 {
     const std::unique_ptr<QStyle> lab(shell::MakeLabStyle());
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-    const QIcon deferred = lab->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    const QIcon own = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    ASSERT_FALSE(deferred.isNull());
-    EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
-    for (const double ratio : {1.0, 1.5, 2.0}) {
-        SCOPED_TRACE(ratio);
-        EXPECT_EQ(Drawn(deferred, 16, ratio), Drawn(own, 16, ratio));
-        const QPixmap pixmap = deferred.pixmap(QSize(16, 16), ratio);
-        EXPECT_EQ(pixmap.toImage(), own.pixmap(QSize(16, 16), ratio).toImage());
-        EXPECT_EQ(pixmap.devicePixelRatio(), own.pixmap(QSize(16, 16), ratio).devicePixelRatio());
-    }
+    for (const QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_LineEditClearButton})
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SCOPED_TRACE(testing::Message() << "icon " << which << ", direction " << direction);
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon deferred = lab->standardIcon(which, &option);
+            const QIcon own = fusion->standardIcon(which, &option);
+            ASSERT_FALSE(deferred.isNull());
+            EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
+            for (const double ratio : {1.0, 1.5, 2.0}) {
+                SCOPED_TRACE(ratio);
+                EXPECT_EQ(Drawn(deferred, 16, ratio), Drawn(own, 16, ratio));
+                const QPixmap pixmap = deferred.pixmap(QSize(16, 16), ratio);
+                EXPECT_EQ(pixmap.toImage(), own.pixmap(QSize(16, 16), ratio).toImage());
+                EXPECT_EQ(pixmap.devicePixelRatio(), own.pixmap(QSize(16, 16), ratio).devicePixelRatio());
+            }
+        }
     EXPECT_EQ(lab->standardIcon(QStyle::SP_DialogOkButton).availableSizes(),
               fusion->standardIcon(QStyle::SP_DialogOkButton).availableSizes());
 }
