@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,9 @@
 namespace shell {
 
 namespace {
+
+// Taken as the program is loaded, before its main runs.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
 class FirstFrameReport final : public QObject {
 public:
@@ -34,7 +38,10 @@ private:
         for (std::string line; std::getline(status, line);)
             if (line.rfind("VmHWM:", 0) == 0)
                 peakKb = std::strtol(line.c_str() + 6, nullptr, 10);
-        std::fprintf(stderr, "first frame painted; peak resident memory %ld kB\n", peakKb);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProgramStart);
+        std::fprintf(stderr, "first frame painted after %lld ms; peak resident memory %ld kB\n",
+                     static_cast<long long>(elapsed.count()), peakKb);
         std::_Exit(0);
     }
 };
