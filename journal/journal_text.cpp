@@ -1,5 +1,7 @@
 #include "journal_text.h"
 
+#include "shell/records/window_text.h"
+
 #include <string>
 
 namespace journal {
@@ -15,11 +17,7 @@ QString Translated(std::string_view russian)
 
 QString Shown(std::string_view russian)
 {
-    const QString whole = Translated(russian);
-    const std::size_t colon = russian.find(": ");
-    if (whole.toUtf8() != QByteArray(russian.data(), static_cast<qsizetype>(russian.size())) || colon == std::string_view::npos)
-        return whole;
-    return Translated(russian.substr(0, colon)) + ": " + Shown(russian.substr(colon + 2));
+    return QString::fromStdString(records::SaidInParts(ShownTranslation(), russian));
 }
 
 QString ShownCell(const records::Column& column, const records::Cell& cell)

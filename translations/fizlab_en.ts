@@ -992,6 +992,26 @@ FOLDER is $FIZIKA_DIR by default, else ~/fizika. The exit status of --check: 0 w
         <source>неупругий</source>
         <translation>inelastic</translation>
     </message>
+    <message>
+        <source>Журналов: %1, блоков: %2, отмечено значений: %3, вне ожидаемого: %4, непрочитанных строк: %5</source>
+        <translation>Journals: %1, blocks: %2, flagged values: %3, outside the expected range: %4, unread lines: %5</translation>
+    </message>
+    <message>
+        <source>без фамилии</source>
+        <translation>no surname</translation>
+    </message>
+    <message>
+        <source>группа %1</source>
+        <translation>group %1</translation>
+    </message>
+    <message>
+        <source>не прочитано</source>
+        <translation>not read</translation>
+    </message>
+    <message>
+        <source>и ещё не прочитано строк: %1</source>
+        <translation>and %1 more lines not read</translation>
+    </message>
 </context>
 <context>
     <name>Lab</name>

@@ -2,10 +2,13 @@
 
 #include "lab_formats.h"
 #include "record_checks.h"
+#include "window_text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <thread>
@@ -20,19 +23,24 @@ constexpr std::size_t kMostReadAhead = 32;
 constexpr std::size_t kMostHeldText = 1 << 20;
 constexpr std::size_t kMostThreads = 4;
 
-std::string Who(const Block& block)
+constexpr const char* kSummary =
+    QT_TRANSLATE_NOOP("Journal", "Журналов: %1, блоков: %2, отмечено значений: %3, вне ожидаемого: %4, непрочитанных строк: %5");
+
+std::string Who(const Block& block, const shell::Translate& translation)
 {
     std::string who = std::string(LabName(block.lab));
     if (!block.surname.empty() || !block.group.empty())
-        who += ", " + (block.surname.empty() ? std::string("без фамилии") : block.surname) + ", группа " + block.group;
+        who += ", " + (block.surname.empty() ? Said(translation, QT_TRANSLATE_NOOP("Journal", "без фамилии")) : block.surname) +
+               ", " + Said(translation, QT_TRANSLATE_NOOP("Journal", "группа %1"), {block.group});
     if (block.when)
         who += ", " + block.when->Text();
     return who;
 }
 
-std::string UnreadText(const std::filesystem::path& file, const UnreadLine& line)
+std::string UnreadText(const std::filesystem::path& file, const UnreadLine& line, const shell::Translate& translation)
 {
-    std::string text = file.string() + ":" + std::to_string(line.line) + ": не прочитано: " + line.reason;
+    std::string text = file.string() + ":" + std::to_string(line.line) + ": " +
+                       Said(translation, QT_TRANSLATE_NOOP("Journal", "не прочитано")) + ": " + SaidInParts(translation, line.reason);
     if (line.line > 0)
         text += ": «" + line.text + "»";
     return text + "\n";
@@ -46,35 +54,57 @@ struct JournalReport {
     bool done = false;
 };
 
-void ReportBlock(const JournalFile& file, const Block& block, const CheckedBlock& checked, JournalReport& report)
+// What the report says, and in which language. The reader checks every block in Russian as it
+// reads it; in another language a block with findings is checked again in it.
+struct ReportLanguage {
+    const shell::Translate& translation;
+    bool russian;
+};
+
+void ReportBlock(const JournalFile& file, const Block& block, const CheckedBlock& checked, const ReportLanguage& language,
+                 JournalReport& report)
 {
     ++report.counts.blocks;
     report.labs.insert(block.lab);
+    const bool findings = !checked.notes.empty() || std::any_of(checked.records.begin(), checked.records.end(), [](const Record& record) {
+        return std::any_of(record.cells.begin(), record.cells.end(),
+                           [](const Cell& cell) { return cell.mark != Mark::None || !cell.outsideExpected.empty(); });
+    });
+    if (!findings)
+        return;
+    std::optional<CheckedBlock> again;
+    if (!language.russian)
+        again = CheckBlock(block, language.translation);
+    const CheckedBlock& said = again ? *again : checked;
     const auto columns = Columns(block.lab);
     const std::string where = file.Path().string() + ":";
-    for (const std::string& note : checked.notes)
-        report.text += where + std::to_string(block.line) + ": " + Who(block) + ": " + note + "\n";
-    for (const Record& record : checked.records) {
+    const std::string who = Who(block, language.translation);
+    for (const std::string& note : said.notes)
+        report.text += where + std::to_string(block.line) + ": " + who + ": " + note + "\n";
+    for (const Record& record : said.records) {
         for (std::size_t i = 0; i < record.cells.size(); ++i) {
             const Cell& cell = record.cells[i];
             const std::string& finding = cell.mark != Mark::None ? cell.reason : cell.outsideExpected;
             if (finding.empty())
                 continue;
             ++(cell.mark != Mark::None ? report.counts.marked : report.counts.outsideExpected);
-            report.text += where + std::to_string(record.line) + ": " + Who(block) + ": N" + record.cells[0].text + " " +
-                           std::string(columns[i].title) + " = «" + cell.text + "»: " + finding + "\n";
+            report.text += where + std::to_string(record.line) + ": " + who + ": N" + record.cells[0].text + " " +
+                           SaidInParts(language.translation, columns[i].title) + " = «" + cell.text + "»: " + finding + "\n";
         }
     }
 }
 
-void ReportUnread(const JournalFile& file, JournalReport& report)
+void ReportUnread(const JournalFile& file, const shell::Translate& translation, JournalReport& report)
 {
     const std::vector<UnreadLine> kept = UnreadOfFile(file);
     for (const UnreadLine& line : kept)
-        report.text += UnreadText(file.Path(), line);
+        report.text += UnreadText(file.Path(), line, translation);
     report.counts.unread = file.UnreadCount();
     if (report.counts.unread > kept.size())
-        report.text += file.Path().string() + ": и ещё не прочитано строк: " + std::to_string(report.counts.unread - kept.size()) + "\n";
+        report.text += file.Path().string() + ": " +
+                       Said(translation, QT_TRANSLATE_NOOP("Journal", "и ещё не прочитано строк: %1"),
+                            {std::to_string(report.counts.unread - kept.size())}) +
+                       "\n";
 }
 
 }  // namespace
@@ -106,11 +136,13 @@ std::uint64_t UnreadCount(const JournalFolder& folder)
     return count;
 }
 
-CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out)
+CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out, const shell::Translate& translation)
 {
+    // A translation that leaves the summary as it is written speaks Russian.
+    const ReportLanguage language{translation, translation("Journal", kSummary) == kSummary};
     CheckCounts total;
     for (const FolderProblem& problem : folder.Problems()) {
-        out << UnreadText(problem.folder, {.text = problem.folder.string(), .reason = problem.reason});
+        out << UnreadText(problem.folder, {.text = problem.folder.string(), .reason = problem.reason}, translation);
         ++total.unread;
     }
     const auto& files = folder.Files();
@@ -130,7 +162,7 @@ CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out)
             }
             JournalReport& report = reports[i];
             files[i]->ReadThrough([&](const Block& block, const CheckedBlock& checked) {
-                ReportBlock(*files[i], block, checked, report);
+                ReportBlock(*files[i], block, checked, language, report);
                 if (report.text.size() < kMostHeldText)
                     return;
                 std::unique_lock lock(mutex);
@@ -139,7 +171,7 @@ CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out)
                 out << report.text;
                 report.text.clear();
             });
-            ReportUnread(*files[i], report);
+            ReportUnread(*files[i], translation, report);
             files[i]->Forget();
             std::lock_guard lock(mutex);
             report.done = true;
@@ -171,9 +203,11 @@ CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out)
 
     for (const Lab lab : labs)
         if (const std::string_view note = UncheckedNote(lab); !note.empty())
-            out << LabName(lab) << ": " << note << "\n";
-    out << "Журналов: " << files.size() << ", блоков: " << total.blocks << ", отмечено значений: " << total.marked
-        << ", вне ожидаемого: " << total.outsideExpected << ", непрочитанных строк: " << total.unread << "\n";
+            out << LabName(lab) << ": " << Said(translation, note.data()) << "\n";
+    out << Said(translation, kSummary,
+                {std::to_string(files.size()), std::to_string(total.blocks), std::to_string(total.marked),
+                 std::to_string(total.outsideExpected), std::to_string(total.unread)})
+        << "\n";
     return total;
 }
 

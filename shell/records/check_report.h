@@ -2,6 +2,7 @@
 
 #include "export_rows.h"
 #include "journal_folder.h"
+#include "shell/core/translation.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -33,7 +34,9 @@ struct CheckCounts {
 // each journal's unread lines after its blocks (the first ones, and how many more), then
 // the notes and a summary. The journals are read side by side on a few threads and printed
 // in the folder's order; a journal's report is held only until its turn comes, and what was
-// read of it is forgotten once its report is made.
-CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out);
+// read of it is forgotten once its report is made. Said in the language `translation` gives;
+// file names, the journals' own texts and numbers as they are.
+CheckCounts PrintCheckReport(JournalFolder& folder, std::ostream& out,
+                             const shell::Translate& translation = shell::Untranslated);
 
 }  // namespace records

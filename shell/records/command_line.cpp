@@ -46,7 +46,7 @@ int Check(const std::filesystem::path& root, std::ostream& out, std::ostream& er
     auto folder = FindJournals(root, err, translation);
     if (!folder)
         return kFailure;
-    const CheckCounts counts = PrintCheckReport(*folder, out);
+    const CheckCounts counts = PrintCheckReport(*folder, out, translation);
     if (folder->Files().empty()) {
         err << kJournalProgram << ": "
             << Said(translation, QT_TRANSLATE_NOOP("Journal", "в папке %1 нет журналов (<работа>/results.txt, Pellim.log)"),

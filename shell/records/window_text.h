@@ -23,4 +23,16 @@ inline std::string Said(const shell::Translate& translation, const char* marked,
     return shell::FillIn(translation("Journal", marked), values);
 }
 
+// A text made of marked parts joined by ": " (a reason and its cause), said whole where it is
+// marked whole, else part by part.
+inline std::string SaidInParts(const shell::Translate& translation, std::string_view russian)
+{
+    const std::string text(russian);
+    std::string whole = translation("Journal", text.c_str());
+    const std::size_t colon = russian.find(": ");
+    if (whole != text || colon == std::string_view::npos)
+        return whole;
+    return Said(translation, text.substr(0, colon).c_str()) + ": " + SaidInParts(translation, russian.substr(colon + 2));
+}
+
 }  // namespace records

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace records_testing {
@@ -109,14 +110,16 @@ TEST(JournalWindowInEnglish, ShowsNoRussianOfItsOwn)
     EXPECT_EQ(CyrillicTexts(window), "");
 }
 
-// Without a window the help and the messages are English too, while --check's report, which
-// scripts read, stays as it is in every language.
-TEST(JournalWindowInEnglish, TheCommandLineSpeaksEnglishButItsReportStays)
+// Without a window the help, the messages and --check's report are English too: only file
+// names, the journals' own words and the numbers stand as they are.
+TEST(JournalWindowInEnglish, TheCommandLineSpeaksEnglish)
 {
     const testing_support::ScopedLanguage english("en_GB.UTF-8");
     testing_support::TemporaryFolder temporary;
+    // A marked T10 and a line that cannot be read.
     AppendBytes(temporary.Path() / "Dravin" / "results.txt",
-                "\r\nIvanov, группа F-11\r\n2002/3/5  9:7:0\r\ny\r\n");
+                "\r\nIvanov, группа F-11\r\n2002/3/5  9:7:0\r\n"
+                "N1 | m=1.00 L=0.15 r=0.02 t1=19.37 t2=38.05 n1=10 n2=20 T10=1.84 T20=1.90 Tsr=1.92 J=0.031\r\ny\r\n");
     const auto run = [&](std::vector<std::string> args) {
         args.insert(args.begin(), "fizlab-journal");
         std::vector<const char*> argv;
@@ -132,7 +135,14 @@ TEST(JournalWindowInEnglish, TheCommandLineSpeaksEnglishButItsReportStays)
               "fizlab-journal: Could not write the file " + missing.string() + ": its folder is missing\n");
     EXPECT_EQ(run({"--bad"}), "fizlab-journal: unknown command; see fizlab-journal --help\n");
     const std::string report = run({"--check", temporary.Path().string()});
-    EXPECT_NE(report.find(":4: не прочитано: строка не по образцу журнала"), std::string::npos) << report;
+    EXPECT_NE(report.find(":5: not read: a line not in the journal's form: «y»"), std::string::npos) << report;
+    EXPECT_NE(report.find(":4: Dravin, Ivanov, group F-11, "), std::string::npos) << report;
+    EXPECT_NE(report.find("Journals: 1, blocks: 1, flagged values: "), std::string::npos) << report;
+    const auto cyrillic = std::find_if(report.begin(), report.end(), [](char byte) {
+        const auto lead = static_cast<unsigned char>(byte);
+        return lead >= 0xD0 && lead <= 0xD3;
+    });
+    EXPECT_EQ(cyrillic, report.end()) << report;
 }
 
 // A gradebook that cannot be saved says why in English, through the lock, the system's reason
