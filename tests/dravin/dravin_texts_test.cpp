@@ -18,12 +18,9 @@ namespace dravin_testing {
 namespace {
 
 // The languages the lab's texts must fit in.
-class DravinTextsIn : public ::testing::TestWithParam<const char*> {
-protected:
-    testing_support::ScopedLanguage language{GetParam()};
-};
+class DravinTextsIn : public testing_support::InEachLanguage {};
 
-INSTANTIATE_TEST_SUITE_P(Languages, DravinTextsIn, ::testing::Values("ru_RU.UTF-8", "en_US.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Languages, DravinTextsIn, testing_support::EachLanguage());
 
 TEST_P(DravinTextsIn, EveryCaptionFitsItsControl)
 {

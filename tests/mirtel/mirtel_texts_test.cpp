@@ -22,12 +22,9 @@ namespace {
 using namespace mirtel;
 
 // The languages the lab's texts must fit in.
-class MirtelTextsIn : public ::testing::TestWithParam<const char*> {
-protected:
-    testing_support::ScopedLanguage language{GetParam()};
-};
+class MirtelTextsIn : public testing_support::InEachLanguage {};
 
-INSTANTIATE_TEST_SUITE_P(Languages, MirtelTextsIn, ::testing::Values("ru_RU.UTF-8", "en_US.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Languages, MirtelTextsIn, testing_support::EachLanguage());
 
 TEST_P(MirtelTextsIn, EveryCaptionFitsItsControl)
 {

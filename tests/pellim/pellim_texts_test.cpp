@@ -14,12 +14,10 @@
 namespace pellim_testing {
 namespace {
 
-class PellimTextsIn : public ::testing::TestWithParam<const char*> {
-protected:
-    testing_support::ScopedLanguage language{GetParam()};
-};
+// The languages the lab's texts must fit in.
+class PellimTextsIn : public testing_support::InEachLanguage {};
 
-INSTANTIATE_TEST_SUITE_P(Languages, PellimTextsIn, ::testing::Values("ru_RU.UTF-8", "en_US.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Languages, PellimTextsIn, testing_support::EachLanguage());
 
 TEST_P(PellimTextsIn, EveryCaptionFitsItsControl)
 {

@@ -6,6 +6,8 @@
 
 #include "shell/qt/toolkit_translations.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -38,5 +40,17 @@ public:
 private:
     std::map<std::string, std::optional<std::string>> m_old;
 };
+
+// A fixture whose tests run once in each language the suite speaks, with
+// INSTANTIATE_TEST_SUITE_P(Languages, <its name>, EachLanguage()).
+class InEachLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    ScopedLanguage language{GetParam()};
+};
+
+inline auto EachLanguage()
+{
+    return ::testing::Values("ru_RU.UTF-8", "en_US.UTF-8");
+}
 
 }  // namespace testing_support
